@@ -1,0 +1,71 @@
+#include "ApplicationFrame.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/System/Err.hpp>
+#include <SFML/Window/Event.hpp>
+#include <SFML/Window/Mouse.hpp>
+
+#include "ApplicationGlobals.hpp"
+#include "Panning.hpp"
+#include "ProgramHooks.hpp"
+#include "ResourcePath.hpp"
+#include "SceneDrawing.hpp"
+#include "StepSchedule.hpp"
+
+namespace {
+
+void HandleEvents(sf::RenderWindow& window) {
+    sf::Event event;
+    while (window.pollEvent(event)) {
+        if (event.type == sf::Event::Closed) {
+            window.close();
+        } else if (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape) {
+            window.close();
+        } else if (event.type == sf::Event::MouseButtonPressed) {
+            // Any button; the position is read from the mouse, not the event.
+            const sf::Vector2i mouse = sf::Mouse::getPosition(window);
+            controls.MouseClick(mouse.x, mouse.y);
+            program.RefreshPanel();
+        }
+    }
+}
+
+}  // namespace
+
+int RunApplication(const Program& which) {
+    program = which;
+    // The programs print nothing; failures show in the exit status.
+    sf::err().rdbuf(nullptr);
+
+    // --- Initialisation
+    sf::RenderWindow window(
+        sf::VideoMode(static_cast<unsigned int>(WindowX), static_cast<unsigned int>(WindowY), 32), 
+        program.title, sf::Style::Default);
+    window.setFramerateLimit(30);
+    sf::Image icon;
+    if (!icon.loadFromFile(resourcePath() + "icon.png")) return 1;
+    window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
+    if (!font.loadFromFile(resourcePath() + "sansation.ttf")) return 1;
+    program.BuildPanel();
+
+    int stepCount = 0;
+    PanState pan;
+    while (window.isOpen()) {
+        // --- Update
+        HandleEvents(window);
+        const sf::Vector2i mouse = sf::Mouse::getPosition(window);
+        UpdatePan(pan, sf::Mouse::isButtonPressed(sf::Mouse::Right), mouse.x, mouse.y, WindowX, WindowY, shiftX,
+                  shiftY);
+        if (runSimulation)
+            AdvanceSimulation(
+                stepsPerFrame, BondingSteps, stepCount, [] { World.Step(); }, [] { World.TryBonding(); },
+                [] { program.RefreshStatistics(); });
+
+        // --- Draw
+        DrawScene(window, World.beads, SceneLayout{WindowX, WindowY, shiftX, shiftY}, program.BeadColor, controls);
+        window.display();
+    }
+    // --- Shut-down: the window closes as it goes out of scope.
+    return 0;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "Bead.hpp"
+
+// The periodic box, its beads and the settings of the dynamics and reactions.
+//
+// Both programs use this one class. The mechanics they share - periodicity,
+// distances, random placement and the Brownian Step with its bond and angle
+// tests - are defined once, in Simulation.cpp. The reaction operations differ
+// by model: sim/chain_growth and sim/step_growth each define their model's
+// operations (and the model's angle-test default) in a library of their own,
+// and each program links exactly one of the two. Calling an operation of the
+// other model is therefore a link error, not a silent mix of models.
+class Simulation {
+public:
+    double SizeX;
+    double SizeY;
+    std::vector<Bead*> beads;  // owning, in creation order; index = bead number
+    int nBeads;
+    int nInitiators;           // chain growth: the first nInitiators beads
+    float probBond;
+    float probUnbond;
+    bool ignoreAngles;
+    float maxAngle;            // degrees
+
+    Simulation(double SizeX, double SizeY);
+    ~Simulation();
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
+
+    // Shared mechanics (Simulation.cpp).
+    void ApplyPeriodicity(double& x, double& y);
+    void ApplyPeriodicityDisplacement(double& dx, double& dy);
+    double SquaredDistance(double fromX, double fromY, double toX, double toY);
+    bool IsOverlapping(int index, double x, double y);
+    bool BondsSatisfied(int index, double x, double y);
+    float ComputeAngle(Bead* bead, double x, double y);
+    void Step();
+    void DeleteBeads();
+    void PlaceRandomBead();
+
+    // Chain growth (sim/chain_growth).
+    bool Initialize(int beadCount, int initiatorCount);
+    int LongestChain();
+    int ShortestChain();
+    float M_n();
+    float Conversion();
+    int ChainLength(int initiator);
+
+    // Step growth (sim/step_growth).
+    bool Initialize(int beadCount);
+    bool CheckChain(Bead* start, Bead* target);
+    int NMolecules();
+
+    // Each model has its own; see above.
+    void SetProbabilities(float first, float second);
+    void TryBonding();
+
+    static const bool ignoresAnglesByDefault;
+};
