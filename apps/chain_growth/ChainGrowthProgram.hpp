@@ -1,13 +1,6 @@
 #pragma once
 
+#include "ProgramFunctions.hpp"
 #include "ProgramHooks.hpp"
-
-// The chain-growth program's hooks into the shared frame.
-void BuildPanel();
-void RefreshPanel();
-void RefreshStatistics();
-void StartWorld();
-void ApplyReactionSettings();
-sf::Color BeadColor(const Bead& bead);
 
 extern const Program chainGrowthProgram;  // "TAVIR Chain Growth"

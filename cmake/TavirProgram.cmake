@@ -1,0 +1,14 @@
+# tavir_add_program(NAME SIM_MODEL SOURCES...): a program's library NAME_app
+# from its sources, on the shared frame and one model's reactions, and the
+# program NAME from main.cpp.
+function(tavir_add_program name model)
+  add_library(${name}_app STATIC ${ARGN})
+  target_include_directories(${name}_app PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name}_app PUBLIC frame ${model})
+  target_compile_options(${name}_app PRIVATE -Wall -Wextra)
+
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_app)
+  add_dependencies(${name} tavir_resources)
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
