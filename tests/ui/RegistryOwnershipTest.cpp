@@ -1,0 +1,54 @@
+// Runs without a display: no text is measured or drawn here.
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "UserControl.hpp"
+
+sf::Font font;
+
+namespace {
+long liveAllocations = 0;
+}
+
+// Every heap block of this program is counted, so a registry that forgets
+// to free a control (or one of its strings) leaves the count raised.
+void* operator new(std::size_t size) {
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (!block) throw std::bad_alloc();
+    ++liveAllocations;
+    return block;
+}
+void operator delete(void* block) noexcept {
+    if (!block) return;
+    --liveAllocations;
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
+
+namespace {
+
+void Nothing() {}
+
+void FillPanel(UserControl& controls) {
+    for (int row = 0; row < 10; ++row) {
+        const std::string id = "Row" + std::to_string(row) + "_with_a_long_enough_identifier";
+        controls.AddText(10, 10 + 50 * row, 15, "A caption long enough to need the heap", id + "_static");
+        controls.AddButton(10, 30 + 50 * row, 28, 20, Nothing, "-10", id + "-10");
+        controls.AddButton(162, 30 + 50 * row, 28, 20, Nothing, "+10", id + "+10");
+    }
+}
+
+TEST(UserControlOwnership, DestroyingTheRegistryFreesEveryControl) {
+    const long before = liveAllocations;
+    {
+        UserControl controls;
+        FillPanel(controls);
+        EXPECT_GT(liveAllocations, before + 30);  // the controls live on the heap
+    }
+    EXPECT_EQ(liveAllocations, before);
+}
+
+}  // namespace
