@@ -1,0 +1,137 @@
+#include "PanelTestSupport.hpp"
+
+#include <stdexcept>
+#include <locale>
+
+#include <SFML/Graphics/Text.hpp>
+
+#include "ApplicationGlobals.hpp"
+#include "Bead.hpp"
+#include "RandomHelper.hpp"
+
+namespace {
+
+// Everything a test may change, as it was before the first test ran.
+class StartUpState {
+public:
+    std::vector<Button> buttons;
+    std::vector<TextObject> texts;
+    std::vector<std::pair<int*, int>> ints;
+    std::vector<std::pair<bool*, bool>> bools;
+    bool ignoreAngles = false;
+    float probBond = 0;
+    float probUnbond = 0;
+};
+
+StartUpState startUp;
+
+}  // namespace
+
+PanelEnvironment::PanelEnvironment(const Program* which, std::vector<int*> ownInts, std::vector<bool*> ownBools)
+    : which(which), ownInts(std::move(ownInts)), ownBools(std::move(ownBools)) {}
+
+void PanelEnvironment::SetUp() {
+    ASSERT_TRUE(font.loadFromFile(TAVIR_RESOURCE_DIR "/sansation.ttf"));
+    program = *which;
+
+    std::vector<int*> ints = {&P_B, &N_Beads, &stepsPerFrame, &P_UB, &shiftX, &shiftY};
+    ints.insert(ints.end(), ownInts.begin(), ownInts.end());
+    for (int* value : ints) startUp.ints.emplace_back(value, *value);
+    std::vector<bool*> bools = {&runSimulation};
+    bools.insert(bools.end(), ownBools.begin(), ownBools.end());
+    for (bool* value : bools) startUp.bools.emplace_back(value, *value);
+    startUp.ignoreAngles = World.ignoreAngles;
+    startUp.probBond = World.probBond;
+    startUp.probUnbond = World.probUnbond;
+
+    program.BuildPanel();
+    for (const Button* b : controls.buttons) startUp.buttons.push_back(*b);
+    for (const TextObject* t : controls.texts) startUp.texts.push_back(*t);
+}
+
+void PanelTest::SetUp() {
+    // In place: callbacks and tests hold pointers into the registry.
+    ASSERT_EQ(controls.buttons.size(), startUp.buttons.size());
+    ASSERT_EQ(controls.texts.size(), startUp.texts.size());
+    for (std::size_t i = 0; i < startUp.buttons.size(); ++i) *controls.buttons[i] = startUp.buttons[i];
+    for (std::size_t i = 0; i < startUp.texts.size(); ++i) *controls.texts[i] = startUp.texts[i];
+    for (auto& [value, initial] : startUp.ints) *value = initial;
+    for (auto& [value, initial] : startUp.bools) *value = initial;
+    World.DeleteBeads();
+    World.nInitiators = 0;
+    World.ignoreAngles = startUp.ignoreAngles;
+    World.probBond = startUp.probBond;
+    World.probUnbond = startUp.probUnbond;
+    twister.seed(12345);
+}
+
+void PressAt(double x, double y) {
+    controls.MouseClick(x, y);
+    program.RefreshPanel();
+}
+
+void Press(const std::string& buttonID) {
+    const Button& b = ButtonWithID(buttonID);
+    PressAt(b.left + b.width / 2, b.top + b.height / 2);
+}
+
+Button& ButtonWithID(const std::string& ID) {
+    Button* b = controls.GetButtonFromID(ID);
+    if (!b) throw std::runtime_error("no button " + ID);
+    return *b;
+}
+
+std::string LabelText(const std::string& ID) {
+    TextObject* t = controls.GetTextFromID(ID);
+    if (!t) throw std::runtime_error("no label " + ID);
+    return t->text.getString().toAnsiString();
+}
+
+double FittedWidth(const std::string& caption, double height) {
+    const sf::Text text(sf::String(caption, std::locale()), font, static_cast<unsigned int>(height - 2));
+    return text.getLocalBounds().width + 4.0f;
+}
+
+testing::AssertionResult IsNanText(const std::string& text, const std::string& prefix) {
+    if (text == prefix + "nan" || text == prefix + "-nan") return testing::AssertionSuccess();
+    return testing::AssertionFailure() << '"' << text << "\" is not \"" << prefix << "\" followed by a NaN";
+}
+
+std::vector<std::pair<double, double>> BeadPositions() {
+    std::vector<std::pair<double, double>> positions;
+    for (const Bead* b : World.beads) positions.emplace_back(b->x, b->y);
+    return positions;
+}
+
+void ExpectButtons(const std::vector<ButtonRow>& rows) {
+    ASSERT_EQ(controls.buttons.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ButtonRow& row = rows[i];
+        const Button& b = *controls.buttons[i];
+        SCOPED_TRACE("button " + std::to_string(i) + " " + row.ID);
+        EXPECT_EQ(b.caption, row.caption);
+        EXPECT_EQ(b.ID, row.ID);
+        EXPECT_DOUBLE_EQ(b.left, row.left);
+        EXPECT_DOUBLE_EQ(b.top, row.top);
+        EXPECT_DOUBLE_EQ(b.width, row.width);
+        EXPECT_DOUBLE_EQ(b.height, row.height);
+        EXPECT_EQ(b.callback, row.callback);
+        EXPECT_EQ(b.visible, row.visible);
+    }
+}
+
+void ExpectLabels(const std::vector<LabelRow>& rows) {
+    ASSERT_EQ(controls.texts.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const LabelRow& row = rows[i];
+        const TextObject& t = *controls.texts[i];
+        SCOPED_TRACE("label " + std::to_string(i) + " " + row.ID);
+        EXPECT_EQ(t.text.getString().toAnsiString(), row.text);
+        EXPECT_EQ(t.ID, row.ID);
+        EXPECT_EQ(t.text.getPosition(), sf::Vector2f(row.x, row.y));
+        EXPECT_EQ(t.text.getCharacterSize(), row.size);
+        EXPECT_EQ(t.visible, row.visible);
+        EXPECT_EQ(t.text.getFillColor(), row.color);
+        EXPECT_EQ(t.text.getFont(), &font);
+    }
+}

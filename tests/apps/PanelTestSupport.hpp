@@ -1,0 +1,84 @@
+#pragma once
+
+// What the panel tests of both programs share:
+//   PanelEnvironment  loads the font, makes `program` the program under test
+//                     and builds its panel once per test binary (the registry
+//                     `controls` is global and never shrinks);
+//   PanelTest         a fixture that puts the panel, the parameter globals,
+//                     the run state and World back to their start-up state;
+//   Press, PressAt    a mouse press as the frame handles one: the click
+//                     dispatch, then RefreshPanel.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Button.hpp"
+#include "ProgramHooks.hpp"
+#include "TextObject.hpp"
+
+class PanelEnvironment : public testing::Environment {
+public:
+    // ownInts and ownBools: the program's own globals beside the shared ones.
+    PanelEnvironment(const Program* which, std::vector<int*> ownInts, std::vector<bool*> ownBools);
+    void SetUp() override;
+
+    const Program* which;
+    std::vector<int*> ownInts;
+    std::vector<bool*> ownBools;
+};
+
+class PanelTest : public testing::Test {
+protected:
+    void SetUp() override;
+};
+
+// Each panel test binary defines this: World right after a start with the
+// current parameters, as the program's model places it.
+void ExpectJustStarted();
+
+void PressAt(double x, double y);
+// Presses at the centre of the button, whether it is shown or not.
+void Press(const std::string& buttonID);
+
+Button& ButtonWithID(const std::string& ID);
+std::string LabelText(const std::string& ID);
+
+// The width a button of this height fits to its caption, measured here
+// rather than by the button.
+double FittedWidth(const std::string& caption, double height);
+
+// "prefix" followed by what std::to_string writes for a NaN ("nan" or "-nan").
+testing::AssertionResult IsNanText(const std::string& text, const std::string& prefix);
+
+// Bead positions, to tell a continued run from freshly placed beads.
+std::vector<std::pair<double, double>> BeadPositions();
+
+// One row of the expected panel: the geometry of a button or a label.
+class ButtonRow {
+public:
+    std::string caption;
+    std::string ID;
+    double left;
+    double top;
+    double width;
+    double height;
+    ButtonCallback callback;
+    bool visible;
+};
+
+class LabelRow {
+public:
+    std::string text;
+    std::string ID;
+    float x;
+    float y;
+    unsigned int size;
+    bool visible;
+    sf::Color color;
+};
+
+// The registry's lists against the rows, entry by entry, in order.
+void ExpectButtons(const std::vector<ButtonRow>& rows);
+void ExpectLabels(const std::vector<LabelRow>& rows);

@@ -1,0 +1,26 @@
+// The step-growth panel, built once for this test binary.
+#include "ApplicationGlobals.hpp"
+#include "PanelTestSupport.hpp"
+#include "StepGrowthGlobals.hpp"
+#include "StepGrowthProgram.hpp"
+
+namespace {
+
+testing::Environment* const stepGrowthPanel =
+    testing::AddGlobalTestEnvironment(new PanelEnvironment(&stepGrowthProgram, {}, {&useColors}));
+
+}  // namespace
+
+// N_Beads new free monomers: no bonds, no molecule numbers yet, none active.
+void ExpectJustStarted() {
+    ASSERT_EQ(World.nBeads, N_Beads);
+    ASSERT_EQ(World.beads.size(), static_cast<std::size_t>(N_Beads));
+    for (int i = 0; i < N_Beads; ++i) {
+        const Bead& b = *World.beads[i];
+        SCOPED_TRACE("bead " + std::to_string(i));
+        EXPECT_EQ(b.next, nullptr);
+        EXPECT_EQ(b.prev, nullptr);
+        EXPECT_FALSE(b.active);
+        EXPECT_EQ(b.chainID, -1);
+    }
+}
