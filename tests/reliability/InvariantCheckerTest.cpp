@@ -1,0 +1,170 @@
+// The invariant checker against small hand-made boxes: each sound state
+// passes, and each kind of damage is named.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "Bead.hpp"
+#include "Invariants.hpp"
+#include "MoveTracker.hpp"
+#include "Simulation.hpp"
+
+namespace {
+
+Bead* AddBead(Simulation& sim, double x, double y, int chainID = -1, bool active = false) {
+    Bead* b = new Bead(x, y);
+    b->chainID = chainID;
+    b->active = active;
+    sim.beads.push_back(b);
+    sim.nBeads = static_cast<int>(sim.beads.size());
+    return b;
+}
+
+void Bond(Bead* a, Bead* b) {
+    a->next = b;
+    b->prev = a;
+}
+
+// Chain growth, 5 beads: chain 0 runs 0 -> 2 -> 3 across the left edge with
+// its reactive end at 3; initiator 1 waits; bead 4 is free.
+void BuildChains(Simulation& sim, InvariantInput& input) {
+    Bead* b0 = AddBead(sim, 59, 10, 0);
+    AddBead(sim, 20, 20, 1, true);
+    Bead* b2 = AddBead(sim, 1, 10, 0);
+    Bead* b3 = AddBead(sim, 3, 10, 0, true);
+    AddBead(sim, 30, 30);
+    Bond(b0, b2);
+    Bond(b2, b3);
+    sim.nInitiators = 2;
+    input.model = Model::ChainGrowth;
+    input.chainStatistics = ChainStatistics{3, 1, 2.0f, 0.8f};
+}
+
+// Step growth, 5 beads numbered as NMolecules leaves them: 0 -> 1 -> 2 is
+// molecule 0, beads 3 and 4 are free.
+void BuildMolecules(Simulation& sim, InvariantInput& input) {
+    Bead* b0 = AddBead(sim, 5, 5, 0);
+    Bead* b1 = AddBead(sim, 7, 5, 0);
+    Bead* b2 = AddBead(sim, 9, 5, 0);
+    AddBead(sim, 20, 20, 1);
+    AddBead(sim, 30, 30, 2);
+    Bond(b0, b1);
+    Bond(b1, b2);
+    input.model = Model::StepGrowth;
+    input.molecules = 3;
+}
+
+class Damage {
+public:
+    const char* name;
+    void (*build)(Simulation&, InvariantInput&);
+    std::function<void(Simulation&, InvariantInput&, MoveTracker&, Bead& stranger)> apply;
+    const char* expected;  // part of a violation, or nullptr when the state is sound
+};
+
+void PrintTo(const Damage& d, std::ostream* out) { *out << d.name; }
+
+using B = std::vector<Bead*>;
+const double nan = std::numeric_limits<double>::quiet_NaN();
+
+const Damage damages[] = {
+    {"SoundChains", BuildChains, [](auto&, auto&, auto&, auto&) {}, nullptr},
+    {"SoundMolecules", BuildMolecules, [](auto&, auto&, auto&, auto&) {}, nullptr},
+    {"CaptureMayLeaveBeadOutside", BuildChains,
+     [](Simulation& s, InvariantInput& in, MoveTracker& t, Bead&) {
+         s.beads[3]->x = -57;  // the continuation of 0 -> 2, one box length to the left
+         t.Reset(s);
+         t.repositioned[3] = true;
+         in.tracker = &t;
+     },
+     nullptr},
+    {"CountDisagrees", BuildChains, [](Simulation& s, auto&, auto&, auto&) { s.nBeads = 4; },
+     "nBeads 4 but beads holds 5"},
+    {"OneSidedBond", BuildChains, [](Simulation& s, auto&, auto&, auto&) { s.beads[3]->prev = nullptr; },
+     "does not point back"},
+    {"BondToStranger", BuildChains,
+     [](Simulation& s, auto&, auto&, Bead& stranger) { s.beads[4]->next = &stranger; }, "points to no bead"},
+    {"Ring", BuildMolecules,
+     [](Simulation& s, InvariantInput& in, auto&, auto&) {
+         Bond(s.beads[2], s.beads[0]);
+         in.molecules.reset();
+     },
+     "lie on rings"},
+    {"StretchedBond", BuildChains, [](Simulation& s, auto&, auto&, auto&) { s.beads[3]->x = 3.41; }, "length"},
+    {"BondBeyondMinimumImage", BuildChains,
+     [](Simulation& s, InvariantInput& in, MoveTracker& t, auto&) {
+         s.beads[3]->x = 3 - 120;  // still 2 from bead 2 modulo the box, but two box lengths away
+         t.Reset(s);
+         t.repositioned[3] = true;
+         in.tracker = &t;
+     },
+     "beyond what the minimum image reduces"},
+    {"OutsideAfterMove", BuildChains, [](Simulation& s, auto&, auto&, auto&) { s.beads[4]->x = 60; },
+     "outside the box"},
+    {"NotFinite", BuildChains, [](Simulation& s, auto&, auto&, auto&) { s.beads[4]->y = nan; }, "not finite"},
+    {"ForeignChainNumber", BuildChains, [](Simulation& s, auto&, auto&, auto&) { s.beads[3]->chainID = 1; },
+     "carries 1"},
+    {"ActiveInsideChain", BuildChains, [](Simulation& s, auto&, auto&, auto&) { s.beads[2]->active = true; },
+     "is not its end"},
+    {"ActiveFreeBead", BuildChains, [](Simulation& s, auto&, auto&, auto&) { s.beads[4]->active = true; },
+     "free bead 4"},
+    {"NumberWithoutChain", BuildChains, [](Simulation& s, auto&, auto&, auto&) { s.beads[4]->chainID = 0; },
+     "carry a chain number"},
+    {"WrongLongest", BuildChains, [](auto&, InvariantInput& in, auto&, auto&) { in.chainStatistics->longest = 4; },
+     "LongestChain 4"},
+    {"WrongConversion", BuildChains,
+     [](auto&, InvariantInput& in, auto&, auto&) { in.chainStatistics->conversion = 0.6f; }, "Conversion"},
+    {"MoleculesDisagreeWithBonds", BuildMolecules, [](auto&, InvariantInput& in, auto&, auto&) { in.molecules = 4; },
+     "4 molecules but 2 bonds"},
+    {"SplitMoleculeNumber", BuildMolecules, [](Simulation& s, auto&, auto&, auto&) { s.beads[2]->chainID = 1; },
+     "bonded to molecule"},
+    {"ActiveInStepGrowth", BuildMolecules, [](Simulation& s, auto&, auto&, auto&) { s.beads[3]->active = true; },
+     "active in step growth"},
+    {"PassMovedStepGrowthBead", BuildMolecules,
+     [](Simulation& s, InvariantInput& in, MoveTracker& t, auto&) {
+         t.Reset(s);
+         s.beads[3]->x += 0.1;
+         t.AfterPass(s);
+         in.tracker = &t;
+     },
+     "moved by a reaction pass"},
+};
+
+class InvariantChecker : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(InvariantChecker, NamesTheDamage) {
+    const Damage& d = GetParam();
+    Simulation sim(60, 60);
+    sim.Initialize(0, 0);  // an empty box to fill by hand
+    InvariantInput input{};
+    MoveTracker tracker;
+    Bead stranger(40, 40);
+    d.build(sim, input);
+    d.apply(sim, input, tracker, stranger);
+    const std::string found = Describe(CheckInvariants(sim, input));
+    if (d.expected)
+        EXPECT_NE(found.find(d.expected), std::string::npos) << "found:\n" << found;
+    else
+        EXPECT_EQ(found, "");
+    sim.nBeads = static_cast<int>(sim.beads.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(States, InvariantChecker, ::testing::ValuesIn(damages),
+                         [](const ::testing::TestParamInfo<Damage>& info) { return info.param.name; });
+
+// The step check sees what a move can break, without walking chains.
+TEST(InvariantCheckerMoves, StepCheckSeesPositionsAndBondLengths) {
+    Simulation sim(60, 60);
+    InvariantInput input{};
+    BuildMolecules(sim, input);
+    EXPECT_EQ(Describe(CheckMoves(sim, input)), "");
+    sim.beads[2]->x = 9.5;
+    sim.beads[4]->y = -0.1;
+    const std::string found = Describe(CheckMoves(sim, input));
+    EXPECT_NE(found.find("length"), std::string::npos) << found;
+    EXPECT_NE(found.find("outside the box"), std::string::npos) << found;
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// Long step-growth runs over the range of the unbonding setting, with every
+// invariant checked after every reaction pass and the moves checked after
+// every Brownian step. TAVIR_SOAK_SCALE lengthens them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "AllocationCounter.hpp"
+#include "Invariants.hpp"
+#include "MoveTracker.hpp"
+#include "RandomHelper.hpp"
+#include "Simulation.hpp"
+#include "SoakScale.hpp"
+#include "StepSchedule.hpp"
+
+namespace {
+
+class StepSoakCase {
+public:
+    const char* name;
+    int beads;
+    int P_UB;  // unbonding setting, 0 to 100, passed unscaled as on the panel
+    long steps;
+};
+
+void PrintTo(const StepSoakCase& c, std::ostream* out) { *out << c.name; }
+
+// The 300-bead sets carry most of the steps. Together more than 10^6 steps.
+const StepSoakCase stepSoakCases[] = {
+    {"Empty", 0, 0, 20000},
+    {"OneBead", 1, 50, 20000},
+    {"NeverUnbonds", 300, 0, 300000},
+    {"RarelyUnbonds", 300, 1, 250000},
+    {"HalfwayUnbonding", 300, 50, 250000},
+    {"AlwaysUnbonds", 300, 100, 160000},
+};
+
+class StepGrowthSoak : public ::testing::TestWithParam<StepSoakCase> {};
+
+TEST_P(StepGrowthSoak, InvariantsHoldThroughoutLongRun) {
+    const StepSoakCase& c = GetParam();
+    twister.seed(12345);
+    Simulation sim(60, 60);
+    ASSERT_TRUE(sim.Initialize(c.beads));
+    sim.SetProbabilities(50, static_cast<float>(c.P_UB));
+
+    MoveTracker tracker;
+    tracker.Reset(sim);
+    InvariantInput input{Model::StepGrowth, &tracker, {}, {}};
+    ASSERT_EQ(Describe(CheckInvariants(sim, input)), "") << "right after Initialize";
+
+    const long steps = c.steps * SoakScale();
+    long stepsRun = 0;
+    long passes = 0;
+    int molecules = 0;
+    int fewestMolecules = c.beads;
+    std::string failure;
+    int stepCount = 0;
+    while (stepsRun < steps && failure.empty()) {
+        AdvanceSimulation(
+            1000, bondingSteps, stepCount,
+            [&] {
+                sim.Step();
+                ++stepsRun;
+                tracker.AfterStep(sim);
+                if (failure.empty()) failure = Describe(CheckMoves(sim, input));
+                if (!failure.empty()) failure = "after step " + std::to_string(stepsRun) + ":\n" + failure;
+            },
+            [&] {
+                sim.TryBonding();
+                ++passes;
+                tracker.AfterPass(sim);
+                molecules = sim.NMolecules();
+                fewestMolecules = std::min(fewestMolecules, molecules);
+                input.molecules = molecules;
+                if (failure.empty()) failure = Describe(CheckInvariants(sim, input));
+                if (!failure.empty()) failure = "after pass " + std::to_string(passes) + ":\n" + failure;
+                input.molecules.reset();
+            },
+            [] {});
+    }
+    std::printf("%s: %ld steps, %ld passes checked, %ld moves, %d molecules at the end, fewest %d\n", c.name,
+                stepsRun, passes, tracker.movesSeen, molecules, fewestMolecules);
+    RecordProperty("steps", static_cast<int>(stepsRun));
+    RecordProperty("passes", static_cast<int>(passes));
+    EXPECT_EQ(failure, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, StepGrowthSoak, ::testing::ValuesIn(stepSoakCases),
+                         [](const ::testing::TestParamInfo<StepSoakCase>& info) { return info.param.name; });
+
+// Restarting a run a thousand times, with molecules grown in between, leaves
+// no bead behind: the live block count returns to where it was.
+TEST(StepGrowthRestarts, ThousandInitializesDoNotGrowMemory) {
+    twister.seed(2024);
+    Simulation sim(60, 60);
+    sim.SetProbabilities(50, 0);
+    const int counts[] = {300, 0, 1, 120, 300};
+    long baseline = 0;
+    for (int run = 0; run < 1000; ++run) {
+        sim.Initialize(counts[run % 5]);
+        for (int pass = 0; pass < 3; ++pass) sim.TryBonding();
+        if (run == 4) baseline = LiveAllocations();
+        if (run > 4 && run % 5 == 4) {
+            ASSERT_EQ(LiveAllocations(), baseline) << "after run " << run;
+        }
+    }
+}
+
+}  // namespace
