@@ -1,0 +1,93 @@
+// Periodic geometry of the box: wrapping, minimum image, distances, and the
+// single-precision constants the mechanics use as doubles.
+#include <gtest/gtest.h>
+
+#include "Simulation.hpp"
+#include "SimulationConstants.hpp"
+
+namespace {
+
+struct WrapCase {
+    double in;
+    double out;
+};
+
+class WrapTest : public testing::TestWithParam<WrapCase> {};
+
+// Each value is wrapped on both axes; the result must be exact.
+TEST_P(WrapTest, WrapsIntoTheBoxOnBothAxes) {
+    Simulation sim(60, 60);
+    double x = GetParam().in;
+    double y = GetParam().in;
+    sim.ApplyPeriodicity(x, y);
+    EXPECT_EQ(x, GetParam().out);
+    EXPECT_EQ(y, GetParam().out);
+    EXPECT_GE(x, 0.0);
+    EXPECT_LT(x, 60.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Box60, WrapTest,
+                         testing::Values(WrapCase{-0.5, 59.5}, WrapCase{-61, 59}, WrapCase{60, 0},
+                                         WrapCase{123, 3}, WrapCase{0, 0}, WrapCase{59.9, 59.9},
+                                         WrapCase{-120.25, 59.75},
+                                         // -1e-15 + 60 rounds to 60 in double; it must not stay 60.
+                                         WrapCase{-1e-15, 0}));
+
+TEST(WrapTest, EachAxisUsesItsOwnLength) {
+    Simulation sim(60, 40);
+    double x = -0.5;
+    double y = -0.5;
+    sim.ApplyPeriodicity(x, y);
+    EXPECT_EQ(x, 59.5);
+    EXPECT_EQ(y, 39.5);
+}
+
+struct MinimumImageCase {
+    double in;
+    double out;
+};
+
+class MinimumImageTest : public testing::TestWithParam<MinimumImageCase> {};
+
+TEST_P(MinimumImageTest, MakesOneCorrectionOnBothAxes) {
+    Simulation sim(60, 60);
+    double dx = GetParam().in;
+    double dy = GetParam().in;
+    sim.ApplyPeriodicityDisplacement(dx, dy);
+    EXPECT_EQ(dx, GetParam().out);
+    EXPECT_EQ(dy, GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Box60, MinimumImageTest,
+                         testing::Values(MinimumImageCase{30.5, -29.5}, MinimumImageCase{-30.5, 29.5},
+                                         MinimumImageCase{30, 30}, MinimumImageCase{-30, -30},
+                                         MinimumImageCase{0, 0}, MinimumImageCase{-29.9, -29.9},
+                                         // A single correction only, not a full reduction.
+                                         MinimumImageCase{100, 40}, MinimumImageCase{-100, -40}));
+
+TEST(MinimumImageTest, EachAxisUsesItsOwnLength) {
+    Simulation sim(60, 40);
+    double dx = 25;
+    double dy = 25;
+    sim.ApplyPeriodicityDisplacement(dx, dy);
+    EXPECT_EQ(dx, 25);
+    EXPECT_EQ(dy, -15);
+}
+
+TEST(SquaredDistanceTest, UsesTheMinimumImageAcrossEdges) {
+    Simulation sim(60, 60);
+    EXPECT_EQ(sim.SquaredDistance(0.5, 10, 59.5, 10), 1.0);
+    EXPECT_EQ(sim.SquaredDistance(59.5, 10, 0.5, 10), 1.0);
+    EXPECT_EQ(sim.SquaredDistance(10, 0.5, 10, 59.5), 1.0);
+    EXPECT_EQ(sim.SquaredDistance(0.5, 0.5, 59.5, 59.5), 2.0);
+    EXPECT_EQ(sim.SquaredDistance(10, 10, 13, 14), 25.0);
+}
+
+// Constants written in single precision keep their float values as doubles.
+TEST(ConstantsTest, SinglePrecisionValuesWidenedToDouble) {
+    EXPECT_EQ(constants::stepScale, 0.10000000149011612);
+    EXPECT_EQ(constants::bondTolerance, 0.4000000059604645);
+    EXPECT_EQ(constants::contactTolerance, 0.1600000113248825);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "RandomDraws.hpp"
+
+#include "RandomHelper.hpp"
+
+void SeedRandom(unsigned seed) {
+    twister.seed(seed);
+    normal.reset();
+    uniform.reset();
+}
+
+std::vector<double> NormalDraws(unsigned seed, int count) {
+    std::mt19937 engine(seed);
+    std::normal_distribution<double> draw(0.0, 1.0);
+    std::vector<double> values;
+    for (int i = 0; i < count; ++i) values.push_back(draw(engine));
+    return values;
+}
+
+std::vector<double> UniformDraws(unsigned seed, int count) {
+    std::mt19937 engine(seed);
+    std::uniform_real_distribution<double> draw(0.0, 1.0);
+    std::vector<double> values;
+    for (int i = 0; i < count; ++i) values.push_back(draw(engine));
+    return values;
+}
+
+std::mt19937 EngineAfterNormalDraws(unsigned seed, int count) {
+    std::mt19937 engine(seed);
+    std::normal_distribution<double> draw(0.0, 1.0);
+    for (int i = 0; i < count; ++i) draw(engine);
+    return engine;
+}
+
+int UniformDrawsTaken(unsigned seed, int limit) {
+    std::mt19937 engine(seed);
+    std::uniform_real_distribution<double> draw(0.0, 1.0);
+    for (int taken = 0; taken <= limit; ++taken) {
+        if (engine == twister) return taken;
+        draw(engine);
+    }
+    return -1;
+}
