@@ -1,0 +1,70 @@
+#include "BenchWorlds.hpp"
+
+#include <cmath>
+
+#include "RandomHelper.hpp"
+
+double BoxSideFor(int beads) { return 60.0 * std::sqrt(beads / 300.0); }
+
+void PlaceFreeBeads(Simulation& sim, int count, unsigned seed) {
+    sim.DeleteBeads();
+    twister.seed(seed);
+    normal.reset();
+    for (int i = 0; i < count; ++i) sim.PlaceRandomBead();
+}
+
+void BuildStraightChains(Simulation& sim) {
+    sim.DeleteBeads();
+    for (int c = 0; c < 10; ++c) {
+        Bead* previous = nullptr;
+        for (int k = 0; k < 30; ++k) {
+            Bead* bead = new Bead(1.0 + 2.0 * k, 3.0 + 6.0 * c);
+            bead->chainID = c;
+            if (previous) {
+                previous->next = bead;
+                bead->prev = previous;
+            }
+            sim.beads.push_back(bead);
+            previous = bead;
+        }
+    }
+    sim.nBeads = static_cast<int>(sim.beads.size());
+}
+
+void BuildDimers(Simulation& sim, int count, unsigned seed) {
+    sim.DeleteBeads();
+    twister.seed(seed);
+    normal.reset();
+    while (sim.nBeads + 1 < count) {
+        sim.PlaceRandomBead();
+        Bead* first = sim.beads.back();
+        double x;
+        double y;
+        int tries = 0;
+        do {
+            const double angle = uniform(twister) * 2 * 3.141592653589793;
+            x = first->x + 2.0 * std::cos(angle);
+            y = first->y + 2.0 * std::sin(angle);
+            sim.ApplyPeriodicity(x, y);
+        } while (sim.IsOverlapping(sim.nBeads, x, y) && ++tries < 100);
+        Bead* second = new Bead(x, y);
+        first->next = second;
+        second->prev = first;
+        sim.beads.push_back(second);
+        sim.nBeads = static_cast<int>(sim.beads.size());
+    }
+}
+
+double AcceptedShare(Simulation& sim) {
+    if (sim.nBeads == 0) return 0;
+    std::vector<double> before;
+    for (const Bead* b : sim.beads) {
+        before.push_back(b->x);
+        before.push_back(b->y);
+    }
+    sim.Step();
+    int moved = 0;
+    for (int i = 0; i < sim.nBeads; ++i)
+        if (sim.beads[i]->x != before[2 * i] || sim.beads[i]->y != before[2 * i + 1]) ++moved;
+    return static_cast<double>(moved) / sim.nBeads;
+}

@@ -1,0 +1,96 @@
+// The shared Brownian step, its floor, and the step-growth reaction pass and
+// frame. Ratios between these figures are what counts; see scripts/bench.sh.
+#include <benchmark/benchmark.h>
+
+#include "BenchWorlds.hpp"
+#include "PerBead.hpp"
+#include "RandomHelper.hpp"
+#include "StepSchedule.hpp"
+
+namespace {
+
+constexpr int defaultBeads = 300;
+
+// The floor of a Brownian step: its two normal draws for every bead.
+void BM_NormalPair(benchmark::State& state) {
+    twister.seed(1);
+    normal.reset();
+    for (auto _ : state) {
+        for (int i = 0; i < defaultBeads; ++i) {
+            benchmark::DoNotOptimize(normal(twister));
+            benchmark::DoNotOptimize(normal(twister));
+        }
+    }
+    ReportPerBead(state, defaultBeads);
+}
+
+void StepFree(benchmark::State& state, int beads) {
+    const double side = BoxSideFor(beads);
+    Simulation sim(side, side);
+    PlaceFreeBeads(sim, beads, 2);
+    sim.ignoreAngles = false;
+    for (auto _ : state) sim.Step();
+    ReportPerBead(state, beads);
+}
+
+void BM_Step_Free(benchmark::State& state) { StepFree(state, defaultBeads); }
+void BM_Step_Free_N(benchmark::State& state) { StepFree(state, static_cast<int>(state.range(0))); }
+
+void BM_Step_Chains(benchmark::State& state) {
+    Simulation sim(60, 60);
+    BuildStraightChains(sim);
+    sim.ignoreAngles = false;
+    twister.seed(3);
+    normal.reset();
+    for (auto _ : state) sim.Step();
+    ReportPerBead(state, sim.nBeads);
+    state.counters["accepted"] = AcceptedShare(sim);
+}
+
+void TryBondingStep(benchmark::State& state, int beads) {
+    const double side = BoxSideFor(beads);
+    Simulation sim(side, side);
+    BuildDimers(sim, beads, 4);
+    sim.SetProbabilities(50, 0);  // the program's defaults
+    sim.TryBonding();             // make the contacts this layout allows
+    for (auto _ : state) sim.TryBonding();
+    ReportPerBead(state, beads);
+    state.counters["conversion"] = static_cast<double>(sim.nBeads - sim.NMolecules()) / sim.nBeads;
+}
+
+void BM_TryBonding_Step(benchmark::State& state) { TryBondingStep(state, defaultBeads); }
+void BM_TryBonding_Step_N(benchmark::State& state) { TryBondingStep(state, static_cast<int>(state.range(0))); }
+
+// One frame at the defaults: 250 steps, a pass every 100, and the statistics
+// refresh (the molecule count and the conversion).
+void BM_Frame_Step(benchmark::State& state) {
+    Simulation sim(60, 60);
+    twister.seed(5);
+    normal.reset();
+    sim.Initialize(defaultBeads);
+    sim.SetProbabilities(50, 0);
+    int stepCount = 0;
+    auto frame = [&] {
+        AdvanceSimulation(
+            250, 100, stepCount, [&] { sim.Step(); }, [&] { sim.TryBonding(); },
+            [&] {
+                const int molecules = sim.NMolecules();
+                benchmark::DoNotOptimize(static_cast<float>(sim.nBeads - molecules) / static_cast<float>(sim.nBeads));
+            });
+    };
+    for (int i = 0; i < 100; ++i) frame();  // past the start-up transient
+    for (auto _ : state) frame();
+    ReportPerBead(state, defaultBeads);
+}
+
+}  // namespace
+
+BENCHMARK(BM_NormalPair);
+BENCHMARK(BM_Step_Free);
+BENCHMARK(BM_Step_Chains);
+BENCHMARK(BM_TryBonding_Step);
+BENCHMARK(BM_Frame_Step)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Step_Free_N)->Name("BM_Step_Free")->Arg(100)->Arg(300)->Arg(1000)->Arg(3000);
+BENCHMARK(BM_TryBonding_Step_N)->Name("BM_TryBonding_Step")->Arg(100)->Arg(300)->Arg(1000)->Arg(3000);
+
+BENCHMARK_MAIN();

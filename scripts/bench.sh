@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds Release, runs every benchmark and prints a table of ratios to each
+# benchmark's floor. Usage: bench.sh [BUILD_DIR] (default build-bench).
+# Times are medians of 5 repetitions (wall clock), all from this one run.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-bench}
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh" "$build" Release -DTAVIR_BUILD_TESTS=OFF >/dev/null
+if [[ -z "${DISPLAY:-}" ]]; then
+  source "$root/scripts/xvfb.sh"
+  start_xvfb
+  trap stop_xvfb EXIT
+fi
+out=$(mktemp -d)
+args=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_out_format=json)
+for b in step_growth chain_growth draw; do
+  "$build/bin/bench_$b" "${args[@]}" --benchmark_out="$out/$b.json"
+done
+
+# Median wall time per call in ns, by benchmark name.
+awk '
+  /"name":/ { name = $0; sub(/^[^:]*: *"/, "", name); sub(/",?$/, "", name) }
+  /"real_time":/ { t = $2; sub(/,$/, "", t) }
+  /"time_unit":/ {
+    unit = $2; gsub(/[",]/, "", unit)
+    if (name !~ /_median$/) next
+    n = name; sub(/_median$/, "", n)
+    f = (unit == "us") ? 1e3 : (unit == "ms") ? 1e6 : (unit == "s") ? 1e9 : 1
+    ns[n] = t * f
+  }
+  function row(name, floor, limit,    r) {
+    if (!(name in ns) || !(floor in ns)) return
+    r = ns[name] / ns[floor]
+    printf "%-26s %12.0f ns  %7.3f x %-22s %s\n", name, ns[name], r, floor, (limit == "" ? "" : (r <= limit ? "<= " limit " ok" : "> " limit " MISSED"))
+  }
+  END {
+    print ""
+    printf "%-26s %15s  %-32s %s\n", "benchmark", "time/call", "ratio to floor", "target"
+    row("BM_Step_Free", "BM_NormalPair", 1.05)
+    row("BM_Step_Chains", "BM_NormalPair", 1.3)
+    row("BM_TryBonding_Step", "BM_Step_Free", 1)
+    row("BM_TryBonding_Chain", "BM_Step_Free", 1)
+    row("BM_Frame_Chain", "BM_NormalPair", "")
+    row("BM_Frame_Step", "BM_NormalPair", "")
+    split("100 1000 3000", sizes, " ")
+    for (i = 1; i <= 3; ++i) {
+      row("BM_Step_Free/" sizes[i], "BM_Step_Free/300", "")
+      row("BM_TryBonding_Step/" sizes[i], "BM_TryBonding_Step/300", (sizes[i] == 3000 ? 12 : ""))
+    }
+    frame = 1e9 / 30
+    if ("BM_Frame_Chain" in ns && "BM_Draw_Chain" in ns) {
+      printf "\nchain_growth frame at the defaults: simulation %.2f ms + drawing %.2f ms = %.1f %% of the %.1f ms frame\n",
+        ns["BM_Frame_Chain"] / 1e6, ns["BM_Draw_Chain"] / 1e6,
+        100 * (ns["BM_Frame_Chain"] + ns["BM_Draw_Chain"]) / frame, frame / 1e6
+      # One step with its share of the passes, from the measured frame of 250 steps.
+      perStep = ns["BM_Frame_Chain"] / 250
+      printf "highest steps per frame at 30 fps, 300 beads (chain_growth, angles on): %d\n", (frame - ns["BM_Draw_Chain"]) / perStep
+    }
+  }' "$out/step_growth.json" "$out/chain_growth.json" "$out/draw.json"
+rm -rf "$out"
