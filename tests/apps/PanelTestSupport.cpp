@@ -1,7 +1,7 @@
 #include "PanelTestSupport.hpp"
 
-#include <stdexcept>
 #include <locale>
+#include <stdexcept>
 
 #include <SFML/Graphics/Text.hpp>
 
@@ -70,9 +70,14 @@ void PressAt(double x, double y) {
     program.RefreshPanel();
 }
 
-void Press(const std::string& buttonID) {
+void ClickOn(const std::string& buttonID) {
     const Button& b = ButtonWithID(buttonID);
-    PressAt(b.left + b.width / 2, b.top + b.height / 2);
+    controls.MouseClick(b.left + b.width / 2, b.top + b.height / 2);
+}
+
+void Press(const std::string& buttonID) {
+    ClickOn(buttonID);
+    program.RefreshPanel();
 }
 
 Button& ButtonWithID(const std::string& ID) {

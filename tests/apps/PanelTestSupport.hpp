@@ -41,6 +41,9 @@ void ExpectJustStarted();
 void PressAt(double x, double y);
 // Presses at the centre of the button, whether it is shown or not.
 void Press(const std::string& buttonID);
+// The click dispatch alone, at the centre of the button, without the refresh
+// that follows it in the frame.
+void ClickOn(const std::string& buttonID);
 
 Button& ButtonWithID(const std::string& ID);
 std::string LabelText(const std::string& ID);

@@ -1,6 +1,7 @@
 // The parameter buttons of the step-growth panel and what every press hands
 // on: the limits of each value, the colour toggle, and the refresh of labels
 // and the unbonding setting, which reaches World unscaled.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,20 +50,32 @@ const std::vector<LimitCase> limitCases = {
     {"P+1", &stepsPerFrame, "PhysFreq_Txt", 100000, 100010},
 };
 
+// "B+10" from 295, the first case, is named BPlus10From295_0.
+std::string CaseName(const LimitCase& c, std::size_t index) {
+    std::string name;
+    for (const char* p = c.button; *p; ++p)
+        name += *p == '+' ? std::string("Plus") : *p == '-' ? std::string("Minus") : std::string(1, *p);
+    return name + "From" + std::to_string(c.before) + "_" + std::to_string(index);
+}
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.button << " from " << c.before; }
+
 class ParameterLimits : public PanelTest, public testing::WithParamInterface<LimitCase> {};
 
-TEST_P(ParameterLimits, PressKeepsTheValueInItsLimitsAndShowsIt) {
+TEST_P(ParameterLimits, CallbackKeepsTheValueInItsLimitsAndTheRefreshShowsIt) {
     const LimitCase& c = GetParam();
     *c.value = c.before;
-    Press(c.button);
+    const std::string shown = LabelText(c.label);
+    ClickOn(c.button);  // the callback keeps to the limit on its own
+    EXPECT_EQ(*c.value, c.after);
+    EXPECT_EQ(LabelText(c.label), shown);  // labels follow only in the refresh
+    program.RefreshPanel();
     EXPECT_EQ(*c.value, c.after);
     EXPECT_EQ(LabelText(c.label), std::to_string(c.after));
 }
 
 INSTANTIATE_TEST_SUITE_P(StepGrowth, ParameterLimits, testing::ValuesIn(limitCases),
-                         [](const testing::TestParamInfo<LimitCase>& info) {
-                             return "case" + std::to_string(info.index);
-                         });
+                         [](const testing::TestParamInfo<LimitCase>& info) { return CaseName(info.param, info.index); });
 
 TEST_F(StepGrowthParameters, UnbondingSettingStaysAtTheTopAfterRepeatedPresses) {
     P_UB = 95;
@@ -103,6 +116,8 @@ public:
     double x;
     double y;
 };
+
+void PrintTo(const PressPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
 
 class PressAnywhere : public PanelTest, public testing::WithParamInterface<PressPoint> {};
 
