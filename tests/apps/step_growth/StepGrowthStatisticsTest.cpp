@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The molecule numbers that colour the beads follow the lowest index of each
 // molecule, whichever end of the chain it is, and are renumbered afresh.
-TEST(MoleculeNumbers, RefreshRenumbersEveryBeadByItsMolecule) {
+class MoleculeNumbers : public PanelTest {};
+
+TEST_F(MoleculeNumbers, RefreshRenumbersEveryBeadByItsMolecule) {
     World.Initialize(5);
     Bond(3, 0);  // bead 3 is the start, bead 0 the end
     program.RefreshStatistics();
@@ -76,7 +78,6 @@ TEST(MoleculeNumbers, RefreshRenumbersEveryBeadByItsMolecule) {
     program.RefreshStatistics();
     EXPECT_EQ(ChainIDs(), (std::vector<int>{0, 0, 1, 0, 2}));
     EXPECT_EQ(LabelText("Conversion"), "Conversion: 0.400000");
-    World.DeleteBeads();
 }
 
 }  // namespace
