@@ -38,11 +38,11 @@ void ExpectRunState(RunState s) {
 class RunButtons : public PanelTest {};
 
 TEST_F(RunButtons, WalkThroughEveryTransition) {
-    struct Press {
+    struct Step {
         const char* button;
         RunState after;
     };
-    const std::vector<Press> presses = {
+    const std::vector<Step> presses = {
         {"btnGO", RunState::Running},     // Run
         {"btnGO", RunState::Paused},      // Pause
         {"btnPause", RunState::Running},  // Resume
@@ -54,7 +54,7 @@ TEST_F(RunButtons, WalkThroughEveryTransition) {
     ExpectRunState(RunState::Idle);
     for (std::size_t i = 0; i < presses.size(); ++i) {
         SCOPED_TRACE("press " + std::to_string(i) + " on " + presses[i].button);
-        ::Press(presses[i].button);
+        Press(presses[i].button);
         ExpectRunState(presses[i].after);
     }
 }
