@@ -1,0 +1,111 @@
+// The product's Step and chain-growth pass against the plain reference forms,
+// from the same seed, bit for bit.
+#include <gtest/gtest.h>
+
+#include "AllocationCounter.hpp"
+#include "NearLimitWorlds.hpp"
+#include "RandomHelper.hpp"
+#include "ReferenceModel.hpp"
+#include "TwinRun.hpp"
+
+namespace {
+
+void ReferenceStep(Simulation& sim) { reference::Step(sim); }
+void ReferencePass(Simulation& sim) { reference::TryBondingChainGrowth(sim); }
+void ProductStep(Simulation& sim) { sim.Step(); }
+void ProductPass(Simulation& sim) { sim.TryBonding(); }
+
+class LongRun {
+public:
+    const char* name;
+    unsigned seed;
+    int beads;
+    int initiators;
+    float initiationEnergy;
+    float terminationProbability;
+    bool ignoreAngles;
+};
+
+class ChainGrowthLongRun : public ::testing::TestWithParam<LongRun> {};
+
+// 20,000 steps with a pass every 100, compared after every pass.
+TEST_P(ChainGrowthLongRun, MatchesReferenceBitForBit) {
+    const LongRun run = GetParam();
+    RandomState::Seeded(run.seed).Install();
+    Simulation start(60, 60);
+    start.Initialize(run.beads, run.initiators);
+    start.SetProbabilities(run.initiationEnergy, run.terminationProbability);
+    start.ignoreAngles = run.ignoreAngles;
+    TwinRun twins(start, RandomState::Capture());
+    for (int step = 1; step <= 20000; ++step) {
+        twins.Advance(ReferenceStep, ProductStep);
+        if (step % 100 != 0) continue;
+        twins.Advance(ReferencePass, ProductPass);
+        const std::string difference = twins.Difference();
+        ASSERT_EQ(difference, "") << "after step " << step;
+    }
+    // The run did grow chains, so the capture paths were exercised.
+    EXPECT_GT(twins.product.Conversion(), 2.0f * run.initiators / run.beads);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ChainGrowthLongRun,
+    ::testing::Values(LongRun{"SlowInitiation", 11, 300, 5, 10, 0, false},
+                      LongRun{"FastGrowthAngles", 12, 300, 5, 0, 0.002f, false},
+                      LongRun{"FastGrowthNoAngles", 13, 300, 5, 0, 0.002f, true},
+                      LongRun{"ManyChainsNoTermination", 14, 300, 40, 0, 0, false},
+                      LongRun{"ManyChainsNoAngles", 15, 300, 40, 0, 0, true}),
+    [](const ::testing::TestParamInfo<LongRun>& info) { return std::string(info.param.name); });
+
+// One Step of a chain end proposed to a point at a bond-length or bend
+// limit, for many random layouts and limits.
+TEST(NearLimitMoves, MatchReferenceBitForBit) {
+    std::mt19937 gen(21);
+    for (int trial = 0; trial < 50000; ++trial) {
+        const RandomState stream = RandomState::Seeded(1000 + trial);
+        Simulation start(60, 60);
+        BuildNearLimitChain(start, gen, stream);
+        TwinRun twins(start, stream);
+        twins.Advance(ReferenceStep, ProductStep);
+        const std::string difference = twins.Difference();
+        ASSERT_EQ(difference, "") << "trial " << trial << ", maxAngle " << start.maxAngle;
+    }
+}
+
+// Reaction passes (and a few steps between them) over clusters of beads at
+// or near the capture distance, some outside the box.
+TEST(NearContactCaptures, MatchReferenceBitForBit) {
+    std::mt19937 gen(22);
+    for (int trial = 0; trial < 20000; ++trial) {
+        Simulation start(60, 60);
+        BuildContactClusterChainGrowth(start, gen);
+        TwinRun twins(start, RandomState::Seeded(2000 + trial));
+        for (int round = 0; round < 3; ++round) {
+            twins.Advance(ReferencePass, ProductPass);
+            const std::string difference = twins.Difference();
+            ASSERT_EQ(difference, "") << "trial " << trial << ", pass " << round;
+            twins.Advance(ReferenceStep, ProductStep);
+        }
+    }
+}
+
+// After a warm-up, Steps and passes allocate nothing, also while chains grow
+// and when the world is refilled with the same number of beads.
+TEST(ChainGrowthAllocation, StepAndPassAllocateNothing) {
+    twister.seed(12345);
+    normal.reset();
+    Simulation sim(60, 60);
+    sim.Initialize(300, 5);
+    sim.SetProbabilities(0, 0.001f);
+    sim.Step();
+    sim.TryBonding();
+    const long before = AllocationCount();
+    for (int step = 1; step <= 5000; ++step) {
+        sim.Step();
+        if (step % 100 == 0) sim.TryBonding();
+    }
+    EXPECT_EQ(AllocationCount() - before, 0);
+    EXPECT_GT(sim.Conversion(), 10.0f / 300);
+}
+
+}  // namespace

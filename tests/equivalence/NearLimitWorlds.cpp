@@ -1,0 +1,161 @@
+#include "NearLimitWorlds.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double pi = 3.141592653589793;
+
+double Uniform(std::mt19937& gen, double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(gen); }
+int Pick(std::mt19937& gen, int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen); }
+bool Chance(std::mt19937& gen, double p) { return Uniform(gen, 0, 1) < p; }
+
+// 0, or a signed hair from 1e-17 to 1e-2, on a log scale.
+double Hair(std::mt19937& gen) {
+    if (Chance(gen, 0.1)) return 0;
+    const double size = std::pow(10.0, Uniform(gen, -17, -2));
+    return Chance(gen, 0.5) ? size : -size;
+}
+
+Bead* Add(Simulation& sim, double x, double y) {
+    Bead* b = new Bead(x, y);
+    sim.beads.push_back(b);
+    sim.nBeads = static_cast<int>(sim.beads.size());
+    return b;
+}
+
+void Link(Bead* from, Bead* to) {
+    from->next = to;
+    to->prev = from;
+}
+
+double BondLengthNearLimit(std::mt19937& gen) {
+    const double limits[] = {1.6, 2.4, 2 - static_cast<double>(0.4f), 2 + static_cast<double>(0.4f), 2.0};
+    if (Chance(gen, 0.2)) return Uniform(gen, 1.4, 2.6);
+    return limits[Pick(gen, 5)] * (1 + Hair(gen));
+}
+
+// A whole number of box lengths, now and then.
+double Shift(std::mt19937& gen, double length) {
+    if (!Chance(gen, 0.15)) return 0;
+    return Chance(gen, 0.5) ? length : -length;
+}
+
+}  // namespace
+
+void BuildNearLimitChain(Simulation& sim, std::mt19937& gen, const RandomState& stream) {
+    sim.DeleteBeads();
+    const double sides[] = {60, 60, 60, 10, 7};
+    sim.SizeX = sides[Pick(gen, 5)];
+    sim.SizeY = Chance(gen, 0.8) ? sim.SizeX : sides[Pick(gen, 5)];
+    const float angles[] = {90, 90, 45, 0, 180, 1, 179.5f, 120.7f, 0.001f, 10};
+    sim.maxAngle = angles[Pick(gen, 10)];
+    sim.ignoreAngles = Chance(gen, 0.15);
+
+    // B's first two draws decide its proposed displacement.
+    RandomState copy = stream;
+    const double dx = copy.normalDraws(copy.engine) * static_cast<double>(0.1f);
+    const double dy = copy.normalDraws(copy.engine) * static_cast<double>(0.1f);
+    const double x0 = Chance(gen, 0.9) ? Uniform(gen, -1, sim.SizeX + 1) : Uniform(gen, -sim.SizeX, 2 * sim.SizeX);
+    const double y0 = Uniform(gen, -1, sim.SizeY + 1);
+    Bead* b = Add(sim, x0 - dx, y0 - dy);
+    const double x = b->x + dx;
+    const double y = b->y + dy;
+
+    // P at a bond length near a limit, Q at a bend near maxAngle (or near a
+    // straight line, or a fold-back), N as B's next.
+    const double toP = Uniform(gen, 0, 2 * pi);
+    const double u = Chance(gen, 0.03) ? 0 : BondLengthNearLimit(gen);
+    Bead* p = Add(sim, x + u * std::cos(toP) + Shift(gen, sim.SizeX), y + u * std::sin(toP));
+    Link(p, b);
+    if (Chance(gen, 0.9)) {
+        double bend;
+        switch (Pick(gen, 4)) {
+            case 0: bend = Hair(gen); break;
+            case 1: bend = pi + Hair(gen); break;
+            default: bend = static_cast<double>(sim.maxAngle) / 57.29577951308232 * (1 + Hair(gen)); break;
+        }
+        const double theta = pi - bend;  // the angle X-P-Q
+        const double toQ = toP + pi + (Chance(gen, 0.5) ? theta : -theta);
+        const double v = Chance(gen, 0.05) ? (Chance(gen, 0.5) ? 0 : std::fabs(Hair(gen))) : Uniform(gen, 1.5, 2.5);
+        Bead* q = Add(sim, p->x + v * std::cos(toQ), p->y + v * std::sin(toQ) + Shift(gen, sim.SizeY));
+        Link(q, p);
+    }
+    if (Chance(gen, 0.5)) {
+        const double toN = Uniform(gen, 0, 2 * pi);
+        const double r = BondLengthNearLimit(gen);
+        Bead* n = Add(sim, x + r * std::cos(toN), y + r * std::sin(toN));
+        Link(b, n);
+    }
+}
+
+namespace {
+
+// Beads placed one by one, each at or near the contact distance from an
+// earlier one, in a random box.
+void BuildCluster(Simulation& sim, std::mt19937& gen) {
+    sim.DeleteBeads();
+    const double sides[] = {60, 60, 60, 30, 10, 6, 4.5, 189.7};
+    sim.SizeX = sides[Pick(gen, 8)];
+    sim.SizeY = Chance(gen, 0.7) ? sim.SizeX : sides[Pick(gen, 8)];
+    const int count = 2 + Pick(gen, 40);
+    for (int i = 0; i < count; ++i) {
+        if (i == 0 || Chance(gen, 0.1)) {
+            Add(sim, Uniform(gen, 0, sim.SizeX), Uniform(gen, 0, sim.SizeY));
+            continue;
+        }
+        const Bead* anchor = sim.beads[Pick(gen, i)];
+        const double tolerance = static_cast<double>(0.4f * 0.4f);
+        double d2;
+        switch (Pick(gen, 4)) {
+            case 0: d2 = (4 - tolerance) * (1 + Hair(gen)); break;
+            case 1: d2 = (4 + tolerance) * (1 + Hair(gen)); break;
+            case 2: d2 = 4; break;
+            default: d2 = Uniform(gen, 3.5, 4.5); break;
+        }
+        const double r = std::sqrt(d2);
+        const double a = Uniform(gen, 0, 2 * pi);
+        double x = anchor->x + r * std::cos(a);
+        double y = anchor->y + r * std::sin(a);
+        if (Chance(gen, 0.8)) sim.ApplyPeriodicity(x, y);
+        Add(sim, x + Shift(gen, sim.SizeX), y + Shift(gen, sim.SizeY));
+    }
+}
+
+// Random linear chains over the beads, in random order.
+std::vector<std::vector<Bead*>> RandomChains(Simulation& sim, std::mt19937& gen) {
+    std::vector<Bead*> order(sim.beads);
+    std::shuffle(order.begin(), order.end(), gen);
+    std::vector<std::vector<Bead*>> chains;
+    size_t k = 0;
+    while (k < order.size()) {
+        const size_t length = std::min(order.size() - k, static_cast<size_t>(1 + Pick(gen, 4)));
+        chains.emplace_back(order.begin() + k, order.begin() + k + length);
+        for (size_t j = 1; j < length; ++j) Link(order[k + j - 1], order[k + j]);
+        k += length;
+    }
+    return chains;
+}
+
+}  // namespace
+
+void BuildContactClusterChainGrowth(Simulation& sim, std::mt19937& gen) {
+    BuildCluster(sim, gen);
+    int chainNumber = 0;
+    for (const auto& chain : RandomChains(sim, gen)) {
+        if (chain.size() == 1 && Chance(gen, 0.6)) continue;  // a free bead
+        for (Bead* b : chain) b->chainID = chainNumber;
+        if (chain.size() == 1 || Chance(gen, 0.8)) chain.back()->active = true;
+        ++chainNumber;
+    }
+    sim.probBond = Chance(gen, 0.7) ? 1.0f : 0.5f;
+    sim.probUnbond = Chance(gen, 0.5) ? 0.0f : 0.3f;
+}
+
+void BuildContactClusterStepGrowth(Simulation& sim, std::mt19937& gen) {
+    BuildCluster(sim, gen);
+    RandomChains(sim, gen);
+    sim.probUnbond = Chance(gen, 0.6) ? 0.0f : 0.3f;
+}

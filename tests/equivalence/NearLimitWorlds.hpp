@@ -1,0 +1,23 @@
+#pragma once
+
+#include <random>
+
+#include "Simulation.hpp"
+#include "WorldState.hpp"
+
+// Small worlds built right at the limits of the tests that decide moves and
+// bonds, where a shortcut would first go wrong. `gen` drives the layout;
+// `stream` is the random source the world will then run from.
+
+// A chain ... Q <- P <- B (-> N) whose bead B, index 0, is proposed by its
+// first draws from `stream` to a point X at which a bond length, the bend at
+// P, or both lie at or within a hair of their limits, for a random maxAngle;
+// sometimes with zero-length sides or neighbours a box length away.
+void BuildNearLimitChain(Simulation& sim, std::mt19937& gen, const RandomState& stream);
+
+// A cluster of beads at or near the contact distance of each other, some a
+// box length away or across an edge, in a random box. Chain growth: random
+// chains with reactive ends, waiting initiators and free beads. Step growth:
+// random linear chains, some ends touching their own start.
+void BuildContactClusterChainGrowth(Simulation& sim, std::mt19937& gen);
+void BuildContactClusterStepGrowth(Simulation& sim, std::mt19937& gen);

@@ -1,0 +1,88 @@
+// The product's Step and step-growth pass against the plain reference forms,
+// from the same seed, bit for bit.
+#include <gtest/gtest.h>
+
+#include "AllocationCounter.hpp"
+#include "NearLimitWorlds.hpp"
+#include "RandomHelper.hpp"
+#include "ReferenceModel.hpp"
+#include "TwinRun.hpp"
+
+namespace {
+
+void ReferenceStep(Simulation& sim) { reference::Step(sim); }
+void ReferencePass(Simulation& sim) { reference::TryBondingStepGrowth(sim); }
+void ProductStep(Simulation& sim) { sim.Step(); }
+void ProductPass(Simulation& sim) { sim.TryBonding(); }
+
+class LongRun {
+public:
+    const char* name;
+    unsigned seed;
+    float bondingEnergy;
+    float unbondingSetting;
+    bool ignoreAngles;
+};
+
+class StepGrowthLongRun : public ::testing::TestWithParam<LongRun> {};
+
+// 20,000 steps with a pass every 100, compared after every pass.
+TEST_P(StepGrowthLongRun, MatchesReferenceBitForBit) {
+    const LongRun run = GetParam();
+    RandomState::Seeded(run.seed).Install();
+    Simulation start(60, 60);
+    start.Initialize(300);
+    start.SetProbabilities(run.bondingEnergy, run.unbondingSetting);
+    start.ignoreAngles = run.ignoreAngles;
+    TwinRun twins(start, RandomState::Capture());
+    for (int step = 1; step <= 20000; ++step) {
+        twins.Advance(ReferenceStep, ProductStep);
+        if (step % 100 != 0) continue;
+        twins.Advance(ReferencePass, ProductPass);
+        const std::string difference = twins.Difference();
+        ASSERT_EQ(difference, "") << "after step " << step;
+    }
+    EXPECT_LT(twins.product.NMolecules(), 270);  // bonds did form
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, StepGrowthLongRun,
+                         ::testing::Values(LongRun{"Defaults", 31, 50, 0, true},
+                                           LongRun{"DefaultsWithAngles", 32, 50, 0, false},
+                                           LongRun{"UnbondingNoAngles", 33, 50, 60, true},
+                                           LongRun{"UnbondingWithAngles", 34, 50, 60, false}),
+                         [](const ::testing::TestParamInfo<LongRun>& info) { return std::string(info.param.name); });
+
+// Passes (and a few steps between them) over clusters of beads at or near the
+// contact distance, with ends touching their own chain's start.
+TEST(NearContactBonds, MatchReferenceBitForBit) {
+    std::mt19937 gen(41);
+    for (int trial = 0; trial < 20000; ++trial) {
+        Simulation start(60, 60);
+        BuildContactClusterStepGrowth(start, gen);
+        TwinRun twins(start, RandomState::Seeded(3000 + trial));
+        for (int round = 0; round < 3; ++round) {
+            twins.Advance(ReferencePass, ProductPass);
+            const std::string difference = twins.Difference();
+            ASSERT_EQ(difference, "") << "trial " << trial << ", pass " << round;
+            twins.Advance(ReferenceStep, ProductStep);
+        }
+    }
+}
+
+TEST(StepGrowthAllocation, StepAndPassAllocateNothing) {
+    twister.seed(12345);
+    normal.reset();
+    Simulation sim(60, 60);
+    sim.Initialize(300);
+    sim.SetProbabilities(50, 60);
+    sim.Step();
+    sim.TryBonding();
+    const long before = AllocationCount();
+    for (int step = 1; step <= 5000; ++step) {
+        sim.Step();
+        if (step % 100 == 0) sim.TryBonding();
+    }
+    EXPECT_EQ(AllocationCount() - before, 0);
+}
+
+}  // namespace
