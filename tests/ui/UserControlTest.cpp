@@ -56,6 +56,8 @@ TEST_F(UserControlTest, LookupMatchesTheWholeIdExactly) {
     EXPECT_EQ(controls.GetTextFromID("N_Beads_Txt"), beads);
     for (const char* near : {"btngo", "BTNGO", "btnGO ", " btnGO", "btnG", "btnGOO", ""})
         EXPECT_EQ(controls.GetButtonFromID(near), nullptr) << '"' << near << '"';
+    for (const char* near : {"n_beads_txt", "N_Beads_Txt ", "N_Beads", "N_Beads_Txt_static", ""})
+        EXPECT_EQ(controls.GetTextFromID(near), nullptr) << '"' << near << '"';
     // Buttons and labels are separate namespaces.
     EXPECT_EQ(controls.GetTextFromID("btnGO"), nullptr);
     EXPECT_EQ(controls.GetButtonFromID("N_Beads_Txt"), nullptr);
