@@ -1,0 +1,119 @@
+// The molecule count behind the step-growth statistics: molecule numbers in
+// chainID, and the conversion and number-average length derived from it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BeadBox.hpp"
+#include "Simulation.hpp"
+
+namespace {
+
+// Appends n free beads; positions do not matter to the count.
+void AddBeads(Simulation& sim, int n) {
+    for (int i = 0; i < n; ++i) AddBead(sim, 2.0 * (i % 30), 2.0 * (i / 30));
+}
+
+struct MoleculesCase {
+    const char* name;
+    int beads;
+    std::vector<std::pair<int, int>> bonds;  // from -> to, by index
+    std::vector<int> numbers;                // expected chainID per bead
+};
+
+class NMoleculesTest : public testing::TestWithParam<MoleculesCase> {};
+
+// Molecules are numbered in the order of their lowest bead index, whichever
+// end of the chain that is; stale numbers from an earlier call do not matter.
+TEST_P(NMoleculesTest, NumbersMoleculesByTheirLowestIndex) {
+    const MoleculesCase& c = GetParam();
+    Simulation sim(60, 60);
+    AddBeads(sim, c.beads);
+    for (const auto& bond : c.bonds) Bond(sim.beads[bond.first], sim.beads[bond.second]);
+    for (Bead* b : sim.beads) b->chainID = 5;
+
+    int expectedCount = 0;
+    for (int n : c.numbers) expectedCount = std::max(expectedCount, n + 1);
+    EXPECT_EQ(sim.NMolecules(), expectedCount);
+    for (int i = 0; i < c.beads; ++i) EXPECT_EQ(sim.beads[i]->chainID, c.numbers[i]) << "bead " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, NMoleculesTest,
+    testing::Values(MoleculesCase{"AllFree", 4, {}, {0, 1, 2, 3}},
+                    MoleculesCase{"StartHasTheHighestIndex", 4, {{3, 0}}, {0, 1, 2, 0}},
+                    MoleculesCase{"LowestIndexInTheMiddle", 6, {{3, 1}, {1, 0}, {0, 2}, {2, 4}}, {0, 0, 0, 0, 0, 1}},
+                    MoleculesCase{"SeveralChains", 7, {{1, 4}, {4, 6}, {5, 2}}, {0, 1, 2, 3, 1, 2, 1}}),
+    [](const testing::TestParamInfo<MoleculesCase>& info) { return std::string(info.param.name); });
+
+TEST(NMoleculesTest, EmptyBoxHasNoMolecules) {
+    Simulation sim(60, 60);
+    EXPECT_EQ(sim.NMolecules(), 0);
+}
+
+TEST(NMoleculesTest, JoinRenumbersHigherMoleculesDownByOne) {
+    Simulation sim(60, 60);
+    AddBeads(sim, 5);
+    Bond(sim.beads[2], sim.beads[3]);
+    EXPECT_EQ(sim.NMolecules(), 4);
+    EXPECT_EQ(sim.beads[4]->chainID, 3);
+
+    Bond(sim.beads[1], sim.beads[0]);
+    EXPECT_EQ(sim.NMolecules(), 3);
+    const std::vector<int> expected{0, 0, 1, 1, 2};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(sim.beads[i]->chainID, expected[i]) << "bead " << i;
+}
+
+// The panel's figures: conversion p in float from the integer counts, and
+// M_n = 1 / (1 - p) in double from that float p.
+struct Figures {
+    float p;
+    double M_n;
+};
+
+Figures MoleculeFigures(Simulation& sim) {
+    const int molecules = sim.NMolecules();
+    const float p = static_cast<float>(sim.nBeads - molecules) / static_cast<float>(sim.nBeads);
+    return {p, 1.0 / (1.0 - static_cast<double>(p))};
+}
+
+struct FiguresCase {
+    const char* name;
+    int beads;
+    int chainLength;  // beads are bonded into consecutive chains of this length
+    float p;
+    std::string M_n;  // as std::to_string shows it
+};
+
+class MoleculeFiguresTest : public testing::TestWithParam<FiguresCase> {};
+
+TEST_P(MoleculeFiguresTest, ConversionAndAverageLength) {
+    const FiguresCase& c = GetParam();
+    Simulation sim(60, 60);
+    AddBeads(sim, c.beads);
+    for (int i = 0; i + 1 < c.beads; ++i)
+        if ((i + 1) % c.chainLength != 0) Bond(sim.beads[i], sim.beads[i + 1]);
+    const Figures f = MoleculeFigures(sim);
+    if (std::isnan(c.p)) {
+        EXPECT_TRUE(std::isnan(f.p));
+        EXPECT_TRUE(std::isnan(f.M_n));
+    } else {
+        EXPECT_EQ(f.p, c.p);
+        EXPECT_EQ(std::to_string(f.M_n), c.M_n);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, MoleculeFiguresTest,
+    testing::Values(FiguresCase{"Empty", 0, 1, std::nanf(""), ""},
+                    FiguresCase{"AllFree", 300, 1, 0, "1.000000"},
+                    FiguresCase{"Pairs", 300, 2, 0.5f, "2.000000"},
+                    // p is 299/300 in float; M_n from that p is not quite 300.
+                    FiguresCase{"OneChainOf300", 300, 300, 299.0f / 300.0f, "300.000286"},
+                    FiguresCase{"OneChainOf10", 10, 10, 0.9f, "9.999998"}),
+    [](const testing::TestParamInfo<FiguresCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
