@@ -1,0 +1,280 @@
+# Harness of the end-to-end tests, sourced by a program's scenario script:
+#
+#   source lib.sh SCENARIO PROGRAM TOOLS_DIR OUT_DIR
+#
+#   SCENARIO   name of the shell function scenario_SCENARIO that run_scenario calls
+#   PROGRAM    the program under test; its font is at PROGRAM/../../share/tavir/
+#   TOOLS_DIR  holds e2e_screen_probe, e2e_close_window and e2e_reference_panel
+#   OUT_DIR    screenshots worth a look go to OUT_DIR/SCENARIO/
+#
+# The tests run on $DISPLAY, one at a time. Every wait polls the screen or the
+# process against a deadline; the program is killed on every exit path.
+set -euo pipefail
+
+: "${DISPLAY:?the end-to-end tests need an X display (scripts/test.sh starts one)}"
+[[ $# -eq 4 ]] || { echo "usage: SCRIPT SCENARIO PROGRAM TOOLS_DIR OUT_DIR" >&2; exit 2; }
+SCENARIO=$1
+PROGRAM=$2
+TOOLS=$3
+OUT="$4/$SCENARIO"
+RESOURCES="$(cd "$(dirname "$PROGRAM")/.." && pwd)/share/tavir"
+FONT="$RESOURCES/sansation.ttf"
+PROBE="$TOOLS/e2e_screen_probe"
+CONVERT=convert
+[[ -x /usr/bin/convert ]] && CONVERT=/usr/bin/convert
+
+APP_PID=""
+WID=""
+TMP_DIR=$(mktemp -d)
+rm -rf "$OUT" && mkdir -p "$OUT"
+
+cleanup() {
+  if [[ -n "$APP_PID" ]] && kill -0 "$APP_PID" 2>/dev/null; then
+    kill "$APP_PID" 2>/dev/null || true
+    wait "$APP_PID" 2>/dev/null || true
+  fi
+  rm -rf "$TMP_DIR"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [[ -n "$APP_PID" ]] && kill -0 "$APP_PID" 2>/dev/null && [[ -n "$WID" ]]; then
+    local last
+    last=$(shot) && keep "$last" at-failure && echo "screen at failure: $OUT/at-failure.png" >&2
+  fi
+  exit 1
+}
+
+step() { echo "-- $*"; }
+
+run_scenario() {
+  declare -F "scenario_$SCENARIO" >/dev/null || { echo "unknown scenario $SCENARIO" >&2; exit 2; }
+  "scenario_$SCENARIO"
+  echo "PASS: $SCENARIO"
+}
+
+# wait_until SECONDS COMMAND...: polls COMMAND until it succeeds; fails after SECONDS.
+wait_until() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# --- Program and window -------------------------------------------------------
+
+# start_program [EXE]: starts the program, waits for its window and moves the
+# window to the top-left corner of the screen (without a window manager it
+# opens partly off screen). Sets APP_PID and WID.
+start_program() {
+  local exe=${1:-$PROGRAM}
+  "$exe" &
+  APP_PID=$!
+  WID=$(timeout 10 xdotool search --sync --onlyvisible --name "^${TITLE}\$" | head -n 1) ||
+    fail "no window titled '$TITLE' appeared within 10 s"
+  [[ -n "$WID" ]] || fail "no window titled '$TITLE' appeared within 10 s"
+  xdotool windowmove "$WID" 0 0
+  wait_until 5 window_at_origin || fail "the window did not move to (0, 0)"
+}
+
+geometry() { xdotool getwindowgeometry --shell "$WID" | grep -E "^$1=" | cut -d= -f2; }
+window_at_origin() { [[ $(geometry X) -eq 0 && $(geometry Y) -eq 0 ]]; }
+window_size() { echo "$(geometry WIDTH)x$(geometry HEIGHT)"; }
+window_title() { xdotool getwindowname "$WID"; }
+
+# expect_exit STATUS: waits up to 10 s for the program to end, then checks its status.
+expect_exit() {
+  local expected=$1 status=0
+  wait_until 10 program_ended || fail "the program was still running 10 s after it was asked to end"
+  wait "$APP_PID" || status=$?
+  APP_PID=""
+  [[ $status -eq $expected ]] || fail "exit status $status, expected $expected"
+}
+program_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
+
+# --- Input --------------------------------------------------------------------
+# The program reads the cursor position when it handles a press, up to a frame
+# later, so a test waits for each click's visible effect before it moves on.
+
+# click X Y [TIMES]: left clicks at window pixel (X, Y).
+click() { xdotool mousemove --window "$WID" "$1" "$2" click --repeat "${3:-1}" --delay 40 1; }
+
+# right_drag X0 Y0 X1 Y1 SETTLED...: drags with the right button and releases
+# it only once the command SETTLED... succeeds (the view has followed).
+right_drag() {
+  local x0=$1 y0=$2 x1=$3 y1=$4
+  shift 4
+  xdotool mousemove --window "$WID" "$x0" "$y0" mousedown 3
+  sleep 0.3  # a few frames, so the drag starts from (x0, y0)
+  xdotool mousemove --window "$WID" "$x1" "$y1"
+  wait_until 5 "$@" || { xdotool mouseup 3; fail "the view did not follow the drag"; }
+  xdotool mouseup 3
+}
+
+press_key() { xdotool key --window "$WID" "$1"; }
+press_close_button() { "$TOOLS/e2e_close_window" "$WID" || fail "could not send WM_DELETE_WINDOW"; }
+
+# --- Screen ---------------------------------------------------------------------
+
+# shot: a screenshot of the window, as a PPM file whose path is printed.
+shot() {
+  local file
+  file=$(mktemp -p "$TMP_DIR" --suffix=.ppm shot-XXXXXX)
+  import -window "$WID" -depth 8 "ppm:$file" 2>/dev/null || return 1
+  echo "$file"
+}
+
+# take: a fresh screenshot in SHOT, for the checks that follow.
+SHOT=""
+take() { SHOT=$(shot) || fail "screenshot failed"; }
+
+# keep FILE NAME: keeps a screenshot as OUT/NAME.png.
+keep() { "$CONVERT" "$1" "$OUT/$2.png"; }
+
+count() { "$PROBE" count "$@"; }
+differ() { "$PROBE" differ "$@"; }
+
+# fill SHOT COLOUR: how many beads in the view are filled with COLOUR.
+fill() { "$PROBE" fills "$1" | awk -v c="$2" '$1 == c { print $2 }'; }
+
+# The bead colours of each program, as named by the probe.
+CHAIN_COLOURS=(black blue cyan green magenta yellow)
+MOLECULE_COLOURS=(blue cyan green magenta yellow black)
+
+# fills_are all|none SHOT COLOUR...: every one of the colours fills at least
+# one bead (all), or none of them fills any bead (none).
+fills_are() {
+  local mode=$1 s=$2
+  shift 2
+  "$PROBE" fills "$s" | awk -v mode="$mode" -v want=" $* " -v n_want=$# '
+    index(want, " " $1 " ") { n++; if ($2 > 0) present++ }
+    END { exit !(n == n_want && (mode == "all" ? present == n : present == 0)) }'
+}
+
+view_changed_since() { (($(differ "$1" "$2" 202 0 800 600) > 0)); }
+
+# The picture before any run: white view, black 2-pixel separator at x = 200,
+# and white panel background where no control lies.
+empty_view() {
+  (($(count "$1" 200 0 202 600 black) == 2 * 600)) &&
+    (($(count "$1" 202 0 800 600 white) == 598 * 600)) &&
+    (($(count "$1" 0 380 200 460 white) == 200 * 80))
+}
+
+# screen_is PREDICATE ARGS...: takes a screenshot and checks it.
+screen_is() {
+  take
+  "$@" "$SHOT"
+}
+# Predicates on the view that take their own screenshots.
+frozen() {
+  local before
+  before=$(shot) || return 1
+  sleep 0.2
+  take
+  ! view_changed_since "$before" "$SHOT"
+}
+changed_since() {
+  take
+  view_changed_since "$1" "$SHOT"
+}
+
+# --- Panel controls compared with their reference look ------------------------------
+
+# reference ITEM...: the controls drawn alone by the widget kit (reference_panel.cpp).
+reference() {
+  local file
+  file=$(mktemp -p "$TMP_DIR" --suffix=.ppm reference-XXXXXX)
+  "$TOOLS/e2e_reference_panel" "$FONT" "$file" "$@" || fail "reference drawing failed"
+  echo "$file"
+}
+
+# looks_like SHOT X0 Y0 X1 Y1 ITEM...: the rectangle of SHOT is pixel for pixel
+# what the reference ITEMs draw there on the white panel.
+looks_like() {
+  local s=$1 x0=$2 y0=$3 x1=$4 y1=$5
+  shift 5
+  local ref
+  ref=$(reference "$@")
+  (($(differ "$s" "$ref" "$x0" "$y0" "$x1" "$y1") == 0))
+}
+
+# label_reads Y TEXT SHOT: the value label at (75, Y), between its row's -1
+# and +1 buttons, reads TEXT.
+label_reads() { looks_like "$3" 61 $(($1 - 2)) 139 $(($1 + 28)) label 75 "$1" 20 "$2"; }
+# caption_reads Y TEXT SHOT: the panel line of size 15 at (10, Y) reads TEXT.
+caption_reads() { looks_like "$3" 0 $(($1 - 2)) 200 $(($1 + 26)) label 10 "$1" 15 "$2"; }
+
+# The run buttons, both 120 x 30: "btnGO" at (40, 550) and "btnPause" at (40, 510).
+go_reads() { looks_like "$2" 36 548 164 582 button 40 550 120 30 "$1"; }
+resume_shown() { looks_like "$1" 36 508 164 542 button 40 510 120 30 Resume; }
+resume_hidden() { (($(count "$1" 36 508 164 542 white) == 128 * 34)); }
+
+paused() { go_reads Restart "$1" && resume_shown "$1"; }
+running() { go_reads Pause "$1" && resume_hidden "$1"; }
+
+# set_steps_per_frame ROW_Y FROM TO: with the row's "-10" at (10, ROW_Y) and
+# "+10" at (162, ROW_Y), both 28 x 20; FROM and TO are multiples of 10.
+set_steps_per_frame() {
+  local row=$1 from=$2 to=$3
+  if ((to < from)); then
+    click 24 $((row + 10)) $(((from - to) / 10))
+  elif ((to > from)); then
+    click 176 $((row + 10)) $(((to - from) / 10))
+  fi
+  wait_until 10 screen_is label_reads "$row" "$to" || fail "steps per frame did not become $to"
+}
+
+# --- Scenarios every program shares ---------------------------------------------
+
+scenario_escape() {
+  start_program
+  wait_until 5 screen_is go_reads Run || fail "the panel was not drawn"
+  press_key Escape
+  expect_exit 0
+}
+
+scenario_close_button() {
+  start_program
+  wait_until 5 screen_is go_reads Run || fail "the panel was not drawn"
+  press_close_button
+  expect_exit 0
+}
+
+# The program finds its resources in <exe dir>/../share/tavir/. A copy of it in
+# a tree of its own first runs with both files, then misses one.
+resource_tree() {
+  local tree=$TMP_DIR/tree
+  rm -rf "$tree" && mkdir -p "$tree/bin" "$tree/share/tavir"
+  cp "$PROGRAM" "$tree/bin/"
+  cp "$RESOURCES/icon.png" "$RESOURCES/sansation.ttf" "$tree/share/tavir/"
+  echo "$tree"
+}
+
+expect_runs_with_both_files() {
+  local exe=$1
+  step "with both files the copy runs"
+  start_program "$exe"
+  wait_until 5 screen_is go_reads Run || fail "the copy did not draw its panel"
+  press_key Escape
+  expect_exit 0
+}
+
+expect_fails_without() {
+  local missing=$1 tree
+  tree=$(resource_tree)
+  local exe="$tree/bin/$(basename "$PROGRAM")"
+  expect_runs_with_both_files "$exe"
+  step "without $missing the program ends with status 1"
+  rm "$tree/share/tavir/$missing"
+  "$exe" &
+  APP_PID=$!
+  expect_exit 1
+}
+
+scenario_missing_icon() { expect_fails_without icon.png; }
+scenario_missing_font() { expect_fails_without sansation.ttf; }
