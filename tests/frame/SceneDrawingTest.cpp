@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Bead.hpp"
-#include "FontEnvironment.hpp"
+#include "DrawingEnvironment.hpp"
 #include "PixelCanvas.hpp"
 #include "SceneDrawing.hpp"
 #include "UserControl.hpp"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Button.hpp"
-#include "FontEnvironment.hpp"
+#include "DrawingEnvironment.hpp"
 #include "PixelCanvas.hpp"
 
 namespace {
@@ -181,6 +181,13 @@ TEST(Button, DirectFieldWritesShowAtTheNextDraw) {
     EXPECT_EQ(canvas.At(45, 565), sf::Color::White);
     EXPECT_EQ(canvas.At(401, 551), sf::Color::Blue);
     EXPECT_EQ(canvas.At(451, 565), sf::Color::White);
+
+    button.caption = "Pause";
+    PixelCanvas renamed;
+    button.Draw(renamed.target);
+    PixelCanvas expected;
+    Button(400, 550, 50, 30, CountClick, "Pause", "btnGO").Draw(expected.target);
+    EXPECT_TRUE(SameImage(renamed.Snapshot(), expected.Snapshot()));
 }
 
 }  // namespace

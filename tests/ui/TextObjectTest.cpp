@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FontEnvironment.hpp"
+#include "DrawingEnvironment.hpp"
 #include "PixelCanvas.hpp"
 #include "TextObject.hpp"
 #include "UserControl.hpp"

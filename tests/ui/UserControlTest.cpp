@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FontEnvironment.hpp"
+#include "DrawingEnvironment.hpp"
 #include "PixelCanvas.hpp"
 #include "UserControl.hpp"
 
