@@ -58,7 +58,8 @@ scenario_run() {
   fresh_beads "$SHOT" || fail "expected 5 red initiators among white beads: $("$PROBE" fills "$SHOT" | xargs)"
   go_reads Pause "$SHOT" || fail "the run button does not read Pause"
   step "with 10 steps per frame the beads move"
-  local placed=$SHOT
+  local placed
+  placed=$(pin "$SHOT")
   click 176 240  # "+10"
   wait_until 5 changed_since "$placed" || fail "the beads did not move"
 }
@@ -88,7 +89,8 @@ scenario_run_states() {
   wait_until 5 screen_is paused || fail "not paused after Pause"
   keep "$SHOT" paused
   wait_until 5 frozen || fail "the view keeps changing while paused"
-  local paused_view=$SHOT
+  local paused_view
+  paused_view=$(pin "$SHOT")
 
   step "Resume: Resume is hidden again and the run goes on"
   click_resume
@@ -116,7 +118,8 @@ scenario_pan() {
   click_run
   wait_until 5 screen_is paused || fail "not paused after Pause"
   wait_until 5 frozen || fail "the view keeps changing while paused"
-  local before=$SHOT
+  local before
+  before=$(pin "$SHOT")
   keep "$before" before-drag
 
   step "a right drag 100 px right and 50 px up moves the view with it, wrapped"

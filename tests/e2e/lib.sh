@@ -109,7 +109,9 @@ right_drag() {
   local x0=$1 y0=$2 x1=$3 y1=$4
   shift 4
   xdotool mousemove --window "$WID" "$x0" "$y0" mousedown 3
-  sleep 0.3  # a few frames, so the drag starts from (x0, y0)
+  # Nothing shows that a frame has seen the button held at (x0, y0); a second
+  # is some thirty frames. Had none seen it, the view would not follow below.
+  sleep 1
   xdotool mousemove --window "$WID" "$x1" "$y1"
   wait_until 5 "$@" || { xdotool mouseup 3; fail "the view did not follow the drag"; }
   xdotool mouseup 3
@@ -128,9 +130,21 @@ shot() {
   echo "$file"
 }
 
-# take: a fresh screenshot in SHOT, for the checks that follow.
+# take: a fresh screenshot in SHOT, for the checks that follow; it replaces
+# the one before, so keep a shot needed later with pin.
 SHOT=""
-take() { SHOT=$(shot) || fail "screenshot failed"; }
+take() {
+  [[ -n "$SHOT" ]] && rm -f "$SHOT"
+  SHOT=$(shot) || fail "screenshot failed"
+}
+
+# pin SHOT: a copy of SHOT that take leaves alone; its path is printed.
+pin() {
+  local file
+  file=$(mktemp -p "$TMP_DIR" --suffix=.ppm pinned-XXXXXX)
+  cp "$1" "$file"
+  echo "$file"
+}
 
 # keep FILE NAME: keeps a screenshot as OUT/NAME.png.
 keep() { "$CONVERT" "$1" "$OUT/$2.png"; }
@@ -177,6 +191,9 @@ frozen() {
   sleep 0.2
   take
   ! view_changed_since "$before" "$SHOT"
+  local still=$?
+  rm -f "$before"
+  return $still
 }
 changed_since() {
   take

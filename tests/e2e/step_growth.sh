@@ -82,7 +82,8 @@ scenario_run_states() {
   wait_until 5 screen_is paused || fail "not paused after Pause"
   keep "$SHOT" paused
   wait_until 5 frozen || fail "the view keeps changing while paused"
-  local paused_view=$SHOT
+  local paused_view
+  paused_view=$(pin "$SHOT")
 
   step "Resume: Resume is hidden again and the run goes on"
   click_resume
