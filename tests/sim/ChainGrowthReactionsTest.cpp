@@ -269,7 +269,9 @@ TEST_P(InitiationTest, WaitingInitiator) {
     EXPECT_EQ(initiator->next != nullptr, c.captured);
     EXPECT_EQ(initiator->active, !c.captured);
     EXPECT_EQ(UniformDrawsTaken(seed), c.draws);
-    if (!c.captured) EXPECT_TRUE(IsFree(other));
+    if (!c.captured) {
+        EXPECT_TRUE(IsFree(other));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
