@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test on one virtual
-# display. Ends with CTest's summary; exits non-zero on any failure.
+# display; then builds a second tree with AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-sanitize/) and runs the tests labelled
+# "sanitize" there, on the same display. Each run ends with CTest's summary;
+# the script exits non-zero on any failure in either.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-build="$root/build"
-"$root/scripts/build.sh" "$build" Release
 source "$root/scripts/xvfb.sh"
 start_xvfb
 trap stop_xvfb EXIT
-cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+status=0
+
+build="$root/build"
+"$root/scripts/build.sh" "$build" Release
+(cd "$build" && ctest --output-on-failure --parallel "$(nproc)" "$@") || status=1
+
+sanitize="$root/build-sanitize"
+"$root/scripts/build.sh" "$sanitize" RelWithDebInfo -DTAVIR_SANITIZE=ON -DTAVIR_BUILD_BENCHMARKS=OFF
+(cd "$sanitize" && ctest --output-on-failure --parallel "$(nproc)" -L sanitize "$@") || status=1
+
+exit "$status"
