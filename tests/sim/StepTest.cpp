@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
     Edges, StepWrapTest,
     testing::Values(WrapMoveCase{"RightAndTop", {59.9, 59.9}, 2, {0.1, 0.1}},
                     WrapMoveCase{"LeftAndBottom", {0.1, 0.1}, -2, {59.9, 59.9}},
-                    WrapMoveCase{"RightOnly", {59.9, 30}, 2, {0.1, 30.2}}),
+                    WrapMoveCase{"RightOnly", {59.9, 30}, 2, {0.1, 30.2}},
+                    // A bead left outside the box by a capture comes back in.
+                    WrapMoveCase{"FromOutsideTheBox", {-57, 63}, 0, {3, 3}}),
     [](const testing::TestParamInfo<WrapMoveCase>& info) { return std::string(info.param.name); });
 
 // Bead 1 is bonded to bead 0 and proposed at 2.4 - |d0|/2 from bead 0's moved
