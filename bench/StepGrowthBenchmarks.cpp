@@ -36,14 +36,25 @@ void StepFree(benchmark::State& state, int beads) {
 void BM_Step_Free(benchmark::State& state) { StepFree(state, defaultBeads); }
 void BM_Step_Free_N(benchmark::State& state) { StepFree(state, static_cast<int>(state.range(0))); }
 
+// Chains relax into random coils over thousands of steps; they are laid out
+// straight again (untimed) every 1000 steps, so most moves are accepted.
 void BM_Step_Chains(benchmark::State& state) {
     Simulation sim(60, 60);
     BuildStraightChains(sim);
     sim.ignoreAngles = false;
     twister.seed(3);
     normal.reset();
-    for (auto _ : state) sim.Step();
+    int steps = 0;
+    for (auto _ : state) {
+        sim.Step();
+        if (++steps % 1000 == 0) {
+            state.PauseTiming();
+            BuildStraightChains(sim);
+            state.ResumeTiming();
+        }
+    }
     ReportPerBead(state, sim.nBeads);
+    for (int s = 0; s < 500; ++s) sim.Step();  // the share half-way between layouts
     state.counters["accepted"] = AcceptedShare(sim);
 }
 

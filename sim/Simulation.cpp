@@ -1,7 +1,9 @@
 #include "Simulation.hpp"
 
+#include <algorithm>
 #include <cmath>
 
+#include "MoveTests.hpp"
 #include "RandomHelper.hpp"
 #include "SimulationConstants.hpp"
 
@@ -22,6 +24,13 @@ namespace {
 void Wrap(double& coordinate, double length) {
     while (coordinate < 0) coordinate += length;
     coordinate = std::fmod(coordinate, length);
+}
+
+// Wrap, without the remainder for a coordinate already in [0, length), where
+// fmod returns it unchanged (-0 included).
+inline void WrapInto(double& coordinate, double length) {
+    if (coordinate >= 0 && coordinate < length) return;
+    Wrap(coordinate, length);
 }
 
 // A single correction: a component is reduced only if it lies within
@@ -87,21 +96,59 @@ float Simulation::ComputeAngle(Bead* bead, double x, double y) {
     return static_cast<float>((constants::pi - std::acos(cosTheta)) * constants::degreesPerRadian);
 }
 
+// The same moves as BondsSatisfied and ComputeAngle decide, through the
+// quick tests of MoveTests.hpp. A bead without a predecessor (or whose
+// predecessor has none) has the angle 0, which only a negative maxAngle
+// refuses.
+//
+// The draws do not depend on the positions, so each block of beads takes its
+// draws first, in bead order, and then makes its moves: the same draws in the
+// same order, and a move loop without calls that keeps its values in
+// registers.
 void Simulation::Step() {
-    for (int i = 0; i < nBeads; ++i) {
-        Bead* bead = beads[i];
-        const double g1 = normal(twister);
-        const double g2 = normal(twister);
-        const double dx = g1 * constants::stepScale;
-        const double dy = g2 * constants::stepScale;
-        const double x = bead->x + dx;
-        const double y = bead->y + dy;
-        if (!BondsSatisfied(i, x, y)) continue;
-        // Strict, in single precision: exactly maxAngle passes, and so does NaN.
-        if (!ignoreAngles && std::fabs(ComputeAngle(bead, x, y)) > maxAngle) continue;
-        bead->x += dx;
-        bead->y += dy;
-        ApplyPeriodicity(bead->x, bead->y);
+    using movetests::SquaredDistance;
+    const int n = nBeads;
+    Bead* const* const list = beads.data();
+    const double sizeX = SizeX;
+    const double sizeY = SizeY;
+    const bool testAngles = !ignoreAngles;
+    if (testAngles && !(angleLimit.maxAngle == maxAngle)) angleLimit.Set(maxAngle);
+    const bool zeroAngleRefused = testAngles && 0.0f > maxAngle;
+    constexpr int block = 64;
+    double draws[2 * block];
+    for (int first = 0; first < n; first += block) {
+    const int count = std::min(block, n - first);
+    for (int k = 0; k < 2 * count; ++k) draws[k] = normal(twister);
+    for (int k = 0; k < count; ++k) {
+        Bead* bead = list[first + k];
+        const double g1 = draws[2 * k];
+        const double g2 = draws[2 * k + 1];
+        const double x = bead->x + g1 * constants::stepScale;
+        const double y = bead->y + g2 * constants::stepScale;
+        const Bead* next = bead->next;
+        const Bead* prev = bead->prev;
+        if (next && !movetests::BondLengthAcceptable(SquaredDistance(x, y, next->x, next->y, sizeX, sizeY)))
+            continue;
+        if (prev) {
+            const double u2 = SquaredDistance(x, y, prev->x, prev->y, sizeX, sizeY);
+            if (!movetests::BondLengthAcceptable(u2)) continue;
+            if (testAngles) {
+                if (const Bead* q = prev->prev) {
+                    const double v2 = SquaredDistance(prev->x, prev->y, q->x, q->y, sizeX, sizeY);
+                    const double w2 = SquaredDistance(x, y, q->x, q->y, sizeX, sizeY);
+                    if (angleLimit.Refuses(u2, v2, w2)) continue;
+                } else if (zeroAngleRefused) {
+                    continue;
+                }
+            }
+        } else if (zeroAngleRefused) {
+            continue;
+        }
+        bead->x = x;
+        bead->y = y;
+        WrapInto(bead->x, sizeX);
+        WrapInto(bead->y, sizeY);
+    }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Bead.hpp"
+#include "MoveTests.hpp"
 
 // The periodic box, its beads and the settings of the dynamics and reactions.
 //
@@ -59,4 +60,8 @@ public:
     void TryBonding();
 
     static const bool ignoresAnglesByDefault;
+
+    // Working state of the fast paths, not part of the model: the angle
+    // thresholds for the current maxAngle, renewed by Step when it changes.
+    movetests::AngleLimit angleLimit;
 };
