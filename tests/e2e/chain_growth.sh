@@ -41,7 +41,7 @@ scenario_startup() {
   keep "$SHOT" startup
   empty_view "$SHOT" || fail "the view is not empty, or the separator or panel is wrong"
   resume_hidden "$SHOT" || fail "Resume is shown before any run"
-  local row value
+  local row_value row value
   for row_value in "$ROW_BEADS 300" "$ROW_INITIATORS 5" "$ROW_ENERGY 50" "$ROW_TERMINATION 0" "$ROW_STEPS 250"; do
     read -r row value <<<"$row_value"
     label_reads "$row" "$value" "$SHOT" || fail "the value label at y = $row does not read $value"

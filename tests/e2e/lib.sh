@@ -3,7 +3,7 @@
 #   source lib.sh SCENARIO PROGRAM TOOLS_DIR OUT_DIR
 #
 #   SCENARIO   name of the shell function scenario_SCENARIO that run_scenario calls
-#   PROGRAM    the program under test; its font is at PROGRAM/../../share/tavir/
+#   PROGRAM    the program under test; it keeps its resources in <its dir>/../share/tavir/
 #   TOOLS_DIR  holds e2e_screen_probe, e2e_close_window and e2e_reference_panel
 #   OUT_DIR    screenshots worth a look go to OUT_DIR/SCENARIO/
 #
@@ -36,6 +36,7 @@ cleanup() {
   rm -rf "$TMP_DIR"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT HUP  # so that cleanup runs when the test is stopped
 
 fail() {
   echo "FAIL: $*" >&2
@@ -69,18 +70,23 @@ wait_until() {
 
 # start_program [EXE]: starts the program, waits for its window and moves the
 # window to the top-left corner of the screen (without a window manager it
-# opens partly off screen). Sets APP_PID and WID.
+# opens partly off screen). Sets APP_PID and WID. The window is known only by
+# its title, so it first waits for the window of an earlier run, which the X
+# server may take a moment to remove after that program ended, to be gone.
 start_program() {
   local exe=${1:-$PROGRAM}
+  wait_until 10 no_window_titled "$TITLE" || fail "a window titled '$TITLE' is open already"
   "$exe" &
   APP_PID=$!
-  WID=$(timeout 10 xdotool search --sync --onlyvisible --name "^${TITLE}\$" | head -n 1) ||
+  local ids
+  ids=$(timeout 10 xdotool search --sync --onlyvisible --name "^${TITLE}\$") ||
     fail "no window titled '$TITLE' appeared within 10 s"
-  [[ -n "$WID" ]] || fail "no window titled '$TITLE' appeared within 10 s"
+  WID=${ids%%$'\n'*}
   xdotool windowmove "$WID" 0 0
   wait_until 5 window_at_origin || fail "the window did not move to (0, 0)"
 }
 
+no_window_titled() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 geometry() { xdotool getwindowgeometry --shell "$WID" | grep -E "^$1=" | cut -d= -f2; }
 window_at_origin() { [[ $(geometry X) -eq 0 && $(geometry Y) -eq 0 ]]; }
 window_size() { echo "$(geometry WIDTH)x$(geometry HEIGHT)"; }
@@ -92,6 +98,7 @@ expect_exit() {
   wait_until 10 program_ended || fail "the program was still running 10 s after it was asked to end"
   wait "$APP_PID" || status=$?
   APP_PID=""
+  WID=""
   [[ $status -eq $expected ]] || fail "exit status $status, expected $expected"
 }
 program_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }

@@ -40,7 +40,7 @@ scenario_startup() {
   empty_view "$SHOT" || fail "the view is not empty, or the separator or panel is wrong"
   resume_hidden "$SHOT" || fail "Resume is shown before any run"
   looks_like "$SHOT" 0 468 200 502 fitted 100 485 30 "Toggle Colors" || fail "no Toggle Colors button"
-  local row value
+  local row_value row value
   for row_value in "$ROW_BEADS 300" "$ROW_UNBONDING 0" "$ROW_STEPS 250"; do
     read -r row value <<<"$row_value"
     label_reads "$row" "$value" "$SHOT" || fail "the value label at y = $row does not read $value"
