@@ -9,6 +9,7 @@
 #include "ApplicationGlobals.hpp"
 #include "Panning.hpp"
 #include "ProgramHooks.hpp"
+#include "ResourceFiles.hpp"
 #include "ResourcePath.hpp"
 #include "SceneDrawing.hpp"
 #include "StepSchedule.hpp"
@@ -44,9 +45,11 @@ int RunApplication(const Program& which) {
         program.title, sf::Style::Default);
     window.setFramerateLimit(30);
     sf::Image icon;
-    if (!icon.loadFromFile(resourcePath() + "icon.png")) return 1;
+    const std::string iconFile = resourcePath() + "icon.png";
+    if (!PngFileIsWhole(iconFile) || !icon.loadFromFile(iconFile)) return 1;
     window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
-    if (!font.loadFromFile(resourcePath() + "sansation.ttf")) return 1;
+    const std::string fontFile = resourcePath() + "sansation.ttf";
+    if (!FontFileIsWhole(fontFile) || !font.loadFromFile(fontFile)) return 1;
     program.BuildPanel();
 
     int stepCount = 0;

@@ -11,6 +11,7 @@
 #     missing     nothing
 #     empty       a file of 0 bytes
 #     truncated   the first half of the real file
+#     cut         the real file without its last byte
 #     garbage     text, neither an image nor a font
 #     unreadable  the real file without read permission, opened by an
 #                 unprivileged user (root reads anything)
@@ -36,6 +37,7 @@ case "$kind" in
   missing) rm "$target" ;;
   empty) : >"$target" ;;
   truncated) head -c $((size / 2)) "$resources/$file" >"$target" ;;
+  cut) head -c $((size - 1)) "$resources/$file" >"$target" ;;
   garbage) printf 'This is neither an image nor a font.\n%.0s' $(seq 200) >"$target" ;;
   directory) rm "$target" && mkdir "$target" ;;
   unreadable | intact)
