@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Bead.hpp"
+#include "ContactGrid.hpp"
 #include "MoveTests.hpp"
 
 // The periodic box, its beads and the settings of the dynamics and reactions.
@@ -64,4 +65,8 @@ public:
     // Working state of the fast paths, not part of the model: the angle
     // thresholds for the current maxAngle, renewed by Step when it changes.
     movetests::AngleLimit angleLimit;
+    // The cell list of the reaction passes' contact searches.
+    ContactGrid contactGrid;
+    Bead* FirstCapturable(const Bead* q, bool useGrid);  // chain growth
+    Bead* FirstBondable(Bead* b, bool useGrid);          // step growth
 };

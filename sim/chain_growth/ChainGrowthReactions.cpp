@@ -46,20 +46,43 @@ void Capture(Bead* end, Bead* free) {
 
 }  // namespace
 
+namespace {
+
+bool InCaptureRange(Simulation& sim, const Bead* q, const Bead* c) {
+    const double d2 = sim.SquaredDistance(q->x, q->y, c->x, c->y);
+    return std::fabs(constants::contactDistanceSquared - d2) < constants::contactTolerance;
+}
+
+}  // namespace
+
+// The free bead that q captures: the first one in index order within capture
+// range, or none. The grid holds the beads that were free when the pass
+// began; a bead captured since then is no longer free and is skipped.
+Bead* Simulation::FirstCapturable(const Bead* q, bool useGrid) {
+    if (!useGrid) {
+        for (Bead* c : beads)
+            if (c->chainID == -1 && InCaptureRange(*this, q, c)) return c;
+        return nullptr;
+    }
+    int first = nBeads;
+    contactGrid.ForEachNear(q->x, q->y, [&](int index) {
+        if (index >= first) return;
+        const Bead* c = beads[index];
+        if (c->chainID == -1 && InCaptureRange(*this, q, c)) first = index;
+    });
+    return first < nBeads ? beads[first] : nullptr;
+}
+
 void Simulation::TryBonding() {
+    const bool useGrid = contactGrid.Prepare(SizeX, SizeY, nBeads);
+    if (useGrid) contactGrid.Build(beads, [](const Bead& b) { return b.chainID == -1; });
     for (int i = 0; i < nBeads; ++i) {
         Bead* q = beads[i];
         if (!q->active) continue;
         if (!q->next) {
             if (!q->prev && uniform(twister) > probBond) continue;  // initiation failed
-            for (Bead* c : beads) {
-                if (c->chainID != -1) continue;
-                const double d2 = SquaredDistance(q->x, q->y, c->x, c->y);
-                if (std::fabs(constants::contactDistanceSquared - d2) < constants::contactTolerance) {
-                    Capture(q, c);  // the first free bead in index order, not the nearest
-                    break;
-                }
-            }
+            // The first free bead in index order, not the nearest.
+            if (Bead* c = FirstCapturable(q, useGrid)) Capture(q, c);
         }
         if (q->active && q->prev && probUnbond > uniform(twister)) q->active = false;
     }

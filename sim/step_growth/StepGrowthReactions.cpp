@@ -31,20 +31,43 @@ bool Simulation::CheckChain(Bead* start, Bead* target) {
     return true;
 }
 
+namespace {
+
+bool InContact(Simulation& sim, const Bead* b, const Bead* c) {
+    const double d2 = sim.SquaredDistance(b->x, b->y, c->x, c->y);
+    return std::fabs(constants::contactDistanceSquared - d2) < constants::contactTolerance;
+}
+
+}  // namespace
+
+// The chain start that the end b bonds to: the first bead in index order
+// that is not b, has no prev, is in contact, and does not start b's own chain
+// (a ring); or none. The candidates do not change during one search.
+Bead* Simulation::FirstBondable(Bead* b, bool useGrid) {
+    if (!useGrid) {
+        for (Bead* c : beads)
+            if (c != b && !c->prev && InContact(*this, b, c) && CheckChain(c, b)) return c;
+        return nullptr;
+    }
+    int first = nBeads;
+    contactGrid.ForEachNear(b->x, b->y, [&](int index) {
+        if (index >= first) return;
+        Bead* c = beads[index];
+        if (c != b && !c->prev && InContact(*this, b, c) && CheckChain(c, b)) first = index;
+    });
+    return first < nBeads ? beads[first] : nullptr;
+}
+
 void Simulation::TryBonding() {
+    const bool useGrid = contactGrid.Prepare(SizeX, SizeY, nBeads);
+    if (useGrid) contactGrid.Build(beads, [](const Bead&) { return true; });
     for (int i = 0; i < nBeads; ++i) {
         Bead* b = beads[i];
         if (!b->next) {
-            for (Bead* c : beads) {
-                if (c == b || c->prev) continue;
-                const double d2 = SquaredDistance(b->x, b->y, c->x, c->y);
-                if (!(std::fabs(constants::contactDistanceSquared - d2) < constants::contactTolerance)) continue;
-                if (!CheckChain(c, b)) continue;  // c starts b's own chain: a ring
-                b->next = c;
-                c->prev = b;
-                break;
-            }
-            if (!b->next) continue;  // no bond, no draw
+            Bead* c = FirstBondable(b, useGrid);
+            if (!c) continue;  // no bond, no draw
+            b->next = c;
+            c->prev = b;
         }
         if (static_cast<double>(probUnbond) > uniform(twister)) {
             b->next->prev = nullptr;

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <vector>
+
+#include "Bead.hpp"
+
+// A cell list for the contact searches of the reaction passes. Two beads in
+// contact have minimum-image components below 2.04 apart, so with cells at
+// least 2.1 wide (the slack covers rounding in the cell of a point) a bead's
+// contacts all lie in the 3 x 3 cells around its own, counted around the
+// periodic box. Coordinates outside the box (captured beads) are wrapped for
+// the cell only. The grid only proposes candidates: the passes still run the
+// exact contact test on each, and pick the lowest qualifying index, so the
+// outcome is that of a scan of all beads in index order.
+//
+// Storage grows only when the box or the bead count changes; a pass that
+// rebuilds the grid for the same world allocates nothing.
+class ContactGrid {
+public:
+    int cellsX = 0;
+    int cellsY = 0;
+    double sizeX = 0;
+    double sizeY = 0;
+    double cellsPerUnitX = 0;
+    double cellsPerUnitY = 0;
+    std::vector<int> cellStart;  // entries of cell c: [cellStart[c], cellStart[c + 1])
+    std::vector<int> entries;    // bead indices, by cell, ascending within a cell
+    std::vector<int> beadCell;   // cell of each bead at the last build, -1 if left out
+
+    // False when the box has fewer than 3 cells on an axis: then the passes
+    // scan all beads instead.
+    bool Prepare(double boxX, double boxY, int beadCount);
+
+    int CellOf(double x, double y) const;
+
+    // Fills the grid with the beads whose flag in `include` is set (index order).
+    template <class Include>
+    void Build(const std::vector<Bead*>& beads, Include include);
+
+    // Calls visit(index) for every entry in the 3 x 3 cells around (x, y).
+    template <class Visit>
+    void ForEachNear(double x, double y, Visit visit) const;
+
+private:
+    static int Axis(double coordinate, double size, double cellsPerUnit, int cells);
+};
+
+template <class Include>
+void ContactGrid::Build(const std::vector<Bead*>& beads, Include include) {
+    const int n = static_cast<int>(beads.size());
+    const int cells = cellsX * cellsY;
+    // Counting sort: count into cellStart[c + 1], sum up to the ends of the
+    // cells, then fill each cell from its end, going down the bead indices,
+    // which leaves every cell in ascending order and cellStart[c + 1] at the
+    // start of cell c.
+    for (int c = 0; c <= cells; ++c) cellStart[c] = 0;
+    for (int i = 0; i < n; ++i) {
+        const Bead* b = beads[i];
+        const int cell = include(*b) ? CellOf(b->x, b->y) : -1;
+        beadCell[i] = cell;
+        if (cell >= 0) ++cellStart[cell + 1];
+    }
+    for (int c = 0; c < cells; ++c) cellStart[c + 1] += cellStart[c];
+    const int total = cellStart[cells];
+    for (int i = n - 1; i >= 0; --i)
+        if (beadCell[i] >= 0) entries[--cellStart[beadCell[i] + 1]] = i;
+    for (int c = 0; c < cells; ++c) cellStart[c] = cellStart[c + 1];
+    cellStart[cells] = total;
+}
+
+template <class Visit>
+void ContactGrid::ForEachNear(double x, double y, Visit visit) const {
+    const int cx = Axis(x, sizeX, cellsPerUnitX, cellsX);
+    const int cy = Axis(y, sizeY, cellsPerUnitY, cellsY);
+    const int columns[3] = {cx == 0 ? cellsX - 1 : cx - 1, cx, cx == cellsX - 1 ? 0 : cx + 1};
+    const int rows[3] = {cy == 0 ? cellsY - 1 : cy - 1, cy, cy == cellsY - 1 ? 0 : cy + 1};
+    for (int row : rows) {
+        for (int column : columns) {
+            const int cell = row * cellsX + column;
+            const int end = cellStart[cell + 1];
+            for (int e = cellStart[cell]; e < end; ++e) visit(entries[e]);
+        }
+    }
+}
