@@ -4,7 +4,7 @@
 #
 #   SCENARIO   name of the shell function scenario_SCENARIO that run_scenario calls
 #   PROGRAM    the program under test; it keeps its resources in <its dir>/../share/tavir/
-#   TOOLS_DIR  holds e2e_screen_probe, e2e_close_window and e2e_reference_panel
+#   TOOLS_DIR  holds e2e_screen_probe, e2e_x11_window and e2e_reference_panel
 #   OUT_DIR    screenshots worth a look go to OUT_DIR/SCENARIO/
 #
 # The tests run on $DISPLAY, one at a time. Every wait polls the screen or the
@@ -25,10 +25,12 @@ CONVERT=convert
 
 APP_PID=""
 WID=""
+DRAGGING=""
 TMP_DIR=$(mktemp -d)
 rm -rf "$OUT" && mkdir -p "$OUT"
 
 cleanup() {
+  [[ -n "$DRAGGING" ]] && xdotool mouseup 3
   if [[ -n "$APP_PID" ]] && kill -0 "$APP_PID" 2>/dev/null; then
     kill "$APP_PID" 2>/dev/null || true
     wait "$APP_PID" 2>/dev/null || true
@@ -78,15 +80,13 @@ start_program() {
   wait_until 10 no_window_titled "$TITLE" || fail "a window titled '$TITLE' is open already"
   "$exe" &
   APP_PID=$!
-  local ids
-  ids=$(timeout 10 xdotool search --sync --onlyvisible --name "^${TITLE}\$") ||
-    fail "no window titled '$TITLE' appeared within 10 s"
-  WID=${ids%%$'\n'*}
+  wait_until 10 find_window || fail "no window titled '$TITLE' appeared within 10 s"
   xdotool windowmove "$WID" 0 0
   wait_until 5 window_at_origin || fail "the window did not move to (0, 0)"
 }
 
-no_window_titled() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+find_window() { WID=$("$TOOLS/e2e_x11_window" find "$TITLE"); }
+no_window_titled() { ! "$TOOLS/e2e_x11_window" find "$1" >/dev/null; }
 geometry() { xdotool getwindowgeometry --shell "$WID" | grep -E "^$1=" | cut -d= -f2; }
 window_at_origin() { [[ $(geometry X) -eq 0 && $(geometry Y) -eq 0 ]]; }
 window_size() { echo "$(geometry WIDTH)x$(geometry HEIGHT)"; }
@@ -115,17 +115,23 @@ click() { xdotool mousemove --window "$WID" "$1" "$2" click --repeat "${3:-1}" -
 right_drag() {
   local x0=$1 y0=$2 x1=$3 y1=$4
   shift 4
+  DRAGGING=1
   xdotool mousemove --window "$WID" "$x0" "$y0" mousedown 3
   # Nothing shows that a frame has seen the button held at (x0, y0); a second
   # is some thirty frames. Had none seen it, the view would not follow below.
   sleep 1
   xdotool mousemove --window "$WID" "$x1" "$y1"
-  wait_until 5 "$@" || { xdotool mouseup 3; fail "the view did not follow the drag"; }
+  wait_until 5 "$@" || fail "the view did not follow the drag"
   xdotool mouseup 3
+  DRAGGING=""
 }
 
-press_key() { xdotool key --window "$WID" "$1"; }
-press_close_button() { "$TOOLS/e2e_close_window" "$WID" || fail "could not send WM_DELETE_WINDOW"; }
+# press_key KEY: the release may find the window gone, when the key closed it.
+press_key() {
+  xdotool keydown --window "$WID" "$1"
+  xdotool keyup --window "$WID" "$1" 2>/dev/null || true
+}
+press_close_button() { "$TOOLS/e2e_x11_window" close "$WID" || fail "could not send WM_DELETE_WINDOW"; }
 
 # --- Screen ---------------------------------------------------------------------
 

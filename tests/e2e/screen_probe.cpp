@@ -1,20 +1,18 @@
 // screen_probe: answers questions about 800 x 600 screenshots in binary PPM
 // form, so the shell tests read what a user sees without many slow calls.
 //
-//   pixel  SHOT X Y                    "R G B" of one pixel
 //   count  SHOT X0 Y0 X1 Y1 COLOUR     pixels of exactly COLOUR in [X0,X1) x [Y0,Y1)
 //   differ SHOT_A SHOT_B X0 Y0 X1 Y1   pixels that differ between the two shots in the rectangle
 //   fills  SHOT                        bead fills in the view, one "COLOUR N" line per colour
 //   panned SHOT_A SHOT_B DX DY         pixels of B's view that differ from A's view moved by
 //                                      (DX, DY) and wrapped, away from the view's edges
 //
-// COLOUR is a name (white black red blue cyan green magenta yellow) or R,G,B.
+// COLOUR is one of white black red blue cyan green magenta yellow.
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -95,14 +93,21 @@ Image ReadPpm(const std::string& path) {
 Rgb ParseColour(const std::string& text) {
     for (const NamedColour& c : kColours)
         if (text == c.name) return c.rgb;
-    Rgb rgb{};
-    char comma1 = 0, comma2 = 0;
-    std::istringstream in(text);
-    if (in >> rgb.r >> comma1 >> rgb.g >> comma2 >> rgb.b && comma1 == ',' && comma2 == ',') return rgb;
     Fail("unknown colour " + text);
 }
 
 int Int(const char* text) { return std::atoi(text); }
+
+// The rectangle [x0, x1) x [y0, y1) of argv[first..first+3], checked against the window.
+struct Rect {
+    int x0, y0, x1, y1;
+};
+Rect ParseRect(char** argv, int first) {
+    const Rect r{Int(argv[first]), Int(argv[first + 1]), Int(argv[first + 2]), Int(argv[first + 3])};
+    if (r.x0 < 0 || r.y0 < 0 || r.x1 > ViewRight || r.y1 > ViewBottom || r.x0 > r.x1 || r.y0 > r.y1)
+        Fail("rectangle outside the 800 x 600 window");
+    return r;
+}
 
 int Wrap(int value, int low, int span) { return low + ((value - low) % span + span) % span; }
 
@@ -204,29 +209,28 @@ long Panned(const Image& a, const Image& b, int dx, int dy) {
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "pixel" && argc == 5) {
-        const Rgb p = ReadPpm(argv[2]).At(Int(argv[3]), Int(argv[4]));
-        std::cout << p.r << " " << p.g << " " << p.b << "\n";
-    } else if (command == "count" && argc == 8) {
+    if (command == "count" && argc == 8) {
         const Image image = ReadPpm(argv[2]);
+        const Rect r = ParseRect(argv, 3);
         const Rgb colour = ParseColour(argv[7]);
         long n = 0;
-        for (int y = Int(argv[4]); y < Int(argv[6]); ++y)
-            for (int x = Int(argv[3]); x < Int(argv[5]); ++x) n += image.At(x, y) == colour;
+        for (int y = r.y0; y < r.y1; ++y)
+            for (int x = r.x0; x < r.x1; ++x) n += image.At(x, y) == colour;
         std::cout << n << "\n";
     } else if (command == "differ" && argc == 8) {
         const Image a = ReadPpm(argv[2]);
         const Image b = ReadPpm(argv[3]);
+        const Rect r = ParseRect(argv, 4);
         long n = 0;
-        for (int y = Int(argv[5]); y < Int(argv[7]); ++y)
-            for (int x = Int(argv[4]); x < Int(argv[6]); ++x) n += a.At(x, y) != b.At(x, y);
+        for (int y = r.y0; y < r.y1; ++y)
+            for (int x = r.x0; x < r.x1; ++x) n += a.At(x, y) != b.At(x, y);
         std::cout << n << "\n";
     } else if (command == "fills" && argc == 3) {
         Fills(ReadPpm(argv[2]));
     } else if (command == "panned" && argc == 6) {
         std::cout << Panned(ReadPpm(argv[2]), ReadPpm(argv[3]), Int(argv[4]), Int(argv[5])) << "\n";
     } else {
-        Fail("usage: pixel|count|differ|fills|panned ... (see the top of screen_probe.cpp)");
+        Fail("usage: count|differ|fills|panned ... (see the top of screen_probe.cpp)");
     }
     return 0;
 }

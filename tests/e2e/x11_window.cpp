@@ -1,0 +1,83 @@
+// x11_window: finds and closes the programs' windows.
+//
+//   find TITLE   prints the id of a shown top-level window titled exactly TITLE;
+//                exit status 1 when there is none
+//   close ID     presses the window's close button
+//
+// Other clients' windows come and go all the time while tests run in
+// parallel (every GL context has a hidden one); a window that vanishes while
+// it is being looked at is simply skipped, where xdotool's search would stop
+// with an X error.
+//
+// The close button is the WM_DELETE_WINDOW client message that a window
+// manager sends. (Destroying the window, as `xdotool windowclose` does, kills
+// the program with an X error instead.)
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+bool IsShownWithTitle(Display* display, Window window, const char* title) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return false;
+    char* name = nullptr;
+    if (!XFetchName(display, window, &name) || !name) return false;
+    const bool same = std::strcmp(name, title) == 0;
+    XFree(name);
+    return same;
+}
+
+int Find(Display* display, const char* title) {
+    Window root, parent;
+    Window* children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &n)) return 1;
+    int status = 1;
+    for (unsigned int i = 0; i < n && status != 0; ++i) {
+        if (IsShownWithTitle(display, children[i], title)) {
+            std::printf("%lu\n", children[i]);
+            status = 0;
+        }
+    }
+    if (children) XFree(children);
+    return status;
+}
+
+int Close(Display* display, Window window) {
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+    return sent ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool find = argc == 3 && std::strcmp(argv[1], "find") == 0;
+    const bool close = argc == 3 && std::strcmp(argv[1], "close") == 0;
+    if (!find && !close) {
+        std::fprintf(stderr, "usage: x11_window find TITLE | close WINDOW_ID\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "x11_window: cannot open display\n");
+        return 2;
+    }
+    XSetErrorHandler(IgnoreError);
+    const int status = find ? Find(display, argv[2]) : Close(display, std::strtoul(argv[2], nullptr, 0));
+    XCloseDisplay(display);
+    return status;
+}
