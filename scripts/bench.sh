@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds Release, runs every benchmark and prints a table of ratios to each
 # benchmark's floor. Usage: bench.sh [BUILD_DIR] (default build-bench).
-# Times are medians of 5 repetitions (wall clock), all from this one run.
+# Times are medians of 5 repetitions, all from this one run: CPU time for the
+# simulation, wall-clock time for the drawing (whose GL work runs in threads
+# of its own). Then frame_budget measures the highest steps per frame at
+# 30 fps on whole frames.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-bench}
@@ -21,11 +24,13 @@ done
 # Median wall time per call in ns, by benchmark name.
 awk '
   /"name":/ { name = $0; sub(/^[^:]*: *"/, "", name); sub(/",?$/, "", name) }
-  /"real_time":/ { t = $2; sub(/,$/, "", t) }
+  /"real_time":/ { real = $2; sub(/,$/, "", real) }
+  /"cpu_time":/ { cpu = $2; sub(/,$/, "", cpu) }
   /"time_unit":/ {
     unit = $2; gsub(/[",]/, "", unit)
     if (name !~ /_median$/) next
     n = name; sub(/_median$/, "", n)
+    t = (n ~ /^BM_Draw/) ? real : cpu
     f = (unit == "us") ? 1e3 : (unit == "ms") ? 1e6 : (unit == "s") ? 1e9 : 1
     ns[n] = t * f
   }
@@ -41,8 +46,10 @@ awk '
     row("BM_Step_Chains", "BM_NormalPair", 1.3)
     row("BM_TryBonding_Step", "BM_Step_Free", 1)
     row("BM_TryBonding_Chain", "BM_Step_Free", 1)
-    row("BM_Frame_Chain", "BM_NormalPair", "")
-    row("BM_Frame_Step", "BM_NormalPair", "")
+    # A frame against the draws of its 250 steps.
+    ns["250 x BM_NormalPair"] = 250 * ns["BM_NormalPair"]
+    row("BM_Frame_Chain", "250 x BM_NormalPair", "")
+    row("BM_Frame_Step", "250 x BM_NormalPair", "")
     split("100 1000 3000", sizes, " ")
     for (i = 1; i <= 3; ++i) {
       row("BM_Step_Free/" sizes[i], "BM_Step_Free/300", "")
@@ -53,9 +60,8 @@ awk '
       printf "\nchain_growth frame at the defaults: simulation %.2f ms + drawing %.2f ms = %.1f %% of the %.1f ms frame\n",
         ns["BM_Frame_Chain"] / 1e6, ns["BM_Draw_Chain"] / 1e6,
         100 * (ns["BM_Frame_Chain"] + ns["BM_Draw_Chain"]) / frame, frame / 1e6
-      # One step with its share of the passes, from the measured frame of 250 steps.
-      perStep = ns["BM_Frame_Chain"] / 250
-      printf "highest steps per frame at 30 fps, 300 beads (chain_growth, angles on): %d\n", (frame - ns["BM_Draw_Chain"]) / perStep
     }
   }' "$out/step_growth.json" "$out/chain_growth.json" "$out/draw.json"
 rm -rf "$out"
+echo
+"$build/bin/frame_budget"
