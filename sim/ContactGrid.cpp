@@ -26,15 +26,11 @@ bool ContactGrid::Prepare(double boxX, double boxY, int beadCount) {
     return cellsX >= 3 && cellsY >= 3;
 }
 
-int ContactGrid::Axis(double coordinate, double size, double cellsPerUnit, int cells) {
+int ContactGrid::AxisOutside(double coordinate, double size, double cellsPerUnit, int cells) {
     const double wrapped = coordinate - size * std::floor(coordinate / size);
     const double f = wrapped * cellsPerUnit;
     // Rounding can put a point on the far edge; NaN lands in cell 0, where the
     // exact contact test still refuses it.
     if (!(f >= 0)) return 0;
     return f < cells ? static_cast<int>(f) : cells - 1;
-}
-
-int ContactGrid::CellOf(double x, double y) const {
-    return Axis(y, sizeY, cellsPerUnitY, cellsY) * cellsX + Axis(x, sizeX, cellsPerUnitX, cellsX);
 }

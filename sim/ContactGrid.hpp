@@ -13,6 +13,11 @@
 // exact contact test on each, and pick the lowest qualifying index, so the
 // outcome is that of a scan of all beads in index order.
 //
+// The entries keep the positions the beads had at the build, side by side, so
+// a search reads no bead it does not need. That is exact for the passes: the
+// candidates' positions do not change during a pass (a chain-growth capture
+// moves only a bead that is no longer free).
+//
 // Storage grows only when the box or the bead count changes; a pass that
 // rebuilds the grid for the same world allocates nothing.
 class ContactGrid {
@@ -24,7 +29,14 @@ public:
     double cellsPerUnitX = 0;
     double cellsPerUnitY = 0;
     std::vector<int> cellStart;  // entries of cell c: [cellStart[c], cellStart[c + 1])
-    std::vector<int> entries;    // bead indices, by cell, ascending within a cell
+    // A bead as the grid holds it: its index and its position at the build.
+    class Entry {
+    public:
+        int index;
+        double x;
+        double y;
+    };
+    std::vector<Entry> entries;  // by cell, ascending index within a cell
     std::vector<int> beadCell;   // cell of each bead at the last build, -1 if left out
 
     // False when the box has fewer than 3 cells on an axis: then the passes
@@ -37,13 +49,23 @@ public:
     template <class Include>
     void Build(const std::vector<Bead*>& beads, Include include);
 
-    // Calls visit(index) for every entry in the 3 x 3 cells around (x, y).
+    // Calls visit(entry) for every entry in the 3 x 3 cells around (x, y).
     template <class Visit>
     void ForEachNear(double x, double y, Visit visit) const;
 
 private:
-    static int Axis(double coordinate, double size, double cellsPerUnit, int cells);
+    // The cell column (or row) of a coordinate, wrapped into the box.
+    static int Axis(double coordinate, double size, double cellsPerUnit, int cells) {
+        const double f = coordinate * cellsPerUnit;
+        if (f >= 0 && f < cells) return static_cast<int>(f);
+        return AxisOutside(coordinate, size, cellsPerUnit, cells);
+    }
+    static int AxisOutside(double coordinate, double size, double cellsPerUnit, int cells);
 };
+
+inline int ContactGrid::CellOf(double x, double y) const {
+    return Axis(y, sizeY, cellsPerUnitY, cellsY) * cellsX + Axis(x, sizeX, cellsPerUnitX, cellsX);
+}
 
 template <class Include>
 void ContactGrid::Build(const std::vector<Bead*>& beads, Include include) {
@@ -63,7 +85,7 @@ void ContactGrid::Build(const std::vector<Bead*>& beads, Include include) {
     for (int c = 0; c < cells; ++c) cellStart[c + 1] += cellStart[c];
     const int total = cellStart[cells];
     for (int i = n - 1; i >= 0; --i)
-        if (beadCell[i] >= 0) entries[--cellStart[beadCell[i] + 1]] = i;
+        if (beadCell[i] >= 0) entries[--cellStart[beadCell[i] + 1]] = Entry{i, beads[i]->x, beads[i]->y};
     for (int c = 0; c < cells; ++c) cellStart[c] = cellStart[c + 1];
     cellStart[cells] = total;
 }

@@ -48,8 +48,8 @@ void Capture(Bead* end, Bead* free) {
 
 namespace {
 
-bool InCaptureRange(Simulation& sim, const Bead* q, const Bead* c) {
-    const double d2 = sim.SquaredDistance(q->x, q->y, c->x, c->y);
+bool InCaptureRange(Simulation& sim, const Bead* q, double x, double y) {
+    const double d2 = movetests::SquaredDistance(q->x, q->y, x, y, sim.SizeX, sim.SizeY);
     return std::fabs(constants::contactDistanceSquared - d2) < constants::contactTolerance;
 }
 
@@ -61,14 +61,12 @@ bool InCaptureRange(Simulation& sim, const Bead* q, const Bead* c) {
 Bead* Simulation::FirstCapturable(const Bead* q, bool useGrid) {
     if (!useGrid) {
         for (Bead* c : beads)
-            if (c->chainID == -1 && InCaptureRange(*this, q, c)) return c;
+            if (c->chainID == -1 && InCaptureRange(*this, q, c->x, c->y)) return c;
         return nullptr;
     }
     int first = nBeads;
-    contactGrid.ForEachNear(q->x, q->y, [&](int index) {
-        if (index >= first) return;
-        const Bead* c = beads[index];
-        if (c->chainID == -1 && InCaptureRange(*this, q, c)) first = index;
+    contactGrid.ForEachNear(q->x, q->y, [&](const ContactGrid::Entry& e) {
+        if (e.index < first && InCaptureRange(*this, q, e.x, e.y) && beads[e.index]->chainID == -1) first = e.index;
     });
     return first < nBeads ? beads[first] : nullptr;
 }

@@ -33,8 +33,8 @@ bool Simulation::CheckChain(Bead* start, Bead* target) {
 
 namespace {
 
-bool InContact(Simulation& sim, const Bead* b, const Bead* c) {
-    const double d2 = sim.SquaredDistance(b->x, b->y, c->x, c->y);
+bool InContact(Simulation& sim, const Bead* b, double x, double y) {
+    const double d2 = movetests::SquaredDistance(b->x, b->y, x, y, sim.SizeX, sim.SizeY);
     return std::fabs(constants::contactDistanceSquared - d2) < constants::contactTolerance;
 }
 
@@ -46,14 +46,14 @@ bool InContact(Simulation& sim, const Bead* b, const Bead* c) {
 Bead* Simulation::FirstBondable(Bead* b, bool useGrid) {
     if (!useGrid) {
         for (Bead* c : beads)
-            if (c != b && !c->prev && InContact(*this, b, c) && CheckChain(c, b)) return c;
+            if (c != b && !c->prev && InContact(*this, b, c->x, c->y) && CheckChain(c, b)) return c;
         return nullptr;
     }
     int first = nBeads;
-    contactGrid.ForEachNear(b->x, b->y, [&](int index) {
-        if (index >= first) return;
-        Bead* c = beads[index];
-        if (c != b && !c->prev && InContact(*this, b, c) && CheckChain(c, b)) first = index;
+    contactGrid.ForEachNear(b->x, b->y, [&](const ContactGrid::Entry& e) {
+        if (e.index >= first || !InContact(*this, b, e.x, e.y)) return;
+        Bead* c = beads[e.index];
+        if (c != b && !c->prev && CheckChain(c, b)) first = e.index;
     });
     return first < nBeads ? beads[first] : nullptr;
 }
