@@ -80,8 +80,9 @@ TEST_P(ChainGrowthSoak, InvariantsHoldThroughoutLongRun) {
                 sim.Step();
                 ++stepsRun;
                 tracker.AfterStep(sim);
-                if (failure.empty()) failure = Describe(CheckMoves(sim, input));
-                if (!failure.empty()) failure = "after step " + std::to_string(stepsRun) + ":\n" + failure;
+                if (!failure.empty()) return;
+                const std::string found = Describe(CheckMoves(sim, input));
+                if (!found.empty()) failure = "after step " + std::to_string(stepsRun) + ":\n" + found;
             },
             [&] {
                 sim.TryBonding();
@@ -89,8 +90,8 @@ TEST_P(ChainGrowthSoak, InvariantsHoldThroughoutLongRun) {
                 tracker.AfterPass(sim);
                 input.chainStatistics = ChainStatistics{sim.LongestChain(), sim.ShortestChain(), sim.M_n(),
                                                         sim.Conversion()};
-                if (failure.empty()) failure = Describe(CheckInvariants(sim, input));
-                if (!failure.empty()) failure = "after pass " + std::to_string(passes) + ":\n" + failure;
+                const std::string found = failure.empty() ? Describe(CheckInvariants(sim, input)) : "";
+                if (!found.empty()) failure = "after pass " + std::to_string(passes) + ":\n" + found;
                 input.chainStatistics.reset();
             },
             [] {});

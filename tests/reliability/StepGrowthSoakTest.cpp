@@ -65,8 +65,9 @@ TEST_P(StepGrowthSoak, InvariantsHoldThroughoutLongRun) {
                 sim.Step();
                 ++stepsRun;
                 tracker.AfterStep(sim);
-                if (failure.empty()) failure = Describe(CheckMoves(sim, input));
-                if (!failure.empty()) failure = "after step " + std::to_string(stepsRun) + ":\n" + failure;
+                if (!failure.empty()) return;
+                const std::string found = Describe(CheckMoves(sim, input));
+                if (!found.empty()) failure = "after step " + std::to_string(stepsRun) + ":\n" + found;
             },
             [&] {
                 sim.TryBonding();
@@ -75,8 +76,8 @@ TEST_P(StepGrowthSoak, InvariantsHoldThroughoutLongRun) {
                 molecules = sim.NMolecules();
                 fewestMolecules = std::min(fewestMolecules, molecules);
                 input.molecules = molecules;
-                if (failure.empty()) failure = Describe(CheckInvariants(sim, input));
-                if (!failure.empty()) failure = "after pass " + std::to_string(passes) + ":\n" + failure;
+                const std::string found = failure.empty() ? Describe(CheckInvariants(sim, input)) : "";
+                if (!found.empty()) failure = "after pass " + std::to_string(passes) + ":\n" + found;
                 input.molecules.reset();
             },
             [] {});
