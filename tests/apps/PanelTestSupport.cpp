@@ -31,6 +31,7 @@ PanelEnvironment::PanelEnvironment(const Program* which, std::vector<int*> ownIn
     : which(which), ownInts(std::move(ownInts)), ownBools(std::move(ownBools)) {}
 
 void PanelEnvironment::SetUp() {
+    context = std::make_unique<sf::Context>();
     ASSERT_TRUE(font.loadFromFile(TAVIR_RESOURCE_DIR "/sansation.ttf"));
     program = *which;
 

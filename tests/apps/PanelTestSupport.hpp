@@ -8,10 +8,12 @@
 //                     the run state and World back to their start-up state;
 //   Press, PressAt    a mouse press as the frame handles one: the click
 //                     dispatch, then RefreshPanel.
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <SFML/Window/Context.hpp>
 #include <gtest/gtest.h>
 
 #include "Button.hpp"
@@ -27,6 +29,9 @@ public:
     const Program* which;
     std::vector<int*> ownInts;
     std::vector<bool*> ownBools;
+    // Held for the whole run: SFML closes its X connection whenever the last
+    // GL resource goes away, and reopening it under Xvfb can fail and abort.
+    std::unique_ptr<sf::Context> context;
 };
 
 class PanelTest : public testing::Test {
