@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds Release, runs every benchmark and prints a table of ratios to each
 # benchmark's floor. Usage: bench.sh [BUILD_DIR] (default build-bench).
-# Times are medians of 5 repetitions, all from this one run: CPU time for the
-# simulation, wall-clock time for the drawing (whose GL work runs in threads
-# of its own). Then frame_budget measures the highest steps per frame at
+# Times are medians of 7 repetitions, all from this one run, interleaved so
+# that a change in the machine's load falls on all benchmarks alike: CPU time
+# for the simulation, wall-clock time for the drawing (whose GL work runs in
+# threads of its own). Then frame_budget measures the highest steps per frame at
 # 30 fps on whole frames.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,7 +17,7 @@ if [[ -z "${DISPLAY:-}" ]]; then
   trap stop_xvfb EXIT
 fi
 out=$(mktemp -d)
-args=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_out_format=json)
+args=(--benchmark_repetitions=7 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true --benchmark_out_format=json)
 for b in step_growth chain_growth draw; do
   "$build/bin/bench_$b" "${args[@]}" --benchmark_out="$out/$b.json"
 done

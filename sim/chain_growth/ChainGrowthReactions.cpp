@@ -64,15 +64,17 @@ Bead* Simulation::FirstCapturable(const Bead* q, bool useGrid) {
             if (c->chainID == -1 && InCaptureRange(*this, q, c->x, c->y)) return c;
         return nullptr;
     }
-    int first = nBeads;
+    // The scan covers all of beads, as the plain form's does.
+    const int none = static_cast<int>(beads.size());
+    int first = none;
     contactGrid.ForEachNear(q->x, q->y, [&](const ContactGrid::Entry& e) {
         if (e.index < first && InCaptureRange(*this, q, e.x, e.y) && beads[e.index]->chainID == -1) first = e.index;
     });
-    return first < nBeads ? beads[first] : nullptr;
+    return first < none ? beads[first] : nullptr;
 }
 
 void Simulation::TryBonding() {
-    const bool useGrid = contactGrid.Prepare(SizeX, SizeY, nBeads);
+    const bool useGrid = contactGrid.Prepare(SizeX, SizeY, static_cast<int>(beads.size()));
     if (useGrid) contactGrid.Build(beads, [](const Bead& b) { return b.chainID == -1; });
     for (int i = 0; i < nBeads; ++i) {
         Bead* q = beads[i];

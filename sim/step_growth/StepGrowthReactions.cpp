@@ -49,17 +49,19 @@ Bead* Simulation::FirstBondable(Bead* b, bool useGrid) {
             if (c != b && !c->prev && InContact(*this, b, c->x, c->y) && CheckChain(c, b)) return c;
         return nullptr;
     }
-    int first = nBeads;
+    // The scan covers all of beads, as the plain form's does.
+    const int none = static_cast<int>(beads.size());
+    int first = none;
     contactGrid.ForEachNear(b->x, b->y, [&](const ContactGrid::Entry& e) {
         if (e.index >= first || !InContact(*this, b, e.x, e.y)) return;
         Bead* c = beads[e.index];
         if (c != b && !c->prev && CheckChain(c, b)) first = e.index;
     });
-    return first < nBeads ? beads[first] : nullptr;
+    return first < none ? beads[first] : nullptr;
 }
 
 void Simulation::TryBonding() {
-    const bool useGrid = contactGrid.Prepare(SizeX, SizeY, nBeads);
+    const bool useGrid = contactGrid.Prepare(SizeX, SizeY, static_cast<int>(beads.size()));
     if (useGrid) contactGrid.Build(beads, [](const Bead&) { return true; });
     for (int i = 0; i < nBeads; ++i) {
         Bead* b = beads[i];
