@@ -96,59 +96,66 @@ float Simulation::ComputeAngle(Bead* bead, double x, double y) {
     return static_cast<float>((constants::pi - std::acos(cosTheta)) * constants::degreesPerRadian);
 }
 
-// The same moves as BondsSatisfied and ComputeAngle decide, through the
-// quick tests of MoveTests.hpp. A bead without a predecessor (or whose
-// predecessor has none) has the angle 0, which only a negative maxAngle
-// refuses.
-//
+namespace {
+
+// What a move's tests need besides the bead and its proposed position.
+class MoveContext {
+public:
+    double sizeX;
+    double sizeY;
+    bool testAngles;
+    bool zeroAngleRefused;  // angle tests on and maxAngle below 0
+    const movetests::AngleLimit& angleLimit;
+};
+
+// The outcome of BondsSatisfied and then of the angle test (ComputeAngle
+// against maxAngle), through the quick tests of MoveTests.hpp. A bead
+// without a predecessor (or whose predecessor has none) has the angle 0,
+// which only a negative maxAngle refuses.
+inline bool MoveAccepted(const MoveContext& c, const Bead* bead, double x, double y) {
+    using movetests::SquaredDistance;
+    const Bead* next = bead->next;
+    const Bead* prev = bead->prev;
+    if (next && !movetests::BondLengthAcceptable(SquaredDistance(x, y, next->x, next->y, c.sizeX, c.sizeY)))
+        return false;
+    if (!prev) return !c.zeroAngleRefused;
+    const double u2 = SquaredDistance(x, y, prev->x, prev->y, c.sizeX, c.sizeY);
+    if (!movetests::BondLengthAcceptable(u2)) return false;
+    if (!c.testAngles) return true;
+    const Bead* q = prev->prev;
+    if (!q) return !c.zeroAngleRefused;
+    const double v2 = SquaredDistance(prev->x, prev->y, q->x, q->y, c.sizeX, c.sizeY);
+    const double w2 = SquaredDistance(x, y, q->x, q->y, c.sizeX, c.sizeY);
+    return !c.angleLimit.Refuses(u2, v2, w2);
+}
+
+}  // namespace
+
 // The draws do not depend on the positions, so each block of beads takes its
 // draws first, in bead order, and then makes its moves: the same draws in the
 // same order, and a move loop without calls that keeps its values in
 // registers.
 void Simulation::Step() {
-    using movetests::SquaredDistance;
-    const int n = nBeads;
-    Bead* const* const list = beads.data();
-    const double sizeX = SizeX;
-    const double sizeY = SizeY;
     const bool testAngles = !ignoreAngles;
     if (testAngles && !(angleLimit.maxAngle == maxAngle)) angleLimit.Set(maxAngle);
-    const bool zeroAngleRefused = testAngles && 0.0f > maxAngle;
+    const MoveContext context{SizeX, SizeY, testAngles, testAngles && 0.0f > maxAngle, angleLimit};
+    const int n = nBeads;
+    Bead* const* const list = beads.data();
     constexpr int block = 64;
     double draws[2 * block];
     for (int first = 0; first < n; first += block) {
-    const int count = std::min(block, n - first);
-    for (int k = 0; k < 2 * count; ++k) draws[k] = normal(twister);
-    for (int k = 0; k < count; ++k) {
-        Bead* bead = list[first + k];
-        const double g1 = draws[2 * k];
-        const double g2 = draws[2 * k + 1];
-        const double x = bead->x + g1 * constants::stepScale;
-        const double y = bead->y + g2 * constants::stepScale;
-        const Bead* next = bead->next;
-        const Bead* prev = bead->prev;
-        if (next && !movetests::BondLengthAcceptable(SquaredDistance(x, y, next->x, next->y, sizeX, sizeY)))
-            continue;
-        if (prev) {
-            const double u2 = SquaredDistance(x, y, prev->x, prev->y, sizeX, sizeY);
-            if (!movetests::BondLengthAcceptable(u2)) continue;
-            if (testAngles) {
-                if (const Bead* q = prev->prev) {
-                    const double v2 = SquaredDistance(prev->x, prev->y, q->x, q->y, sizeX, sizeY);
-                    const double w2 = SquaredDistance(x, y, q->x, q->y, sizeX, sizeY);
-                    if (angleLimit.Refuses(u2, v2, w2)) continue;
-                } else if (zeroAngleRefused) {
-                    continue;
-                }
-            }
-        } else if (zeroAngleRefused) {
-            continue;
+        const int count = std::min(block, n - first);
+        for (int k = 0; k < 2 * count; ++k) draws[k] = normal(twister);
+        for (int k = 0; k < count; ++k) {
+            Bead* bead = list[first + k];
+            const double x = bead->x + draws[2 * k] * constants::stepScale;
+            const double y = bead->y + draws[2 * k + 1] * constants::stepScale;
+            if (!MoveAccepted(context, bead, x, y)) continue;
+            bead->x = x;
+            bead->y = y;
+            WrapInto(bead->x, context.sizeX);
+            WrapInto(bead->y, context.sizeY);
         }
-        bead->x = x;
-        bead->y = y;
-        WrapInto(bead->x, sizeX);
-        WrapInto(bead->y, sizeY);
-    }
     }
 }
 
