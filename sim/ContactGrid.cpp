@@ -6,15 +6,24 @@ namespace {
 constexpr double minimumCell = 2.1;
 }
 
+// Cells of at least 2.1 box units, but not many more cells than beads (a
+// pass clears every cell): a large box with few beads gets wider cells.
 bool ContactGrid::Prepare(double boxX, double boxY, int beadCount) {
-    if (!(boxX == sizeX && boxY == sizeY)) {
+    const int cellLimit = 2 * beadCount + 64;
+    if (!(boxX == sizeX && boxY == sizeY) || cellLimit != builtFor) {
         sizeX = boxX;
         sizeY = boxY;
-        const double nx = std::floor(boxX / minimumCell);
-        const double ny = std::floor(boxY / minimumCell);
-        // Up to 2048 cells a side; a box too small (or not a number) gets none.
-        cellsX = nx >= 3 ? static_cast<int>(std::fmin(nx, 2048)) : 0;
-        cellsY = ny >= 3 ? static_cast<int>(std::fmin(ny, 2048)) : 0;
+        builtFor = cellLimit;
+        double nx = std::floor(boxX / minimumCell);
+        double ny = std::floor(boxY / minimumCell);
+        if (nx * ny > cellLimit) {
+            const double shrink = std::sqrt(cellLimit / (nx * ny));
+            nx = std::fmax(3, std::floor(nx * shrink));
+            ny = std::fmax(3, std::floor(ny * shrink));
+        }
+        // A box too small for 3 cells on an axis (or not a number) gets none.
+        cellsX = nx >= 3 ? static_cast<int>(std::fmin(nx, 4096)) : 0;
+        cellsY = ny >= 3 ? static_cast<int>(std::fmin(ny, 4096)) : 0;
         cellsPerUnitX = cellsX / boxX;
         cellsPerUnitY = cellsY / boxY;
         cellStart.assign(static_cast<size_t>(cellsX) * cellsY + 1, 0);

@@ -28,6 +28,7 @@ public:
     double sizeY = 0;
     double cellsPerUnitX = 0;
     double cellsPerUnitY = 0;
+    int builtFor = -1;           // the cell limit the cells were laid out for
     std::vector<int> cellStart;  // entries of cell c: [cellStart[c], cellStart[c + 1])
     // A bead as the grid holds it: its index and its position at the build.
     class Entry {
