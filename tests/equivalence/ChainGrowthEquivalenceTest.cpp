@@ -26,6 +26,8 @@ public:
     bool ignoreAngles;
 };
 
+void PrintTo(const LongRun& run, std::ostream* out) { *out << run.name; }
+
 class ChainGrowthLongRun : public ::testing::TestWithParam<LongRun> {};
 
 // 20,000 steps with a pass every 100, compared after every pass.

@@ -24,6 +24,8 @@ public:
     bool ignoreAngles;
 };
 
+void PrintTo(const LongRun& run, std::ostream* out) { *out << run.name; }
+
 class StepGrowthLongRun : public ::testing::TestWithParam<LongRun> {};
 
 // 20,000 steps with a pass every 100, compared after every pass.
