@@ -10,7 +10,12 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-bench}
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" "$build" Release -DTAVIR_BUILD_TESTS=OFF >/dev/null
+# Only the benchmark targets. A new build directory is configured without
+# the tests; one that exists keeps its settings.
+options=()
+[[ -f "$build/CMakeCache.txt" ]] || options=(-DTAVIR_BUILD_TESTS=OFF)
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${options[@]}" >/dev/null
+cmake --build "$build" --parallel --target bench_step_growth bench_chain_growth bench_draw frame_budget >/dev/null
 if [[ -z "${DISPLAY:-}" ]]; then
   source "$root/scripts/xvfb.sh"
   start_xvfb
