@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libsfml-dev fonts-dejavu-core
   libgtest-dev libbenchmark-dev valgrind
-  xvfb xauth xdotool imagemagick x11-utils libx11-dev libxtst-dev
+  xvfb xauth xdotool imagemagick x11-utils libx11-dev libxtst-dev libxres-dev
 )
 
 missing=()

@@ -42,6 +42,7 @@ trap 'exit 143' TERM INT HUP  # so that cleanup runs when the test is stopped
 
 fail() {
   echo "FAIL: $*" >&2
+  [[ -s "$PROGRAM_ERRORS" ]] && { echo "the program's error output:" >&2; cat "$PROGRAM_ERRORS" >&2; }
   if [[ -n "$APP_PID" ]] && kill -0 "$APP_PID" 2>/dev/null && [[ -n "$WID" ]]; then
     local last
     last=$(shot) && keep "$last" at-failure && echo "screen at failure: $OUT/at-failure.png" >&2
@@ -72,21 +73,46 @@ wait_until() {
 
 # start_program [EXE]: starts the program, waits for its window and moves the
 # window to the top-left corner of the screen (without a window manager it
-# opens partly off screen). Sets APP_PID and WID. The window is known only by
-# its title, so it first waits for the window of an earlier run, which the X
-# server may take a moment to remove after that program ended, to be gone.
+# opens partly off screen). Sets APP_PID and WID. The window of an earlier
+# run, which the X server may show for a moment after that program ended,
+# could cover the new one: it must be gone first.
 start_program() {
-  local exe=${1:-$PROGRAM}
-  wait_until 10 no_window_titled "$TITLE" || fail "a window titled '$TITLE' is open already"
-  "$exe" &
-  APP_PID=$!
-  wait_until 10 find_window || fail "no window titled '$TITLE' appeared within 10 s"
-  xdotool windowmove "$WID" 0 0
-  wait_until 5 window_at_origin || fail "the window did not move to (0, 0)"
+  local exe=${1:-$PROGRAM} attempt
+  wait_until 10 no_window_titled || fail "a window titled '$TITLE' is open already"
+  for attempt in 1 2 3; do
+    launch "$exe"
+    wait_until 10 shown_or_ended || fail "no window titled '$TITLE' appeared within 10 s"
+    if [[ -n "$WID" ]] && xdotool windowmove "$WID" 0 0 2>/dev/null && wait_until 5 window_at_origin; then
+      return 0
+    fi
+    program_ended || fail "the window did not move to (0, 0)"
+    retry_after_display_abort "$attempt"
+  done
+}
+shown_or_ended() { find_window || program_ended; }
+
+# retry_after_display_abort ATTEMPT: SFML aborts a program (status 134) when
+# the X server refuses it a connection, as a display busy with many parallel
+# tests now and then does. Such a start is tried again, twice at most; any
+# other early end fails the test.
+retry_after_display_abort() {
+  local status=0
+  wait "$APP_PID" || status=$?
+  APP_PID=""
+  ((status == 134)) || fail "the program ended with status $status while starting"
+  (($1 < 3)) || fail "the program aborted at start-up three times"
+  echo "note: the program aborted at start-up (attempt $1); starting it again"
 }
 
-find_window() { WID=$("$TOOLS/e2e_x11_window" find "$TITLE"); }
-no_window_titled() { ! "$TOOLS/e2e_x11_window" find "$1" >/dev/null; }
+# launch EXE: starts EXE in the background, its error output kept for a failure report.
+PROGRAM_ERRORS="$OUT/program-errors.txt"
+launch() {
+  "$1" 2>>"$PROGRAM_ERRORS" &
+  APP_PID=$!
+}
+
+find_window() { WID=$("$TOOLS/e2e_x11_window" find "$TITLE" "$APP_PID"); }
+no_window_titled() { ! "$TOOLS/e2e_x11_window" find "$TITLE" >/dev/null; }
 geometry() { xdotool getwindowgeometry --shell "$WID" | grep -E "^$1=" | cut -d= -f2; }
 window_at_origin() { [[ $(geometry X) -eq 0 && $(geometry Y) -eq 0 ]]; }
 window_size() { echo "$(geometry WIDTH)x$(geometry HEIGHT)"; }
@@ -301,9 +327,17 @@ expect_fails_without() {
   expect_runs_with_both_files "$exe"
   step "without $missing the program ends with status 1"
   rm "$tree/share/tavir/$missing"
-  "$exe" &
-  APP_PID=$!
-  expect_exit 1
+  local attempt status
+  for attempt in 1 2 3; do
+    launch "$exe"
+    wait_until 10 program_ended || fail "the program was still running 10 s after it started"
+    status=0
+    wait "$APP_PID" || status=$?
+    APP_PID=""
+    ((status == 134 && attempt < 3)) || break
+    echo "note: the program aborted at start-up (attempt $attempt); starting it again"
+  done
+  ((status == 1)) || fail "exit status $status, expected 1"
 }
 
 scenario_missing_icon() { expect_fails_without icon.png; }

@@ -1,8 +1,13 @@
 // x11_window: finds and closes the programs' windows.
 //
-//   find TITLE   prints the id of a shown top-level window titled exactly TITLE;
-//                exit status 1 when there is none
-//   close ID     presses the window's close button
+//   find TITLE [PID] prints the id of a shown top-level window titled exactly
+//                    TITLE (that process PID owns); exit status 1 when there is none
+//   close ID         presses the window's close button
+//
+// The owner matters: a program that has just ended may still have a window
+// with the same title, or get one shown, until the X server has read all it
+// sent. The windows carry no PID property, so the owner comes from the X
+// server itself (the X-Resource extension).
 //
 // Other clients' windows come and go all the time while tests run in
 // parallel (every GL context has a hidden one); a window that vanishes while
@@ -14,6 +19,7 @@
 // the program with an X error instead.)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XRes.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,14 +39,27 @@ bool IsShownWithTitle(Display* display, Window window, const char* title) {
     return same;
 }
 
-int Find(Display* display, const char* title) {
+bool OwnedBy(Display* display, Window window, long pid) {
+    XResClientIdSpec spec;
+    spec.client = window;
+    spec.mask = XRES_CLIENT_ID_PID_MASK;
+    long count = 0;
+    XResClientIdValue* ids = nullptr;
+    if (XResQueryClientIds(display, 1, &spec, &count, &ids) != Success) return false;
+    bool owned = false;
+    for (long i = 0; i < count; ++i) owned = owned || XResGetClientPid(&ids[i]) == pid;
+    XResClientIdsDestroy(count, ids);
+    return owned;
+}
+
+int Find(Display* display, const char* title, long pid) {
     Window root, parent;
     Window* children = nullptr;
     unsigned int n = 0;
     if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &n)) return 1;
     int status = 1;
     for (unsigned int i = 0; i < n && status != 0; ++i) {
-        if (IsShownWithTitle(display, children[i], title)) {
+        if (IsShownWithTitle(display, children[i], title) && (pid == 0 || OwnedBy(display, children[i], pid))) {
             std::printf("%lu\n", children[i]);
             status = 0;
         }
@@ -65,10 +84,10 @@ int Close(Display* display, Window window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool find = argc == 3 && std::strcmp(argv[1], "find") == 0;
+    const bool find = (argc == 3 || argc == 4) && std::strcmp(argv[1], "find") == 0;
     const bool close = argc == 3 && std::strcmp(argv[1], "close") == 0;
     if (!find && !close) {
-        std::fprintf(stderr, "usage: x11_window find TITLE | close WINDOW_ID\n");
+        std::fprintf(stderr, "usage: x11_window find TITLE [PID] | close WINDOW_ID\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -77,7 +96,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     XSetErrorHandler(IgnoreError);
-    const int status = find ? Find(display, argv[2]) : Close(display, std::strtoul(argv[2], nullptr, 0));
+    const int status =
+        find ? Find(display, argv[2], argc == 4 ? std::atol(argv[3]) : 0) : Close(display, std::strtoul(argv[2], nullptr, 0));
     XCloseDisplay(display);
     return status;
 }
