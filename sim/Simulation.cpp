@@ -7,16 +7,6 @@
 #include "RandomHelper.hpp"
 #include "SimulationConstants.hpp"
 
-Simulation::Simulation(double SizeX, double SizeY)
-    : SizeX(SizeX),
-      SizeY(SizeY),
-      nBeads(0),
-      nInitiators(0),
-      probBond(0),
-      probUnbond(0),
-      ignoreAngles(ignoresAnglesByDefault),
-      maxAngle(90) {}
-
 Simulation::~Simulation() { DeleteBeads(); }
 
 namespace {

@@ -27,7 +27,15 @@ public:
     bool ignoreAngles;
     float maxAngle;            // degrees
 
-    Simulation(double SizeX, double SizeY);
+    Simulation(double SizeX, double SizeY)
+        : SizeX(SizeX),
+          SizeY(SizeY),
+          nBeads(0),
+          nInitiators(0),
+          probBond(0),
+          probUnbond(0),
+          ignoreAngles(ignoresAnglesByDefault),
+          maxAngle(90) {}
     ~Simulation();
     Simulation(const Simulation&) = delete;
     Simulation& operator=(const Simulation&) = delete;
@@ -60,6 +68,8 @@ public:
     void SetProbabilities(float first, float second);
     void TryBonding();
 
+    // Defined by each model. The constructor that reads it is inline so that
+    // the reference sits in the caller, which links the model after itself.
     static const bool ignoresAnglesByDefault;
 
     // Working state of the fast paths, not part of the model: the angle

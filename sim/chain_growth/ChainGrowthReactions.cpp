@@ -29,10 +29,18 @@ void Simulation::SetProbabilities(float initiationEnergy, float terminationProba
 
 namespace {
 
+bool InBox(const Simulation& sim, const Bead* b) {
+    return 0 <= b->x && b->x < sim.SizeX && 0 <= b->y && b->y < sim.SizeY;
+}
+
 // Bonds `free` to the reactive end `end` and hands the reactivity on. From the
 // second bond on, the new bead goes on the straight continuation of the chain,
-// on the stored coordinates, neither minimum-imaged nor wrapped.
-void Capture(Bead* end, Bead* free) {
+// on the stored coordinates, neither minimum-imaged nor wrapped: across an
+// edge it lies outside the box by one box length until its next move. A captor
+// that itself still lies outside would put the new bead two box lengths out,
+// too far for the single-correction minimum image of the bond test once the
+// captor wraps, so that continuation is wrapped into the box.
+void Capture(Simulation& sim, Bead* end, Bead* free) {
     end->next = free;
     free->prev = end;
     end->active = false;
@@ -41,12 +49,9 @@ void Capture(Bead* end, Bead* free) {
     if (const Bead* p = end->prev) {
         free->x = 2 * end->x - p->x;
         free->y = 2 * end->y - p->y;
+        if (!InBox(sim, end)) sim.ApplyPeriodicity(free->x, free->y);
     }
 }
-
-}  // namespace
-
-namespace {
 
 bool InCaptureRange(Simulation& sim, const Bead* q, double x, double y) {
     const double d2 = movetests::SquaredDistance(q->x, q->y, x, y, sim.SizeX, sim.SizeY);
@@ -82,7 +87,7 @@ void Simulation::TryBonding() {
         if (!q->next) {
             if (!q->prev && uniform(twister) > probBond) continue;  // initiation failed
             // The first free bead in index order, not the nearest.
-            if (Bead* c = FirstCapturable(q, useGrid)) Capture(q, c);
+            if (Bead* c = FirstCapturable(q, useGrid)) Capture(*this, q, c);
         }
         if (q->active && q->prev && probUnbond > uniform(twister)) q->active = false;
     }

@@ -1,8 +1,10 @@
 // A chain that grows by two beads in one reaction pass, right after a bond
 // across the box edge. The first captured bead is placed one box length
-// outside the box, the second two; the first one's next accepted move wraps
-// it back, and the two bonded beads then lie about two box lengths apart,
-// which the single-correction minimum image of the bond test cannot reduce.
+// outside the box. Were the second placed two box lengths out, the first
+// one's next accepted move would wrap it back and leave the pair about two
+// box lengths apart, which the single-correction minimum image of the bond
+// test cannot reduce; so a captor outside the box has its continuation
+// wrapped into the box.
 #include <gtest/gtest.h>
 
 #include "Invariants.hpp"
@@ -22,7 +24,7 @@ Bead* AddBead(Simulation& sim, double x, double y) {
 //   0     initiator, grown               (59, 30)
 //   1     growing end, bonded across x=0 (1, 30)
 //   2     free, touching bead 1          (1, 32)   -> captured, placed at (-57, 30)
-//   3     free, touching (-57, 30)       (5, 30)   -> captured by bead 2, placed at (-115, 30)
+//   3     free, touching (-57, 30)       (5, 30)   -> captured by bead 2, placed at (-115, 30) wrapped: (5, 30)
 class ContinuationAcrossEdge : public ::testing::Test {
 protected:
     Simulation sim{60, 60};
@@ -47,18 +49,18 @@ protected:
     }
 };
 
-TEST_F(ContinuationAcrossEdge, OnePassGrowsTheChainByTwoOutsideTheBox) {
+TEST_F(ContinuationAcrossEdge, OnePassGrowsTheChainByTwoAcrossTheEdge) {
     sim.TryBonding();
     tracker.AfterPass(sim);
     ASSERT_EQ(sim.beads[1]->next, sim.beads[2]);
     ASSERT_EQ(sim.beads[2]->next, sim.beads[3]);
     EXPECT_DOUBLE_EQ(sim.beads[2]->x, -57);
-    EXPECT_DOUBLE_EQ(sim.beads[3]->x, -115);
+    EXPECT_DOUBLE_EQ(sim.beads[3]->x, 5);
     EXPECT_EQ(Describe(CheckInvariants(sim, input)), "");
 }
 
-// Once the pair is two box lengths apart, the bond test of either bead sees
-// a bond of about 58 and refuses every move: the chain end freezes for good.
+// Two box lengths apart, the bond test of either bead would see a bond of
+// about 58 and refuse every move: the chain end would freeze for good.
 TEST_F(ContinuationAcrossEdge, BondsStayMeasurableWhileTheChainMoves) {
     sim.TryBonding();
     tracker.AfterPass(sim);

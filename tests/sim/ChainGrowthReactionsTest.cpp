@@ -136,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ContinuationCase{"Diagonal", {10, 10}, {11.2, 11.6}, {11.2, 13.6}, {12.4, 13.2}},
                     ContinuationCase{"LastBondAcrossEdge", {59, 10}, {1, 10}, {1, 12}, {-57, 10}},
                     ContinuationCase{"LastBondAcrossCorner", {59, 59}, {1, 1}, {3, 1}, {-57, -57}},
-                    ContinuationCase{"EndOutsideTheBox", {59, 10}, {61, 10}, {1, 12}, {63, 10}}),
+                    // A captor outside the box has its continuation wrapped into
+                    // the box, so no bond ever spans two box lengths.
+                    ContinuationCase{"EndOutsideTheBox", {59, 10}, {61, 10}, {1, 12}, {3, 10}}),
     [](const testing::TestParamInfo<ContinuationCase>& info) { return std::string(info.param.name); });
 
 // Initiator 0 at (10,10); free beads 1 at (12,10), 2 at (12,12), 3 at (16,10).
