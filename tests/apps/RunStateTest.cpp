@@ -12,6 +12,7 @@ namespace {
 enum class RunState { Idle, Running, Paused };
 
 const char* Name(RunState s) { return s == RunState::Idle ? "idle" : s == RunState::Running ? "running" : "paused"; }
+void PrintTo(RunState s, std::ostream* out) { *out << Name(s); }
 
 //   state     runSimulation  "btnGO"     "btnPause"
 //   idle      false          "Run"       hidden

@@ -111,6 +111,8 @@ struct ContinuationCase {
     Point p, q, captured, placed;
 };
 
+void PrintTo(const ContinuationCase& c, std::ostream* out) { *out << c.name; }
+
 class ContinuationTest : public testing::TestWithParam<ContinuationCase> {};
 
 TEST_P(ContinuationTest, CapturedBeadGoesOnTheStraightContinuation) {
@@ -218,6 +220,8 @@ struct TerminationCase {
     int draws;
 };
 
+void PrintTo(const TerminationCase& c, std::ostream* out) { *out << c.name; }
+
 class TerminationTest : public testing::TestWithParam<TerminationCase> {};
 
 TEST_P(TerminationTest, GrowingEndWithoutCapture) {
@@ -256,6 +260,8 @@ struct InitiationCase {
     bool captured;
     int draws;
 };
+
+void PrintTo(const InitiationCase& c, std::ostream* out) { *out << c.name; }
 
 class InitiationTest : public testing::TestWithParam<InitiationCase> {};
 
@@ -306,6 +312,10 @@ struct ProbabilityCase {
     double probBond;   // to the digits given
     double tolerance;  // half a unit in the last digit given
 };
+
+void PrintTo(const ProbabilityCase& c, std::ostream* out) {
+    *out << "energy " << c.energy << ", termination " << c.termination;
+}
 
 class SetProbabilitiesTest : public testing::TestWithParam<ProbabilityCase> {};
 

@@ -33,6 +33,8 @@ struct ChainsCase {
     float conversion;
 };
 
+void PrintTo(const ChainsCase& c, std::ostream* out) { *out << c.name; }
+
 class ChainStatisticsTest : public testing::TestWithParam<ChainsCase> {};
 
 TEST_P(ChainStatisticsTest, HandBuiltChains) {
@@ -80,6 +82,8 @@ struct FreshRunCase {
     float averageLength;
     float conversion;
 };
+
+void PrintTo(const FreshRunCase& c, std::ostream* out) { *out << c.name; }
 
 class FreshRunStatisticsTest : public testing::TestWithParam<FreshRunCase> {};
 

@@ -22,6 +22,8 @@ struct ContactCase {
     bool inContact;
 };
 
+inline void PrintTo(const ContactCase& c, std::ostream* out) { *out << c.name; }
+
 inline std::vector<ContactCase> ContactCases() {
     const double step = 1.0 / 8192;
     auto at = [](const char* name, double dx, double dy, bool inContact) {

@@ -12,6 +12,8 @@ struct WrapCase {
     double out;
 };
 
+void PrintTo(const WrapCase& c, std::ostream* out) { *out << c.in << " to " << c.out; }
+
 class WrapTest : public testing::TestWithParam<WrapCase> {};
 
 // Each value is wrapped on both axes; the result must be exact.
@@ -46,6 +48,8 @@ struct MinimumImageCase {
     double in;
     double out;
 };
+
+void PrintTo(const MinimumImageCase& c, std::ostream* out) { *out << c.in << " to " << c.out; }
 
 class MinimumImageTest : public testing::TestWithParam<MinimumImageCase> {};
 

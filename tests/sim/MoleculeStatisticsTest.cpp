@@ -24,6 +24,8 @@ struct MoleculesCase {
     std::vector<int> numbers;                // expected chainID per bead
 };
 
+void PrintTo(const MoleculesCase& c, std::ostream* out) { *out << c.name; }
+
 class NMoleculesTest : public testing::TestWithParam<MoleculesCase> {};
 
 // Molecules are numbered in the order of their lowest bead index, whichever
@@ -87,6 +89,8 @@ struct FiguresCase {
     float p;
     std::string M_n;  // as std::to_string shows it
 };
+
+void PrintTo(const FiguresCase& c, std::ostream* out) { *out << c.name; }
 
 class MoleculeFiguresTest : public testing::TestWithParam<FiguresCase> {};
 

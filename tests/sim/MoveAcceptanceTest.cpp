@@ -23,6 +23,8 @@ struct BondCase {
     bool satisfied;
 };
 
+void PrintTo(const BondCase& c, std::ostream* out) { *out << c.name; }
+
 class BondsSatisfiedTest : public testing::TestWithParam<BondCase> {};
 
 TEST_P(BondsSatisfiedTest, EachBondMustStayWithinTolerance) {
@@ -62,6 +64,8 @@ struct AngleCase {
     Point q, p, x;
     float degrees;  // NaN: not a number expected
 };
+
+void PrintTo(const AngleCase& c, std::ostream* out) { *out << c.name; }
 
 class ComputeAngleTest : public testing::TestWithParam<AngleCase> {};
 

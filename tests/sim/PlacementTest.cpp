@@ -18,6 +18,8 @@ struct InitializeCase {
     int expectedInitiators;
 };
 
+void PrintTo(const InitializeCase& c, std::ostream* out) { *out << c.name; }
+
 class InitializeTest : public testing::TestWithParam<InitializeCase> {};
 
 TEST_P(InitializeTest, PlacesFreeBeadsAndMarksTheFirstAsInitiators) {
@@ -133,6 +135,8 @@ struct OverlapCase {
     double x, y;
     bool overlapping;
 };
+
+void PrintTo(const OverlapCase& c, std::ostream* out) { *out << c.name; }
 
 class IsOverlappingTest : public testing::TestWithParam<OverlapCase> {};
 

@@ -59,6 +59,8 @@ struct OwnStartCase {
     bool otherStartInReach;
 };
 
+void PrintTo(const OwnStartCase& c, std::ostream* out) { *out << c.name; }
+
 class RingTestInPassTest : public testing::TestWithParam<OwnStartCase> {};
 
 TEST_P(RingTestInPassTest, EndRefusesItsOwnStart) {
@@ -125,6 +127,8 @@ struct DrawsCase {
     int bondsLeft;
 };
 
+void PrintTo(const DrawsCase& c, std::ostream* out) { *out << c.name; }
+
 class UnbondingDrawsTest : public testing::TestWithParam<DrawsCase> {};
 
 TEST_P(UnbondingDrawsTest, DrawsAndBondsAfterOnePass) {
@@ -177,6 +181,8 @@ struct CheckChainCase {
     int target;
     bool result;
 };
+
+void PrintTo(const CheckChainCase& c, std::ostream* out) { *out << c.name; }
 
 class CheckChainTest : public testing::TestWithParam<CheckChainCase> {};
 

@@ -108,6 +108,8 @@ struct UnbondingCase {
     float tolerance;   // half a unit in the last digit given
 };
 
+void PrintTo(const UnbondingCase& c, std::ostream* out) { *out << "setting " << c.setting; }
+
 class StepGrowthProbabilitiesTest : public testing::TestWithParam<UnbondingCase> {};
 
 // probUnbond = e^((setting - 100) / 10.86), except that the setting 0 switches

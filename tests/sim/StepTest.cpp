@@ -63,6 +63,8 @@ struct WrapMoveCase {
     Point end;
 };
 
+void PrintTo(const WrapMoveCase& c, std::ostream* out) { *out << c.name; }
+
 class StepWrapTest : public testing::TestWithParam<WrapMoveCase> {};
 
 TEST_P(StepWrapTest, MoveAcrossAnEdgeIsWrappedAtOnce) {
@@ -131,6 +133,8 @@ struct AngleLimitCase {
     float maxAngle;   // for Limit::Fixed
     bool moves;
 };
+
+void PrintTo(const AngleLimitCase& c, std::ostream* out) { *out << c.name; }
 
 class StepAngleTest : public testing::TestWithParam<AngleLimitCase> {};
 

@@ -18,6 +18,10 @@ public:
     sf::Color fill;
 };
 
+void PrintTo(const ColorCase& c, std::ostream* out) {
+    *out << (c.active ? "active" : "inactive") << ", chain " << c.chainID;
+}
+
 class ChainGrowthBeadColor : public PanelTest, public testing::WithParamInterface<ColorCase> {};
 
 TEST_P(ChainGrowthBeadColor, FollowsActivityThenChainNumber) {

@@ -121,6 +121,10 @@ public:
     int initiatorsAfter;
 };
 
+void PrintTo(const BeadCountChange& c, std::ostream* out) {
+    *out << c.beads << " beads, " << c.initiators << " initiators, " << c.button;
+}
+
 class InitiatorsFollowBeads : public PanelTest, public testing::WithParamInterface<BeadCountChange> {};
 
 TEST_P(InitiatorsFollowBeads, InitiatorCountNeverExceedsBeadCount) {

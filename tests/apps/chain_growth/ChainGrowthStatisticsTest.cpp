@@ -22,6 +22,8 @@ public:
     std::string conversion;
 };
 
+void PrintTo(const StatisticsCase& c, std::ostream* out) { *out << c.name; }
+
 // Links the listed beads into chains behind their initiators.
 void Grow(const std::vector<std::vector<int>>& chains) {
     for (const std::vector<int>& chain : chains) {

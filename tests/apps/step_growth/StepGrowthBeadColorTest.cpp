@@ -21,6 +21,11 @@ public:
     sf::Color fill;
 };
 
+void PrintTo(const ColorCase& c, std::ostream* out) {
+    *out << (c.hasPrev ? "prev" : "no prev") << ", " << (c.hasNext ? "next" : "no next") << ", colors "
+         << (c.colors ? "on" : "off") << ", chain " << c.chainID << (c.active ? ", active" : "");
+}
+
 class StepGrowthBeadColor : public PanelTest, public testing::WithParamInterface<ColorCase> {};
 
 TEST_P(StepGrowthBeadColor, EndsAreRedInnerBeadsShowTheirMolecule) {

@@ -38,6 +38,8 @@ public:
     std::string averageLength;
 };
 
+void PrintTo(const StatisticsCase& c, std::ostream* out) { *out << c.name; }
+
 class MoleculeStatisticsLabels : public PanelTest, public testing::WithParamInterface<StatisticsCase> {};
 
 TEST_P(MoleculeStatisticsLabels, ShowConversionAndAverageLength) {
