@@ -10,9 +10,7 @@
 
 namespace {
 
-void ReferenceStep(Simulation& sim) { reference::Step(sim); }
 void ReferencePass(Simulation& sim) { reference::TryBondingChainGrowth(sim); }
-void ProductStep(Simulation& sim) { sim.Step(); }
 void ProductPass(Simulation& sim) { sim.TryBonding(); }
 
 class LongRun {
@@ -39,13 +37,7 @@ TEST_P(ChainGrowthLongRun, MatchesReferenceBitForBit) {
     start.SetProbabilities(run.initiationEnergy, run.terminationProbability);
     start.ignoreAngles = run.ignoreAngles;
     TwinRun twins(start, RandomState::Capture());
-    for (int step = 1; step <= 20000; ++step) {
-        twins.Advance(ReferenceStep, ProductStep);
-        if (step % 100 != 0) continue;
-        twins.Advance(ReferencePass, ProductPass);
-        const std::string difference = twins.Difference();
-        ASSERT_EQ(difference, "") << "after step " << step;
-    }
+    ASSERT_EQ(twins.LongRunDifference(20000, ReferencePass, ProductPass), "");
     // The run did grow chains, so the capture paths were exercised.
     EXPECT_GT(twins.product.Conversion(), 2.0f * run.initiators / run.beads);
 }
@@ -68,7 +60,7 @@ TEST(NearLimitMoves, MatchReferenceBitForBit) {
         Simulation start(60, 60);
         BuildNearLimitChain(start, gen, stream);
         TwinRun twins(start, stream);
-        twins.Advance(ReferenceStep, ProductStep);
+        twins.StepBoth();
         const std::string difference = twins.Difference();
         ASSERT_EQ(difference, "") << "trial " << trial << ", maxAngle " << start.maxAngle;
     }
@@ -82,12 +74,7 @@ TEST(NearContactCaptures, MatchReferenceBitForBit) {
         Simulation start(60, 60);
         BuildContactClusterChainGrowth(start, gen);
         TwinRun twins(start, RandomState::Seeded(2000 + trial));
-        for (int round = 0; round < 3; ++round) {
-            twins.Advance(ReferencePass, ProductPass);
-            const std::string difference = twins.Difference();
-            ASSERT_EQ(difference, "") << "trial " << trial << ", pass " << round;
-            twins.Advance(ReferenceStep, ProductStep);
-        }
+        ASSERT_EQ(twins.PassRoundsDifference(3, ReferencePass, ProductPass), "") << "trial " << trial;
     }
 }
 
@@ -99,14 +86,7 @@ TEST(ChainGrowthAllocation, StepAndPassAllocateNothing) {
     Simulation sim(60, 60);
     sim.Initialize(300, 5);
     sim.SetProbabilities(0, 0.001f);
-    sim.Step();
-    sim.TryBonding();
-    const long before = AllocationCount();
-    for (int step = 1; step <= 5000; ++step) {
-        sim.Step();
-        if (step % 100 == 0) sim.TryBonding();
-    }
-    EXPECT_EQ(AllocationCount() - before, 0);
+    EXPECT_EQ(AllocationsOverARun(sim), 0);
     EXPECT_GT(sim.Conversion(), 10.0f / 300);
 }
 

@@ -10,9 +10,7 @@
 
 namespace {
 
-void ReferenceStep(Simulation& sim) { reference::Step(sim); }
 void ReferencePass(Simulation& sim) { reference::TryBondingStepGrowth(sim); }
-void ProductStep(Simulation& sim) { sim.Step(); }
 void ProductPass(Simulation& sim) { sim.TryBonding(); }
 
 class LongRun {
@@ -37,13 +35,7 @@ TEST_P(StepGrowthLongRun, MatchesReferenceBitForBit) {
     start.SetProbabilities(run.bondingEnergy, run.unbondingSetting);
     start.ignoreAngles = run.ignoreAngles;
     TwinRun twins(start, RandomState::Capture());
-    for (int step = 1; step <= 20000; ++step) {
-        twins.Advance(ReferenceStep, ProductStep);
-        if (step % 100 != 0) continue;
-        twins.Advance(ReferencePass, ProductPass);
-        const std::string difference = twins.Difference();
-        ASSERT_EQ(difference, "") << "after step " << step;
-    }
+    ASSERT_EQ(twins.LongRunDifference(20000, ReferencePass, ProductPass), "");
     EXPECT_LT(twins.product.NMolecules(), 270);  // bonds did form
 }
 
@@ -62,12 +54,7 @@ TEST(NearContactBonds, MatchReferenceBitForBit) {
         Simulation start(60, 60);
         BuildContactClusterStepGrowth(start, gen);
         TwinRun twins(start, RandomState::Seeded(3000 + trial));
-        for (int round = 0; round < 3; ++round) {
-            twins.Advance(ReferencePass, ProductPass);
-            const std::string difference = twins.Difference();
-            ASSERT_EQ(difference, "") << "trial " << trial << ", pass " << round;
-            twins.Advance(ReferenceStep, ProductStep);
-        }
+        ASSERT_EQ(twins.PassRoundsDifference(3, ReferencePass, ProductPass), "") << "trial " << trial;
     }
 }
 
@@ -77,14 +64,7 @@ TEST(StepGrowthAllocation, StepAndPassAllocateNothing) {
     Simulation sim(60, 60);
     sim.Initialize(300);
     sim.SetProbabilities(50, 60);
-    sim.Step();
-    sim.TryBonding();
-    const long before = AllocationCount();
-    for (int step = 1; step <= 5000; ++step) {
-        sim.Step();
-        if (step % 100 == 0) sim.TryBonding();
-    }
-    EXPECT_EQ(AllocationCount() - before, 0);
+    EXPECT_EQ(AllocationsOverARun(sim), 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "TwinRun.hpp"
 
+#include "ReferenceModel.hpp"
+
 TwinRun::TwinRun(const Simulation& start, const RandomState& random)
     : reference(start.SizeX, start.SizeY),
       product(start.SizeX, start.SizeY),
@@ -11,4 +13,8 @@ TwinRun::TwinRun(const Simulation& start, const RandomState& random)
 
 std::string TwinRun::Difference() const {
     return FirstDifference(WorldState::Of(reference, referenceRandom), WorldState::Of(product, productRandom));
+}
+
+void TwinRun::StepBoth() {
+    Advance(reference::Step, [](Simulation& sim) { sim.Step(); });
 }
