@@ -7,13 +7,12 @@
 #include <cstdio>
 #include <string>
 
-#include "AllocationCounter.hpp"
 #include "Invariants.hpp"
 #include "MoveTracker.hpp"
 #include "RandomHelper.hpp"
 #include "Simulation.hpp"
+#include "SoakRun.hpp"
 #include "SoakScale.hpp"
-#include "StepSchedule.hpp"
 
 namespace {
 
@@ -66,42 +65,16 @@ TEST_P(ChainGrowthSoak, InvariantsHoldThroughoutLongRun) {
     InvariantInput input{Model::ChainGrowth, &tracker, {}, {}};
     ASSERT_EQ(Describe(CheckInvariants(sim, input)), "") << "right after Initialize";
 
-    const long steps = c.steps * SoakScale();
-    long stepsRun = 0;
-    long passes = 0;
-    std::string failure;
-    int stepCount = 0;
-    // The programs' own schedule: a pass after every 100th step, counted
-    // across calls. One call per 1000 steps, like a few frames.
-    while (stepsRun < steps && failure.empty()) {
-        AdvanceSimulation(
-            1000, bondingSteps, stepCount,
-            [&] {
-                sim.Step();
-                ++stepsRun;
-                tracker.AfterStep(sim);
-                if (!failure.empty()) return;
-                const std::string found = Describe(CheckMoves(sim, input));
-                if (!found.empty()) failure = "after step " + std::to_string(stepsRun) + ":\n" + found;
-            },
-            [&] {
-                sim.TryBonding();
-                ++passes;
-                tracker.AfterPass(sim);
-                input.chainStatistics = ChainStatistics{sim.LongestChain(), sim.ShortestChain(), sim.M_n(),
-                                                        sim.Conversion()};
-                const std::string found = failure.empty() ? Describe(CheckInvariants(sim, input)) : "";
-                if (!found.empty()) failure = "after pass " + std::to_string(passes) + ":\n" + found;
-                input.chainStatistics.reset();
-            },
-            [] {});
-    }
+    const SoakRun run = RunSoak(sim, tracker, input, c.steps * SoakScale(), [&](InvariantInput& checked) {
+        checked.chainStatistics =
+            ChainStatistics{sim.LongestChain(), sim.ShortestChain(), sim.M_n(), sim.Conversion()};
+    });
     std::printf("%s: %ld steps, %ld passes checked, %ld moves, %ld captures placed, longest %d, conversion %f\n",
-                c.name, stepsRun, passes, tracker.movesSeen, tracker.placementsSeen, sim.LongestChain(),
+                c.name, run.stepsRun, run.passes, tracker.movesSeen, tracker.placementsSeen, sim.LongestChain(),
                 sim.Conversion());
-    RecordProperty("steps", static_cast<int>(stepsRun));
-    RecordProperty("passes", static_cast<int>(passes));
-    EXPECT_EQ(failure, "");
+    RecordProperty("steps", static_cast<int>(run.stepsRun));
+    RecordProperty("passes", static_cast<int>(run.passes));
+    EXPECT_EQ(run.failure, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, ChainGrowthSoak, ::testing::ValuesIn(chainSoakCases),
@@ -114,16 +87,7 @@ TEST(ChainGrowthRestarts, ThousandInitializesDoNotGrowMemory) {
     Simulation sim(60, 60);
     sim.SetProbabilities(0, 0);
     const int counts[][2] = {{300, 150}, {0, 0}, {1, 1}, {120, 7}, {300, 300}};
-    long baseline = 0;
-    for (int run = 0; run < 1000; ++run) {
-        const int* c = counts[run % 5];
-        sim.Initialize(c[0], c[1]);
-        for (int pass = 0; pass < 3; ++pass) sim.TryBonding();
-        if (run == 4) baseline = LiveAllocations();
-        if (run > 4 && run % 5 == 4) {
-            ASSERT_EQ(LiveAllocations(), baseline) << "after run " << run;
-        }
-    }
+    ExpectRestartsKeepMemoryFlat(sim, [&](Simulation& world, int k) { world.Initialize(counts[k][0], counts[k][1]); });
 }
 
 }  // namespace

@@ -7,13 +7,12 @@
 #include <cstdio>
 #include <string>
 
-#include "AllocationCounter.hpp"
 #include "Invariants.hpp"
 #include "MoveTracker.hpp"
 #include "RandomHelper.hpp"
 #include "Simulation.hpp"
+#include "SoakRun.hpp"
 #include "SoakScale.hpp"
-#include "StepSchedule.hpp"
 
 namespace {
 
@@ -51,42 +50,18 @@ TEST_P(StepGrowthSoak, InvariantsHoldThroughoutLongRun) {
     InvariantInput input{Model::StepGrowth, &tracker, {}, {}};
     ASSERT_EQ(Describe(CheckInvariants(sim, input)), "") << "right after Initialize";
 
-    const long steps = c.steps * SoakScale();
-    long stepsRun = 0;
-    long passes = 0;
     int molecules = 0;
     int fewestMolecules = c.beads;
-    std::string failure;
-    int stepCount = 0;
-    while (stepsRun < steps && failure.empty()) {
-        AdvanceSimulation(
-            1000, bondingSteps, stepCount,
-            [&] {
-                sim.Step();
-                ++stepsRun;
-                tracker.AfterStep(sim);
-                if (!failure.empty()) return;
-                const std::string found = Describe(CheckMoves(sim, input));
-                if (!found.empty()) failure = "after step " + std::to_string(stepsRun) + ":\n" + found;
-            },
-            [&] {
-                sim.TryBonding();
-                ++passes;
-                tracker.AfterPass(sim);
-                molecules = sim.NMolecules();
-                fewestMolecules = std::min(fewestMolecules, molecules);
-                input.molecules = molecules;
-                const std::string found = failure.empty() ? Describe(CheckInvariants(sim, input)) : "";
-                if (!found.empty()) failure = "after pass " + std::to_string(passes) + ":\n" + found;
-                input.molecules.reset();
-            },
-            [] {});
-    }
+    const SoakRun run = RunSoak(sim, tracker, input, c.steps * SoakScale(), [&](InvariantInput& checked) {
+        molecules = sim.NMolecules();
+        fewestMolecules = std::min(fewestMolecules, molecules);
+        checked.molecules = molecules;
+    });
     std::printf("%s: %ld steps, %ld passes checked, %ld moves, %d molecules at the end, fewest %d\n", c.name,
-                stepsRun, passes, tracker.movesSeen, molecules, fewestMolecules);
-    RecordProperty("steps", static_cast<int>(stepsRun));
-    RecordProperty("passes", static_cast<int>(passes));
-    EXPECT_EQ(failure, "");
+                run.stepsRun, run.passes, tracker.movesSeen, molecules, fewestMolecules);
+    RecordProperty("steps", static_cast<int>(run.stepsRun));
+    RecordProperty("passes", static_cast<int>(run.passes));
+    EXPECT_EQ(run.failure, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, StepGrowthSoak, ::testing::ValuesIn(stepSoakCases),
@@ -99,15 +74,7 @@ TEST(StepGrowthRestarts, ThousandInitializesDoNotGrowMemory) {
     Simulation sim(60, 60);
     sim.SetProbabilities(50, 0);
     const int counts[] = {300, 0, 1, 120, 300};
-    long baseline = 0;
-    for (int run = 0; run < 1000; ++run) {
-        sim.Initialize(counts[run % 5]);
-        for (int pass = 0; pass < 3; ++pass) sim.TryBonding();
-        if (run == 4) baseline = LiveAllocations();
-        if (run > 4 && run % 5 == 4) {
-            ASSERT_EQ(LiveAllocations(), baseline) << "after run " << run;
-        }
-    }
+    ExpectRestartsKeepMemoryFlat(sim, [&](Simulation& world, int k) { world.Initialize(counts[k]); });
 }
 
 }  // namespace
