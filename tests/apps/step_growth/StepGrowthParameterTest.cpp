@@ -7,20 +7,12 @@
 
 #include "ApplicationGlobals.hpp"
 #include "PanelTestSupport.hpp"
+#include "ParameterLimitTest.hpp"
 #include "StepGrowthGlobals.hpp"
 
 namespace {
 
 class StepGrowthParameters : public PanelTest {};
-
-class LimitCase {
-public:
-    const char* button;
-    int* value;
-    const char* label;
-    int before;
-    int after;
-};
 
 //   value          lower  upper
 //   N_Beads        0      300
@@ -50,32 +42,7 @@ const std::vector<LimitCase> limitCases = {
     {"P+1", &stepsPerFrame, "PhysFreq_Txt", 100000, 100010},
 };
 
-// "B+10" from 295, the first case, is named BPlus10From295_0.
-std::string CaseName(const LimitCase& c, std::size_t index) {
-    std::string name;
-    for (const char* p = c.button; *p; ++p)
-        name += *p == '+' ? std::string("Plus") : *p == '-' ? std::string("Minus") : std::string(1, *p);
-    return name + "From" + std::to_string(c.before) + "_" + std::to_string(index);
-}
-
-void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.button << " from " << c.before; }
-
-class ParameterLimits : public PanelTest, public testing::WithParamInterface<LimitCase> {};
-
-TEST_P(ParameterLimits, CallbackKeepsTheValueInItsLimitsAndTheRefreshShowsIt) {
-    const LimitCase& c = GetParam();
-    *c.value = c.before;
-    const std::string shown = LabelText(c.label);
-    ClickOn(c.button);  // the callback keeps to the limit on its own
-    EXPECT_EQ(*c.value, c.after);
-    EXPECT_EQ(LabelText(c.label), shown);  // labels follow only in the refresh
-    program.RefreshPanel();
-    EXPECT_EQ(*c.value, c.after);
-    EXPECT_EQ(LabelText(c.label), std::to_string(c.after));
-}
-
-INSTANTIATE_TEST_SUITE_P(StepGrowth, ParameterLimits, testing::ValuesIn(limitCases),
-                         [](const testing::TestParamInfo<LimitCase>& info) { return CaseName(info.param, info.index); });
+INSTANTIATE_TEST_SUITE_P(StepGrowth, ParameterLimits, testing::ValuesIn(limitCases), LimitCaseName);
 
 TEST_F(StepGrowthParameters, UnbondingSettingStaysAtTheTopAfterRepeatedPresses) {
     P_UB = 95;
