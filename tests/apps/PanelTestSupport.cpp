@@ -109,6 +109,8 @@ std::vector<std::pair<double, double>> BeadPositions() {
     return positions;
 }
 
+void PrintTo(const PressPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+
 void ExpectButtons(const std::vector<ButtonRow>& rows) {
     ASSERT_EQ(controls.buttons.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {

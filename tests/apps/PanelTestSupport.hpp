@@ -9,6 +9,7 @@
 //   Press, PressAt    a mouse press as the frame handles one: the click
 //                     dispatch, then RefreshPanel.
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +87,18 @@ public:
     bool visible;
     sf::Color color;
 };
+
+// A press anywhere in the window, on a button or not: each program checks
+// what every press refreshes and that a press on no button changes nothing.
+class PressPoint {
+public:
+    double x;
+    double y;
+};
+
+void PrintTo(const PressPoint& p, std::ostream* os);
+
+class PressAnywhere : public PanelTest, public testing::WithParamInterface<PressPoint> {};
 
 // The registry's lists against the rows, entry by entry, in order.
 void ExpectButtons(const std::vector<ButtonRow>& rows);

@@ -156,16 +156,6 @@ TEST_F(ChainGrowthParameters, ToggleAnglesWorksWhilePausedAndLeavesTheRunAlone) 
 
 // Every press, on a button or not, rewrites the value labels and hands P_B
 // and P_UB / 10000 to World; a press that hits no button changes nothing else.
-class PressPoint {
-public:
-    double x;
-    double y;
-};
-
-void PrintTo(const PressPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
-
-class PressAnywhere : public PanelTest, public testing::WithParamInterface<PressPoint> {};
-
 TEST_P(PressAnywhere, RefreshesLabelsAndReactionSettingsAndNothingElse) {
     N_Beads = 123;
     N_Initiators = 7;

@@ -78,16 +78,6 @@ TEST_F(StepGrowthParameters, NoButtonChangesTheAngleSwitch) {
 
 // Every press, on a button or not, rewrites the three value labels and hands
 // the unbonding setting to World; no other label changes.
-class PressPoint {
-public:
-    double x;
-    double y;
-};
-
-void PrintTo(const PressPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
-
-class PressAnywhere : public PanelTest, public testing::WithParamInterface<PressPoint> {};
-
 TEST_P(PressAnywhere, RefreshesValueLabelsAndTheUnbondingSettingOnly) {
     N_Beads = 123;
     stepsPerFrame = 30;
