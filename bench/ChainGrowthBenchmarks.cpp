@@ -1,10 +1,10 @@
 // The chain-growth reaction pass and frame.
 #include <benchmark/benchmark.h>
 
+#include "FrameLoop.hpp"
 #include "PerBead.hpp"
 #include "RandomHelper.hpp"
 #include "Simulation.hpp"
-#include "StepSchedule.hpp"
 
 namespace {
 
@@ -40,20 +40,12 @@ void BM_Frame_Chain(benchmark::State& state) {
     normal.reset();
     sim.Initialize(defaultBeads, 5);
     sim.SetProbabilities(50, 0);
-    int stepCount = 0;
-    auto frame = [&] {
-        AdvanceSimulation(
-            250, 100, stepCount, [&] { sim.Step(); }, [&] { sim.TryBonding(); },
-            [&] {
-                benchmark::DoNotOptimize(sim.LongestChain());
-                benchmark::DoNotOptimize(sim.ShortestChain());
-                benchmark::DoNotOptimize(sim.M_n());
-                benchmark::DoNotOptimize(sim.Conversion());
-            });
-    };
-    for (int i = 0; i < 100; ++i) frame();
-    for (auto _ : state) frame();
-    ReportPerBead(state, defaultBeads);
+    TimeFrames(state, sim, [&] {
+        benchmark::DoNotOptimize(sim.LongestChain());
+        benchmark::DoNotOptimize(sim.ShortestChain());
+        benchmark::DoNotOptimize(sim.M_n());
+        benchmark::DoNotOptimize(sim.Conversion());
+    });
 }
 
 }  // namespace

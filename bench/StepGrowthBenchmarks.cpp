@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchWorlds.hpp"
+#include "FrameLoop.hpp"
 #include "PerBead.hpp"
 #include "RandomHelper.hpp"
-#include "StepSchedule.hpp"
 
 namespace {
 
@@ -80,18 +80,10 @@ void BM_Frame_Step(benchmark::State& state) {
     normal.reset();
     sim.Initialize(defaultBeads);
     sim.SetProbabilities(50, 0);
-    int stepCount = 0;
-    auto frame = [&] {
-        AdvanceSimulation(
-            250, 100, stepCount, [&] { sim.Step(); }, [&] { sim.TryBonding(); },
-            [&] {
-                const int molecules = sim.NMolecules();
-                benchmark::DoNotOptimize(static_cast<float>(sim.nBeads - molecules) / static_cast<float>(sim.nBeads));
-            });
-    };
-    for (int i = 0; i < 100; ++i) frame();  // past the start-up transient
-    for (auto _ : state) frame();
-    ReportPerBead(state, defaultBeads);
+    TimeFrames(state, sim, [&] {
+        const int molecules = sim.NMolecules();
+        benchmark::DoNotOptimize(static_cast<float>(sim.nBeads - molecules) / static_cast<float>(sim.nBeads));
+    });
 }
 
 }  // namespace
