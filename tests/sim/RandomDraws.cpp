@@ -8,20 +8,25 @@ void SeedRandom(unsigned seed) {
     uniform.reset();
 }
 
-std::vector<double> NormalDraws(unsigned seed, int count) {
+namespace {
+
+// The first `count` values of `draw` on a fresh twister seeded with `seed`.
+template <class Distribution>
+std::vector<double> DrawsFrom(Distribution draw, unsigned seed, int count) {
     std::mt19937 engine(seed);
-    std::normal_distribution<double> draw(0.0, 1.0);
     std::vector<double> values;
     for (int i = 0; i < count; ++i) values.push_back(draw(engine));
     return values;
 }
 
+}  // namespace
+
+std::vector<double> NormalDraws(unsigned seed, int count) {
+    return DrawsFrom(std::normal_distribution<double>(0.0, 1.0), seed, count);
+}
+
 std::vector<double> UniformDraws(unsigned seed, int count) {
-    std::mt19937 engine(seed);
-    std::uniform_real_distribution<double> draw(0.0, 1.0);
-    std::vector<double> values;
-    for (int i = 0; i < count; ++i) values.push_back(draw(engine));
-    return values;
+    return DrawsFrom(std::uniform_real_distribution<double>(0.0, 1.0), seed, count);
 }
 
 std::mt19937 EngineAfterNormalDraws(unsigned seed, int count) {
