@@ -30,9 +30,10 @@ TMP_DIR=$(mktemp -d)
 rm -rf "$OUT" && mkdir -p "$OUT"
 
 cleanup() {
-  [[ -n "$DRAGGING" ]] && xdotool mouseup 3
+  [[ -n "$DRAGGING" ]] && timeout 10 xdotool mouseup 3
   if [[ -n "$APP_PID" ]] && kill -0 "$APP_PID" 2>/dev/null; then
     kill "$APP_PID" 2>/dev/null || true
+    wait_until 5 program_ended || kill -KILL "$APP_PID" 2>/dev/null || true
     wait "$APP_PID" 2>/dev/null || true
   fi
   rm -rf "$TMP_DIR"
@@ -56,6 +57,18 @@ run_scenario() {
   declare -F "scenario_$SCENARIO" >/dev/null || { echo "unknown scenario $SCENARIO" >&2; exit 2; }
   "scenario_$SCENARIO"
   echo "PASS: $SCENARIO"
+}
+
+# x COMMAND...: runs an X client for at most 20 s, and twice more if it fails:
+# a display busy with many parallel tests now and then refuses or stalls a
+# connection, and the command has then done nothing.
+x() {
+  local attempt
+  for attempt in 1 2 3; do
+    timeout 20 "$@" && return 0
+    sleep 0.2
+  done
+  return 1
 }
 
 # wait_until SECONDS COMMAND...: polls COMMAND until it succeeds; fails after SECONDS.
@@ -82,7 +95,7 @@ start_program() {
   for attempt in 1 2 3; do
     launch "$exe"
     wait_until 10 shown_or_ended || fail "no window titled '$TITLE' appeared within 10 s"
-    if [[ -n "$WID" ]] && xdotool windowmove "$WID" 0 0 2>/dev/null && wait_until 5 window_at_origin; then
+    if [[ -n "$WID" ]] && x xdotool windowmove "$WID" 0 0 2>/dev/null && wait_until 5 window_at_origin; then
       return 0
     fi
     program_ended || fail "the window did not move to (0, 0)"
@@ -111,12 +124,13 @@ launch() {
   APP_PID=$!
 }
 
-find_window() { WID=$("$TOOLS/e2e_x11_window" find "$TITLE" "$APP_PID"); }
-no_window_titled() { ! "$TOOLS/e2e_x11_window" find "$TITLE" >/dev/null; }
-geometry() { xdotool getwindowgeometry --shell "$WID" | grep -E "^$1=" | cut -d= -f2; }
+# (Polled checks run their X client under a plain time limit: the poll retries.)
+find_window() { WID=$(timeout 10 "$TOOLS/e2e_x11_window" find "$TITLE" "$APP_PID"); }
+no_window_titled() { ! timeout 10 "$TOOLS/e2e_x11_window" find "$TITLE" >/dev/null; }
+geometry() { timeout 10 xdotool getwindowgeometry --shell "$WID" | grep -E "^$1=" | cut -d= -f2; }
 window_at_origin() { [[ $(geometry X) -eq 0 && $(geometry Y) -eq 0 ]]; }
 window_size() { echo "$(geometry WIDTH)x$(geometry HEIGHT)"; }
-window_title() { xdotool getwindowname "$WID"; }
+window_title() { x xdotool getwindowname "$WID"; }
 
 # expect_exit STATUS: waits up to 10 s for the program to end, then checks its status.
 expect_exit() {
@@ -134,7 +148,9 @@ program_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
 # later, so a test waits for each click's visible effect before it moves on.
 
 # click X Y [TIMES]: left clicks at window pixel (X, Y).
-click() { xdotool mousemove --window "$WID" "$1" "$2" click --repeat "${3:-1}" --delay 40 1; }
+click() {
+  x xdotool mousemove --window "$WID" "$1" "$2" click --repeat "${3:-1}" --delay 40 1 || fail "could not click"
+}
 
 # right_drag X0 Y0 X1 Y1 SETTLED...: drags with the right button and releases
 # it only once the command SETTLED... succeeds (the view has followed).
@@ -142,22 +158,22 @@ right_drag() {
   local x0=$1 y0=$2 x1=$3 y1=$4
   shift 4
   DRAGGING=1
-  xdotool mousemove --window "$WID" "$x0" "$y0" mousedown 3
+  x xdotool mousemove --window "$WID" "$x0" "$y0" mousedown 3 || fail "could not press the right button"
   # Nothing shows that a frame has seen the button held at (x0, y0); a second
   # is some thirty frames. Had none seen it, the view would not follow below.
   sleep 1
-  xdotool mousemove --window "$WID" "$x1" "$y1"
+  x xdotool mousemove --window "$WID" "$x1" "$y1" || fail "could not move the mouse"
   wait_until 5 "$@" || fail "the view did not follow the drag"
-  xdotool mouseup 3
+  x xdotool mouseup 3 || fail "could not release the right button"
   DRAGGING=""
 }
 
 # press_key KEY: the release may find the window gone, when the key closed it.
 press_key() {
-  xdotool keydown --window "$WID" "$1"
-  xdotool keyup --window "$WID" "$1" 2>/dev/null || true
+  x xdotool keydown --window "$WID" "$1" || fail "could not press $1"
+  timeout 10 xdotool keyup --window "$WID" "$1" 2>/dev/null || true
 }
-press_close_button() { "$TOOLS/e2e_x11_window" close "$WID" || fail "could not send WM_DELETE_WINDOW"; }
+press_close_button() { x "$TOOLS/e2e_x11_window" close "$WID" || fail "could not send WM_DELETE_WINDOW"; }
 
 # --- Screen ---------------------------------------------------------------------
 
@@ -165,7 +181,7 @@ press_close_button() { "$TOOLS/e2e_x11_window" close "$WID" || fail "could not s
 shot() {
   local file
   file=$(mktemp -p "$TMP_DIR" --suffix=.ppm shot-XXXXXX)
-  import -window "$WID" -depth 8 "ppm:$file" 2>/dev/null || return 1
+  x import -window "$WID" -depth 8 "ppm:$file" 2>/dev/null || return 1
   echo "$file"
 }
 
@@ -245,7 +261,7 @@ changed_since() {
 reference() {
   local file
   file=$(mktemp -p "$TMP_DIR" --suffix=.ppm reference-XXXXXX)
-  "$TOOLS/e2e_reference_panel" "$FONT" "$file" "$@" || fail "reference drawing failed"
+  x "$TOOLS/e2e_reference_panel" "$FONT" "$file" "$@" || fail "reference drawing failed"
   echo "$file"
 }
 
