@@ -59,13 +59,13 @@ run_scenario() {
   echo "PASS: $SCENARIO"
 }
 
-# x COMMAND...: runs an X client for at most 20 s, and twice more if it fails:
+# x COMMAND...: runs an X client for at most 10 s, and twice more if it fails:
 # a display busy with many parallel tests now and then refuses or stalls a
 # connection, and the command has then done nothing.
 x() {
   local attempt
   for attempt in 1 2 3; do
-    timeout 20 "$@" && return 0
+    timeout 10 "$@" && return 0
     sleep 0.2
   done
   return 1
@@ -104,17 +104,18 @@ start_program() {
 }
 shown_or_ended() { find_window || program_ended; }
 
-# retry_after_display_abort ATTEMPT: SFML aborts a program (status 134) when
-# the X server refuses it a connection, as a display busy with many parallel
-# tests now and then does. Such a start is tried again, twice at most; any
-# other early end fails the test.
+# retry_after_display_abort ATTEMPT: a display busy with many parallel tests
+# now and then refuses a program its X connection or its window: SFML then
+# aborts it (status 134) or leaves it without an open window, so that it ends
+# at once with status 0. Such a start is tried again, twice at most; any other
+# early end fails the test, and so does a failure that repeats.
 retry_after_display_abort() {
   local status=0
   wait "$APP_PID" || status=$?
   APP_PID=""
-  ((status == 134)) || fail "the program ended with status $status while starting"
-  (($1 < 3)) || fail "the program aborted at start-up three times"
-  echo "note: the program aborted at start-up (attempt $1); starting it again"
+  ((status == 134 || status == 0)) || fail "the program ended with status $status while starting"
+  (($1 < 3)) || fail "the program ended by itself (status $status) at start-up three times"
+  echo "note: the program ended by itself (status $status) at start-up, attempt $1; starting it again"
 }
 
 # launch EXE: starts EXE in the background, its error output kept for a failure report.
