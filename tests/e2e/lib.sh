@@ -84,11 +84,12 @@ wait_until() {
 
 # --- Program and window -------------------------------------------------------
 
-# start_program [EXE]: starts the program, waits for its window and moves the
+# start_program [EXE]: starts the program, waits for its window, moves the
 # window to the top-left corner of the screen (without a window manager it
-# opens partly off screen). Sets APP_PID and WID. The window of an earlier
-# run, which the X server may show for a moment after that program ended,
-# could cover the new one: it must be gone first.
+# opens partly off screen) and waits for the idle panel, with its "Run"
+# button, to be drawn. Sets APP_PID and WID. The window of an earlier run,
+# which the X server may show for a moment after that program ended, could
+# cover the new one: it must be gone first.
 start_program() {
   local exe=${1:-$PROGRAM} attempt
   wait_until 10 no_window_titled || fail "a window titled '$TITLE' is open already"
@@ -96,13 +97,22 @@ start_program() {
     launch "$exe"
     wait_until 10 shown_or_ended || fail "no window titled '$TITLE' appeared within 10 s"
     if [[ -n "$WID" ]] && x xdotool windowmove "$WID" 0 0 2>/dev/null && wait_until 5 window_at_origin; then
-      return 0
+      wait_until 10 drawn_or_ended || fail "the idle panel was not drawn"
+      program_ended || return 0
     fi
     program_ended || fail "the window did not move to (0, 0)"
     retry_after_display_abort "$attempt"
   done
 }
 shown_or_ended() { find_window || program_ended; }
+drawn_or_ended() {
+  program_ended && return 0
+  local s ok=1
+  s=$(shot) || return 1
+  go_reads Run "$s" && ok=0
+  rm -f "$s"
+  return $ok
+}
 
 # retry_after_display_abort ATTEMPT: a display busy with many parallel tests
 # now and then refuses a program its X connection or its window: SFML then
@@ -306,14 +316,12 @@ set_steps_per_frame() {
 
 scenario_escape() {
   start_program
-  wait_until 5 screen_is go_reads Run || fail "the panel was not drawn"
   press_key Escape
   expect_exit 0
 }
 
 scenario_close_button() {
   start_program
-  wait_until 5 screen_is go_reads Run || fail "the panel was not drawn"
   press_close_button
   expect_exit 0
 }
@@ -332,7 +340,6 @@ expect_runs_with_both_files() {
   local exe=$1
   step "with both files the copy runs"
   start_program "$exe"
-  wait_until 5 screen_is go_reads Run || fail "the copy did not draw its panel"
   press_key Escape
   expect_exit 0
 }
