@@ -23,20 +23,6 @@ inline void WrapInto(double& coordinate, double length) {
     Wrap(coordinate, length);
 }
 
-// A single correction: a component is reduced only if it lies within
-// 1.5 box lengths, and exactly half a box length is left unchanged.
-void MinimumImage(double& component, double length) {
-    if (component > 0.5 * length)
-        component -= length;
-    else if (component < -0.5 * length)
-        component += length;
-}
-
-bool BondLengthAcceptable(double squaredDistance) {
-    const double d = std::sqrt(squaredDistance);
-    return std::fabs(d - constants::bondLength) < constants::bondTolerance;  // NaN fails
-}
-
 }  // namespace
 
 void Simulation::ApplyPeriodicity(double& x, double& y) {
@@ -45,15 +31,12 @@ void Simulation::ApplyPeriodicity(double& x, double& y) {
 }
 
 void Simulation::ApplyPeriodicityDisplacement(double& dx, double& dy) {
-    MinimumImage(dx, SizeX);
-    MinimumImage(dy, SizeY);
+    movetests::MinimumImage(dx, SizeX);
+    movetests::MinimumImage(dy, SizeY);
 }
 
 double Simulation::SquaredDistance(double fromX, double fromY, double toX, double toY) {
-    double dx = toX - fromX;
-    double dy = toY - fromY;
-    ApplyPeriodicityDisplacement(dx, dy);
-    return dx * dx + dy * dy;
+    return movetests::SquaredDistance(fromX, fromY, toX, toY, SizeX, SizeY);
 }
 
 bool Simulation::IsOverlapping(int index, double x, double y) {
@@ -68,9 +51,9 @@ bool Simulation::IsOverlapping(int index, double x, double y) {
 
 bool Simulation::BondsSatisfied(int index, double x, double y) {
     const Bead* bead = beads[index];
-    if (bead->next && !BondLengthAcceptable(SquaredDistance(x, y, bead->next->x, bead->next->y)))
+    if (bead->next && !movetests::BondLengthExact(SquaredDistance(x, y, bead->next->x, bead->next->y)))
         return false;
-    if (bead->prev) return BondLengthAcceptable(SquaredDistance(x, y, bead->prev->x, bead->prev->y));
+    if (bead->prev) return movetests::BondLengthExact(SquaredDistance(x, y, bead->prev->x, bead->prev->y));
     return true;
 }
 
@@ -79,11 +62,8 @@ float Simulation::ComputeAngle(Bead* bead, double x, double y) {
     if (!p) return 0;
     const Bead* q = p->prev;
     if (!q) return 0;
-    const double u = std::sqrt(SquaredDistance(x, y, p->x, p->y));
-    const double v = std::sqrt(SquaredDistance(p->x, p->y, q->x, q->y));
-    const double w = std::sqrt(SquaredDistance(x, y, q->x, q->y));
-    const double cosTheta = (u * u + v * v - w * w) / (2 * v * u);
-    return static_cast<float>((constants::pi - std::acos(cosTheta)) * constants::degreesPerRadian);
+    return movetests::BendAngle(SquaredDistance(x, y, p->x, p->y), SquaredDistance(p->x, p->y, q->x, q->y),
+                                SquaredDistance(x, y, q->x, q->y));
 }
 
 namespace {
