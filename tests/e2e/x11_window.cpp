@@ -40,12 +40,12 @@ bool IsShownWithTitle(Display* display, Window window, const char* title) {
 }
 
 bool OwnedBy(Display* display, Window window, long pid) {
-    XResClientIdSpec spec;
-    spec.client = window;
-    spec.mask = XRES_CLIENT_ID_PID_MASK;
+    XResClientIdSpec query;
+    query.client = window;
+    query.mask = XRES_CLIENT_ID_PID_MASK;
     long count = 0;
     XResClientIdValue* ids = nullptr;
-    if (XResQueryClientIds(display, 1, &spec, &count, &ids) != Success) return false;
+    if (XResQueryClientIds(display, 1, &query, &count, &ids) != Success) return false;
     bool owned = false;
     for (long i = 0; i < count; ++i) owned = owned || XResGetClientPid(&ids[i]) == pid;
     XResClientIdsDestroy(count, ids);
