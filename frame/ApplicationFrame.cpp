@@ -41,8 +41,10 @@ int RunApplication(const Program& which) {
 
     // --- Initialisation
     sf::RenderWindow window(
-        sf::VideoMode(static_cast<unsigned int>(WindowX), static_cast<unsigned int>(WindowY), 32), 
+        sf::VideoMode(static_cast<unsigned int>(WindowX), static_cast<unsigned int>(WindowY), 32),
         program.title, sf::Style::Default);
+    // A window that never opened is a failed start, not a close.
+    if (!window.isOpen()) return 1;
     window.setFramerateLimit(30);
     sf::Image icon;
     const std::string iconFile = resourcePath() + "icon.png";
