@@ -117,13 +117,13 @@ drawn_or_ended() {
 # retry_after_display_abort ATTEMPT: a display busy with many parallel tests
 # now and then refuses a program its X connection or its window: SFML then
 # aborts it (status 134) or leaves it without an open window, so that it ends
-# at once with status 0. Such a start is tried again, twice at most; any other
+# at once with status 1. Such a start is tried again, twice at most; any other
 # early end fails the test, and so does a failure that repeats.
 retry_after_display_abort() {
   local status=0
   wait "$APP_PID" || status=$?
   APP_PID=""
-  ((status == 134 || status == 0)) || fail "the program ended with status $status while starting"
+  ((status == 134 || status == 1)) || fail "the program ended with status $status while starting"
   (($1 < 3)) || fail "the program ended by itself (status $status) at start-up three times"
   echo "note: the program ended by itself (status $status) at start-up, attempt $1; starting it again"
 }
