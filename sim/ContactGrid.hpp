@@ -54,6 +54,12 @@ public:
     template <class Visit>
     void ForEachNear(double x, double y, Visit visit) const;
 
+    // The lowest index among the entries around (x, y) for which
+    // qualifies(entry) holds, or -1: what a scan of all beads in index order
+    // finds first. qualifies is asked only about indices below the best so far.
+    template <class Qualifies>
+    int LowestNear(double x, double y, Qualifies qualifies) const;
+
 private:
     // The cell column (or row) of a coordinate, wrapped into the box.
     static int Axis(double coordinate, double size, double cellsPerUnit, int cells) {
@@ -104,4 +110,13 @@ void ContactGrid::ForEachNear(double x, double y, Visit visit) const {
             for (int e = cellStart[cell]; e < end; ++e) visit(entries[e]);
         }
     }
+}
+
+template <class Qualifies>
+int ContactGrid::LowestNear(double x, double y, Qualifies qualifies) const {
+    int lowest = -1;
+    ForEachNear(x, y, [&](const Entry& e) {
+        if ((lowest < 0 || e.index < lowest) && qualifies(e)) lowest = e.index;
+    });
+    return lowest;
 }

@@ -28,6 +28,12 @@ inline double SquaredDistance(double fromX, double fromY, double toX, double toY
     return dx * dx + dy * dy;
 }
 
+// Contact of two beads at the bond distance, for the reaction passes:
+// |4 - d2| < 0.1600000113248825, strict, in double; NaN fails.
+inline bool InContact(double squaredDistance) {
+    return std::fabs(constants::contactDistanceSquared - squaredDistance) < constants::contactTolerance;
+}
+
 // |sqrt(d2) - 2| < 0.4000000059604645, in double; NaN fails.
 inline bool BondLengthExact(double squaredDistance) {
     const double d = std::sqrt(squaredDistance);

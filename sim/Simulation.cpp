@@ -35,10 +35,6 @@ void Simulation::ApplyPeriodicityDisplacement(double& dx, double& dy) {
     movetests::MinimumImage(dy, SizeY);
 }
 
-double Simulation::SquaredDistance(double fromX, double fromY, double toX, double toY) {
-    return movetests::SquaredDistance(fromX, fromY, toX, toY, SizeX, SizeY);
-}
-
 bool Simulation::IsOverlapping(int index, double x, double y) {
     for (int j = 0; j < nBeads; ++j) {
         if (j == index) continue;

@@ -43,7 +43,10 @@ public:
     // Shared mechanics (Simulation.cpp).
     void ApplyPeriodicity(double& x, double& y);
     void ApplyPeriodicityDisplacement(double& dx, double& dy);
-    double SquaredDistance(double fromX, double fromY, double toX, double toY);
+    // Displacement to minus from, minimum image, squared.
+    double SquaredDistance(double fromX, double fromY, double toX, double toY) {
+        return movetests::SquaredDistance(fromX, fromY, toX, toY, SizeX, SizeY);
+    }
     bool IsOverlapping(int index, double x, double y);
     bool BondsSatisfied(int index, double x, double y);
     float ComputeAngle(Bead* bead, double x, double y);

@@ -53,11 +53,6 @@ void Capture(Simulation& sim, Bead* end, Bead* free) {
     }
 }
 
-bool InCaptureRange(Simulation& sim, const Bead* q, double x, double y) {
-    const double d2 = movetests::SquaredDistance(q->x, q->y, x, y, sim.SizeX, sim.SizeY);
-    return std::fabs(constants::contactDistanceSquared - d2) < constants::contactTolerance;
-}
-
 }  // namespace
 
 // The free bead that q captures: the first one in index order within capture
@@ -66,16 +61,13 @@ bool InCaptureRange(Simulation& sim, const Bead* q, double x, double y) {
 Bead* Simulation::FirstCapturable(const Bead* q, bool useGrid) {
     if (!useGrid) {
         for (Bead* c : beads)
-            if (c->chainID == -1 && InCaptureRange(*this, q, c->x, c->y)) return c;
+            if (c->chainID == -1 && movetests::InContact(SquaredDistance(q->x, q->y, c->x, c->y))) return c;
         return nullptr;
     }
-    // The scan covers all of beads, as the plain form's does.
-    const int none = static_cast<int>(beads.size());
-    int first = none;
-    contactGrid.ForEachNear(q->x, q->y, [&](const ContactGrid::Entry& e) {
-        if (e.index < first && InCaptureRange(*this, q, e.x, e.y) && beads[e.index]->chainID == -1) first = e.index;
+    const int first = contactGrid.LowestNear(q->x, q->y, [&](const ContactGrid::Entry& e) {
+        return movetests::InContact(SquaredDistance(q->x, q->y, e.x, e.y)) && beads[e.index]->chainID == -1;
     });
-    return first < none ? beads[first] : nullptr;
+    return first >= 0 ? beads[first] : nullptr;
 }
 
 void Simulation::TryBonding() {

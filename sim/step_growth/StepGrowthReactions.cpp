@@ -31,33 +31,23 @@ bool Simulation::CheckChain(Bead* start, Bead* target) {
     return true;
 }
 
-namespace {
-
-bool InContact(Simulation& sim, const Bead* b, double x, double y) {
-    const double d2 = movetests::SquaredDistance(b->x, b->y, x, y, sim.SizeX, sim.SizeY);
-    return std::fabs(constants::contactDistanceSquared - d2) < constants::contactTolerance;
-}
-
-}  // namespace
-
 // The chain start that the end b bonds to: the first bead in index order
 // that is not b, has no prev, is in contact, and does not start b's own chain
 // (a ring); or none. The candidates do not change during one search.
 Bead* Simulation::FirstBondable(Bead* b, bool useGrid) {
     if (!useGrid) {
         for (Bead* c : beads)
-            if (c != b && !c->prev && InContact(*this, b, c->x, c->y) && CheckChain(c, b)) return c;
+            if (c != b && !c->prev && movetests::InContact(SquaredDistance(b->x, b->y, c->x, c->y)) &&
+                CheckChain(c, b))
+                return c;
         return nullptr;
     }
-    // The scan covers all of beads, as the plain form's does.
-    const int none = static_cast<int>(beads.size());
-    int first = none;
-    contactGrid.ForEachNear(b->x, b->y, [&](const ContactGrid::Entry& e) {
-        if (e.index >= first || !InContact(*this, b, e.x, e.y)) return;
+    const int first = contactGrid.LowestNear(b->x, b->y, [&](const ContactGrid::Entry& e) {
+        if (!movetests::InContact(SquaredDistance(b->x, b->y, e.x, e.y))) return false;
         Bead* c = beads[e.index];
-        if (c != b && !c->prev && CheckChain(c, b)) first = e.index;
+        return c != b && !c->prev && CheckChain(c, b);
     });
-    return first < none ? beads[first] : nullptr;
+    return first >= 0 ? beads[first] : nullptr;
 }
 
 void Simulation::TryBonding() {
