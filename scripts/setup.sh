@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  libsfml-dev fonts-dejavu-core
+  libsfml-dev fonts-liberation
   libgtest-dev libbenchmark-dev valgrind
   xvfb xauth xdotool imagemagick x11-utils libx11-dev libxtst-dev libxres-dev
 )
