@@ -1,0 +1,112 @@
+#include "Aggregation.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+DistributionEstimate DistributionOf(const std::vector<std::vector<long>>& histograms) {
+    DistributionEstimate d;
+    d.replicas = static_cast<long>(histograms.size());
+    size_t maxLength = 0;
+    for (const auto& h : histograms)
+        for (size_t x = 1; x < h.size(); ++x)
+            if (h[x] > 0) maxLength = std::max(maxLength, x);
+    // Per replica: its own totals, so that every replica weighs the same.
+    std::vector<double> chains(histograms.size(), 0), mass(histograms.size(), 0);
+    for (size_t r = 0; r < histograms.size(); ++r)
+        for (size_t x = 1; x < histograms[r].size(); ++x) {
+            chains[r] += static_cast<double>(histograms[r][x]);
+            mass[r] += static_cast<double>(histograms[r][x]) * static_cast<double>(x);
+        }
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (size_t x = 1; x <= maxLength; ++x) {
+        std::vector<double> counts, numbers, weights;
+        for (size_t r = 0; r < histograms.size(); ++r) {
+            const double c = x < histograms[r].size() ? static_cast<double>(histograms[r][x]) : 0.0;
+            counts.push_back(c);
+            numbers.push_back(chains[r] > 0 ? c / chains[r] : nan);
+            weights.push_back(mass[r] > 0 ? c * static_cast<double>(x) / mass[r] : nan);
+        }
+        d.rows.push_back(DistributionRow{static_cast<int>(x), EstimateOf(counts), EstimateOf(numbers),
+                                         EstimateOf(weights)});
+    }
+    return d;
+}
+
+std::vector<long> ChainsFrom(const std::vector<long>& histogram, int minLength) {
+    std::vector<long> kept = histogram;
+    for (size_t x = 0; x < kept.size() && static_cast<long>(x) < minLength; ++x) kept[x] = 0;
+    return kept;
+}
+
+Aggregate AggregateReplicas(const LabModel& model, const LabSettings& settings,
+                            const std::vector<ReplicaResult>& results) {
+    Aggregate a;
+    a.figureNames = model.figureNames;
+    const size_t figures = model.figureNames.size();
+    a.replicas = static_cast<long>(results.size());
+    for (const ReplicaResult& r : results)
+        if (r.complete) ++a.completeReplicas;
+    a.complete = a.completeReplicas == settings.replicas && a.replicas == settings.replicas;
+
+    // Final figures: each replica's last sample.
+    for (size_t f = 0; f < figures; ++f) {
+        std::vector<double> values;
+        for (const ReplicaResult& r : results)
+            if (!r.samples.empty() && f < r.samples.back().figures.size()) values.push_back(r.samples.back().figures[f]);
+        a.finalFigures.push_back(EstimateOf(values));
+    }
+
+    // Series: by pass, over the replicas that have a sample there.
+    std::map<long, std::vector<const Sample*>> byPass;
+    for (const ReplicaResult& r : results)
+        for (const Sample& s : r.samples) byPass[s.pass].push_back(&s);
+    for (const auto& [pass, samples] : byPass) {
+        SeriesRow row;
+        row.pass = pass;
+        for (size_t f = 0; f < figures; ++f) {
+            std::vector<double> values;
+            for (const Sample* s : samples)
+                if (f < s->figures.size()) values.push_back(s->figures[f]);
+            row.figures.push_back(EstimateOf(values));
+        }
+        a.series.push_back(row);
+    }
+
+    std::vector<std::vector<long>> finals, theoryChains;
+    for (const ReplicaResult& r : results) {
+        finals.push_back(r.finalCounts);
+        theoryChains.push_back(ChainsFrom(r.finalCounts, model.theoryMinLength));
+        if (a.pooledFinalCounts.size() < r.finalCounts.size()) a.pooledFinalCounts.resize(r.finalCounts.size(), 0);
+        for (size_t x = 0; x < r.finalCounts.size(); ++x) a.pooledFinalCounts[x] += r.finalCounts[x];
+    }
+    a.pooledTheoryCounts = ChainsFrom(a.pooledFinalCounts, model.theoryMinLength);
+    a.finalDistribution = DistributionOf(finals);
+    a.finalTheoryChains = DistributionOf(theoryChains);
+
+    for (double target : settings.snapshotAt) {
+        SnapshotEstimate se;
+        se.target = target;
+        std::vector<double> passes, conversions;
+        std::vector<std::vector<long>> histograms;
+        for (const ReplicaResult& r : results)
+            for (const Snapshot& s : r.snapshots)
+                if (s.target == target) {
+                    passes.push_back(static_cast<double>(s.pass));
+                    conversions.push_back(s.conversion);
+                    histograms.push_back(s.lengthCounts);
+                }
+        se.pass = EstimateOf(passes);
+        se.conversion = EstimateOf(conversions);
+        se.distribution = DistributionOf(histograms);
+        a.snapshots.push_back(se);
+    }
+    return a;
+}
+
+int FigureIndex(const Aggregate& aggregate, const std::string& name) {
+    for (size_t i = 0; i < aggregate.figureNames.size(); ++i)
+        if (aggregate.figureNames[i] == name) return static_cast<int>(i);
+    return -1;
+}

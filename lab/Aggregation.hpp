@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Estimate.hpp"
+#include "LabModel.hpp"
+#include "LabSettings.hpp"
+#include "ReplicaResult.hpp"
+
+// One row of a distribution across replicas: chains of `length` beads.
+struct DistributionRow {
+    int length = 0;
+    Estimate count;           // chains of this length per replica
+    Estimate numberFraction;  // of all chains, as the panel counts them
+    Estimate weightFraction;  // of all beads in chains
+};
+
+// The distribution across replicas of a set of histograms, rows 1..maxLength.
+struct DistributionEstimate {
+    std::vector<DistributionRow> rows;
+    long replicas = 0;
+};
+
+struct SeriesRow {
+    long pass = 0;
+    std::vector<Estimate> figures;  // in the model's figure order
+};
+
+struct SnapshotEstimate {
+    double target = 0;
+    Estimate pass;
+    Estimate conversion;
+    DistributionEstimate distribution;  // over the replicas that reached it
+};
+
+// What a setting's replicas give together. A pure function of the settings
+// and the replica results in replica order.
+struct Aggregate {
+    std::vector<std::string> figureNames;
+    std::vector<Estimate> finalFigures;  // at each replica's end
+    std::vector<SeriesRow> series;       // by pass, over the replicas that sampled it
+    DistributionEstimate finalDistribution;     // all chains, as the panel counts them
+    DistributionEstimate finalTheoryChains;     // the chains the model's theory describes
+    std::vector<SnapshotEstimate> snapshots;  // in the order requested
+    long replicas = 0;
+    long completeReplicas = 0;
+    bool complete = false;  // every requested replica present and complete
+    std::vector<long> pooledFinalCounts;  // final histograms summed over replicas
+    std::vector<long> pooledTheoryCounts; // the same, the theory's chains only
+};
+
+// Count, number fraction and weight fraction of each length across the
+// histograms (one per replica; each replica weighs the same).
+DistributionEstimate DistributionOf(const std::vector<std::vector<long>>& histograms);
+
+// The histogram without its chains shorter than minLength.
+std::vector<long> ChainsFrom(const std::vector<long>& histogram, int minLength);
+
+// `results` must be sorted by replica index.
+Aggregate AggregateReplicas(const LabModel& model, const LabSettings& settings,
+                            const std::vector<ReplicaResult>& results);
+
+// Index of a figure by name, or -1.
+int FigureIndex(const Aggregate& aggregate, const std::string& name);

@@ -1,0 +1,26 @@
+#include "JsonNumbers.hpp"
+
+#include <cmath>
+#include <limits>
+
+nlohmann::json NumberToJson(double value) {
+    if (!std::isfinite(value)) return nullptr;
+    return value;
+}
+
+double NumberFromJson(const nlohmann::json& json) {
+    if (json.is_null()) return std::numeric_limits<double>::quiet_NaN();
+    return json.get<double>();
+}
+
+nlohmann::json NumbersToJson(const std::vector<double>& values) {
+    nlohmann::json array = nlohmann::json::array();
+    for (double v : values) array.push_back(NumberToJson(v));
+    return array;
+}
+
+std::vector<double> NumbersFromJson(const nlohmann::json& json) {
+    std::vector<double> values;
+    for (const auto& v : json) values.push_back(NumberFromJson(v));
+    return values;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// JSON has no NaN: a figure with an empty denominator is written as null and
+// read back as NaN. Every other double is written with enough digits to read
+// back exactly.
+nlohmann::json NumberToJson(double value);
+double NumberFromJson(const nlohmann::json& json);  // throws nlohmann::json::exception if not a number or null
+nlohmann::json NumbersToJson(const std::vector<double>& values);
+std::vector<double> NumbersFromJson(const nlohmann::json& json);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "LabSettings.hpp"
+
+namespace CLI {
+class App;
+}
+class Simulation;
+struct Aggregate;
+
+// What the lab measures in a world at one moment: the model's figures, in the
+// order of LabModel::figureNames, and the chain-length histogram.
+struct Observation {
+    std::vector<double> figures;
+    std::vector<long> lengthCounts;  // lengthCounts[x]: chains (molecules) of x beads; [0] stays 0
+};
+
+// A model as the lab sees it. Each lab program defines one, beside its model
+// library; the lab library holds everything else and calls the model only
+// through this record.
+struct LabModel {
+    const char* programName;  // "chain_growth_lab"
+    const char* description;  // first line of --help
+
+    // The figures measured at every sample, by name. The first is always the
+    // conversion as the program's panel shows it: --until-conversion and
+    // --snapshot-at read it.
+    std::vector<std::string> figureNames;
+
+    // Adds the model's own options to the parser, bound to the settings.
+    void (*AddOptions)(CLI::App& app, LabSettings& settings);
+    // An empty string when the model's settings are acceptable, otherwise the
+    // one-line problem.
+    std::string (*Validate)(const LabSettings& settings);
+    // The model's settings, for the summary and the replica files.
+    nlohmann::json (*SettingsJson)(const LabSettings& settings);
+
+    // As the program does at a start: place the beads and apply everything
+    // the panel applies (reaction probabilities from the panel's units, angle
+    // settings). Returns false when the world cannot be set up.
+    bool (*StartWorld)(Simulation& world, const LabSettings& settings);
+    // One reaction pass.
+    void (*ReactionPass)(Simulation& world);
+    // The figures and the histogram of the current world.
+    Observation (*Observe)(Simulation& world);
+
+    // The chains the theory describes: those of at least theoryMinLength
+    // beads (chain growth: 2, the started chains), named for the files.
+    int theoryMinLength;
+    const char* theoryPopulation;  // one word, also a column prefix: "started", "molecules"
+
+    // The theory comparison of the summary: which law applies, its parameters
+    // and where they came from, the theory pmf by length, and the distance of
+    // the measured distribution to it with its noise floor.
+    nlohmann::json (*CompareWithTheory)(const LabSettings& settings, const Aggregate& aggregate);
+    // The theory's number fraction at each length 0..maxLength (for the
+    // distribution file and the plot); empty when no law applies.
+    std::vector<double> (*TheoryNumberFractions)(const LabSettings& settings, const Aggregate& aggregate,
+                                                 int maxLength);
+};

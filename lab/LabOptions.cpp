@@ -1,0 +1,162 @@
+#include "LabOptions.hpp"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+
+#include "OptionChecks.hpp"
+#include "SweepHooks.hpp"
+
+namespace {
+
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> items;
+    std::string item;
+    std::istringstream in(text);
+    while (std::getline(in, item, ',')) items.push_back(item);
+    return items;
+}
+
+struct Parser {
+    CLI::App app;
+    std::string plots = "png";
+    std::string snapshotAt;
+    CLI::Option* box = nullptr;
+    CLI::Option* untilConversion = nullptr;
+    CLI::Option* progress = nullptr;
+
+    Parser(const LabModel& model, LabSettings& s) : app(model.description, model.programName) {
+        app.option_defaults()->always_capture_default();
+        app.get_formatter()->column_width(34);
+        app.add_option("--beads", s.beads, "beads in the box")->check(WholeNumber());
+        box = app.add_option("--box", s.box, "box side, box units (default: scaled to keep 300 beads per 60 x 60)")
+                  ->default_str("scaled");
+        app.add_option("--energy", s.energy, "initiation (chain) or bonding (step) energy P_B, panel units");
+        app.add_option("--passes", s.passes, "reaction passes; with --until-conversion, the most a replica runs")
+            ->check(WholeNumber());
+        untilConversion = app.add_option("--until-conversion", s.untilConversion,
+                                         "stop a replica when the conversion (as the panel shows it) reaches this, 0 to 1")
+                              ->default_str("off");
+        app.add_option("--sample-every", s.sampleEvery, "reaction passes between samples")->check(WholeNumber());
+        app.add_option("--replicas", s.replicas, "independent runs")->check(WholeNumber());
+        app.add_option("--seed", s.seed, "seed; replica r is seeded from (seed, r)")->check(UnsignedWholeNumber());
+        app.add_option("--out", s.out, "output folder");
+        app.add_option("--plots", plots, "plot formats: png, svg, png,svg or none");
+        app.add_option("--snapshot-at", snapshotAt,
+                       "conversions at which the distribution is also kept, comma-separated, 0 to 1")
+            ->default_str("none");
+        app.add_flag("--force", s.force, "write into an output folder that is not empty");
+        progress = app.add_flag("--progress", s.progress,
+                                "show replicas done, passes, rate and time left on stderr (default: when stderr is a terminal)")
+                       ->default_str("");
+        app.add_flag("--quiet", s.quiet, "no progress and no messages except errors");
+        model.AddOptions(app, s);
+        AddSweepOptions(app, s.sweep);
+    }
+};
+
+}  // namespace
+
+ParseOutcome ParseLabSettings(const LabModel& model, const std::vector<std::string>& args, LabSettings& settings) {
+    ParseOutcome outcome;
+    Parser parser(model, settings);
+    // CLI11 takes the arguments in reverse order.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        parser.app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        outcome.exitCode = 0;
+        outcome.output = parser.app.help();
+        return outcome;
+    } catch (const CLI::ParseError& e) {
+        outcome.exitCode = 2;
+        outcome.error = std::string(model.programName) + ": " + e.what();
+        return outcome;
+    }
+    if (parser.box->count() > 0 && !(settings.box > 0)) {
+        outcome.exitCode = 2;
+        outcome.error = std::string(model.programName) + ": --box must be above 0";
+        return outcome;
+    }
+    if (parser.untilConversion->count() > 0 && !(settings.untilConversion >= 0 && settings.untilConversion <= 1)) {
+        outcome.exitCode = 2;
+        outcome.error = std::string(model.programName) + ": --until-conversion must be between 0 and 1";
+        return outcome;
+    }
+    settings.plots.clear();
+    if (parser.plots != "none")
+        for (const std::string& format : SplitList(parser.plots)) {
+            if (format != "png" && format != "svg") {
+                outcome.exitCode = 2;
+                outcome.error = std::string(model.programName) + ": --plots: '" + parser.plots +
+                                "' is not png, svg, png,svg or none";
+                return outcome;
+            }
+            settings.plots.push_back(format);
+        }
+    settings.snapshotAt.clear();
+    if (!parser.snapshotAt.empty())
+        for (const std::string& item : SplitList(parser.snapshotAt)) {
+            double value = 0;
+            if (!CLI::detail::lexical_cast(item, value)) {
+                outcome.exitCode = 2;
+                outcome.error = std::string(model.programName) + ": --snapshot-at: '" + item + "' is not a number";
+                return outcome;
+            }
+            settings.snapshotAt.push_back(value);
+        }
+    // Progress is shown by default when someone watches stderr.
+    if (parser.progress->count() == 0) settings.progress = isatty(STDERR_FILENO) != 0;
+    if (settings.quiet) settings.progress = false;
+    const std::string problem = ValidateLabSettings(model, settings);
+    if (!problem.empty()) {
+        outcome.exitCode = 2;
+        outcome.error = std::string(model.programName) + ": " + problem;
+        return outcome;
+    }
+    outcome.run = true;
+    return outcome;
+}
+
+std::string ValidateLabSettings(const LabModel& model, const LabSettings& s) {
+    auto finite = [](double v) { return std::isfinite(v); };
+    if (s.beads < 1) return "--beads must be 1 or more";
+    if (!finite(s.box) || s.box < 0) return "--box must be above 0";
+    if (!finite(s.energy)) return "--energy must be a finite number";
+    if (s.energy < 0) return "--energy must be 0 or more";
+    if (s.passes < 1) return "--passes must be 1 or more";
+    // -1 is the default: no conversion target.
+    if (!(s.untilConversion == -1 || (s.untilConversion >= 0 && s.untilConversion <= 1)))
+        return "--until-conversion must be between 0 and 1";
+    if (s.sampleEvery < 1) return "--sample-every must be 1 or more";
+    if (s.replicas < 1) return "--replicas must be 1 or more";
+    if (s.out.empty()) return "--out must name a folder";
+    for (double x : s.snapshotAt)
+        if (!finite(x) || x < 0 || x > 1) return "--snapshot-at values must be between 0 and 1";
+    const double side = s.BoxSide();
+    const double fraction = PackingFraction(s.beads, side);
+    if (!(fraction <= maxPackingFraction)) {
+        std::ostringstream message;
+        message << s.beads << " beads in a box of side " << side << " cover " << fraction
+                << " of its area; random placement cannot finish above " << maxPackingFraction;
+        return message.str();
+    }
+    return model.Validate(s);
+}
+
+std::vector<std::string> SweepableOptionNames(const LabModel& model) {
+    LabSettings scratch;
+    Parser parser(model, scratch);
+    std::vector<std::string> names;
+    for (const CLI::Option* option : parser.app.get_options()) {
+        const std::string type = option->get_type_name();
+        if (type != "INT" && type != "UINT" && type != "FLOAT") continue;
+        const std::string name = option->get_name(false, true);
+        if (name == "--replicas" || name == "--sample-every" || name == "--jobs") continue;
+        names.push_back(name.substr(2));
+    }
+    return names;
+}

@@ -1,0 +1,3 @@
+#include "LabPlots.hpp"
+
+void WriteSettingPlots(const std::string&, const LabModel&, const LabSettings&, const Aggregate&) {}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "Aggregation.hpp"
+#include "LabModel.hpp"
+#include "LabSettings.hpp"
+
+// The plots of one setting, in each of settings.plots' formats, written
+// atomically into dir: conversion.FMT and pdi.FMT against passes with a band
+// of one standard error, and distribution.FMT on a log scale with the theory
+// line. Throws std::runtime_error naming the plot that failed.
+void WriteSettingPlots(const std::string& dir, const LabModel& model, const LabSettings& settings,
+                       const Aggregate& aggregate);

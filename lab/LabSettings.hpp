@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What a sweep asks for beyond one setting. The options are parsed with the
+// others; a plain run leaves all of them at their defaults.
+struct SweepRequest {
+    std::vector<std::string> axes;         // NAME=v1,v2,... or NAME=start:stop:step, one per --sweep
+    std::string shard;                     // "k/K", empty for the whole run
+    bool resume = false;
+    int jobs = 0;                          // worker processes, 0 = one per core
+    std::vector<std::string> plotFigures;  // figures plotted against the swept setting
+};
+
+// Everything one lab run is given, in the programs' own units. Plain data:
+// the options parser fills it, and a sweep copies it and overrides one field
+// per axis.
+struct LabSettings {
+    // Shared by both models. The defaults are the programs' defaults.
+    int beads = 300;
+    double box = 0;           // box side; 0 keeps the programs' density (60 x 60 for 300 beads)
+    double energy = 50;       // P_B, as the panel shows it
+    long passes = 1000;       // reaction passes; with untilConversion, the most a replica runs
+    double untilConversion = -1;  // stop at this conversion (as the panel shows it); < 0: off
+    long sampleEvery = 10;    // passes between samples
+    int replicas = 8;
+    std::uint64_t seed = 1;
+    std::string out = "lab-out";
+    std::vector<std::string> plots = {"png"};  // formats, empty for none
+    std::vector<double> snapshotAt;            // conversions at which the distribution is kept
+    bool force = false;
+    bool progress = false;
+    bool quiet = false;
+
+    // Chain growth.
+    int initiators = 5;
+    double termination = 0;   // P_UB, per ten thousand, as the panel
+    bool angles = true;       // the angle test on bond moves
+    double maxAngle = 90;     // degrees
+
+    // Step growth.
+    double unbonding = 0;     // P_UB, 0 to 100, as the panel
+
+    SweepRequest sweep;
+
+    // The box side actually used.
+    double BoxSide() const;
+};
+
+// Side of the programs' box and its bead count: the density the lab keeps.
+constexpr double programBoxSide = 60.0;
+constexpr int programBeads = 300;
+
+// Random placement retries until a bead fits. Random sequential placement of
+// disks jams near a packing fraction of 0.547, and slows down long before, so
+// the lab refuses settings above this fraction instead of hanging.
+constexpr double maxPackingFraction = 0.45;
+
+// Area fraction covered by the beads (diameter 2) in a box of the given side.
+double PackingFraction(int beads, double side);

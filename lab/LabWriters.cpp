@@ -1,0 +1,102 @@
+#include "LabWriters.hpp"
+
+#include <filesystem>
+#include <sstream>
+
+#include "AtomicFile.hpp"
+#include "CsvFormat.hpp"
+#include "JsonNumbers.hpp"
+#include "LabPlots.hpp"
+#include "ReplicaFile.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+nlohmann::json EstimateJson(const Estimate& e) {
+    return {{"mean", NumberToJson(e.mean)}, {"standard_error", NumberToJson(e.standardError)}, {"count", e.count}};
+}
+
+}  // namespace
+
+std::string SeriesCsv(const LabModel& model, const LabSettings&, const std::vector<ReplicaResult>& results) {
+    std::ostringstream out;
+    out << "replica,pass";
+    for (const std::string& name : model.figureNames) out << ',' << name;
+    out << '\n';
+    for (const ReplicaResult& r : results)
+        for (const Sample& s : r.samples) {
+            out << r.replica << ',' << s.pass;
+            for (double v : s.figures) out << ',' << CsvNumber(v);
+            out << '\n';
+        }
+    return out.str();
+}
+
+std::string DistributionCsv(const LabModel& model, const LabSettings& settings, const Aggregate& aggregate) {
+    const DistributionEstimate& all = aggregate.finalDistribution;
+    const DistributionEstimate& chosen = aggregate.finalTheoryChains;
+    const int maxLength = all.rows.empty() ? 0 : all.rows.back().length;
+    const std::vector<double> theory = model.TheoryNumberFractions(settings, aggregate, maxLength);
+    // With a theory over a subset of the chains (chain growth: the started
+    // ones), their own fractions stand beside those of all chains.
+    const bool subset = model.theoryMinLength > 1;
+    std::ostringstream out;
+    out << "length,count_mean,count_se,number_fraction_mean,number_fraction_se,weight_fraction_mean,"
+           "weight_fraction_se";
+    if (subset)
+        for (const char* column : {"number_fraction_mean", "number_fraction_se", "weight_fraction_mean",
+                                   "weight_fraction_se"})
+            out << ',' << model.theoryPopulation << '_' << column;
+    out << ",theory_number_fraction,replicas\n";
+    for (size_t i = 0; i < all.rows.size(); ++i) {
+        const DistributionRow& row = all.rows[i];
+        out << row.length << ',' << CsvNumber(row.count.mean) << ',' << CsvNumber(row.count.standardError) << ','
+            << CsvNumber(row.numberFraction.mean) << ',' << CsvNumber(row.numberFraction.standardError) << ','
+            << CsvNumber(row.weightFraction.mean) << ',' << CsvNumber(row.weightFraction.standardError);
+        if (subset) {
+            // Both tables run over lengths 1..maxLength of the same histograms.
+            const DistributionRow* c = i < chosen.rows.size() ? &chosen.rows[i] : nullptr;
+            const bool in = c && row.length >= model.theoryMinLength;
+            out << ',' << (in ? CsvNumber(c->numberFraction.mean) : "") << ','
+                << (in ? CsvNumber(c->numberFraction.standardError) : "") << ','
+                << (in ? CsvNumber(c->weightFraction.mean) : "") << ','
+                << (in ? CsvNumber(c->weightFraction.standardError) : "");
+        }
+        out << ',';
+        if (static_cast<size_t>(row.length) < theory.size()) out << CsvNumber(theory[static_cast<size_t>(row.length)]);
+        out << ',' << all.replicas << '\n';
+    }
+    return out.str();
+}
+
+nlohmann::json SummaryJson(const LabModel& model, const LabSettings& settings, const Aggregate& aggregate) {
+    nlohmann::json j = RunIdentity(model, settings);
+    j["replicas_done"] = aggregate.replicas;
+    j["replicas_complete"] = aggregate.completeReplicas;
+    j["complete"] = aggregate.complete;
+    nlohmann::json finals;
+    for (size_t f = 0; f < aggregate.figureNames.size(); ++f)
+        finals[aggregate.figureNames[f]] = EstimateJson(aggregate.finalFigures[f]);
+    j["final"] = finals;
+    nlohmann::json snapshots = nlohmann::json::array();
+    for (const SnapshotEstimate& s : aggregate.snapshots)
+        snapshots.push_back({{"target", s.target},
+                             {"replicas_reached", s.pass.count},
+                             {"pass", EstimateJson(s.pass)},
+                             {"conversion", EstimateJson(s.conversion)}});
+    j["snapshots"] = snapshots;
+    j["theory"] = model.CompareWithTheory(settings, aggregate);
+    return j;
+}
+
+Aggregate WriteSettingOutputs(const std::string& dir, const LabModel& model, const LabSettings& settings,
+                              const std::vector<ReplicaResult>& results) {
+    const Aggregate aggregate = AggregateReplicas(model, settings, results);
+    const fs::path folder(dir);
+    WriteFileAtomically((folder / "series.csv").string(), SeriesCsv(model, settings, results));
+    WriteFileAtomically((folder / "distribution.csv").string(), DistributionCsv(model, settings, aggregate));
+    WriteFileAtomically((folder / "summary.json").string(), SummaryJson(model, settings, aggregate).dump(2) + "\n");
+    WriteSettingPlots(dir, model, settings, aggregate);
+    return aggregate;
+}

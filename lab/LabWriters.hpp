@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Aggregation.hpp"
+#include "LabModel.hpp"
+#include "LabSettings.hpp"
+#include "ReplicaResult.hpp"
+
+// The files of one setting's folder, each written atomically. Every file is a
+// pure function of the settings and the replica results, so two runs with the
+// same options write the same bytes.
+
+std::string SeriesCsv(const LabModel& model, const LabSettings& settings, const std::vector<ReplicaResult>& results);
+std::string DistributionCsv(const LabModel& model, const LabSettings& settings, const Aggregate& aggregate);
+nlohmann::json SummaryJson(const LabModel& model, const LabSettings& settings, const Aggregate& aggregate);
+
+// Aggregates `results` (sorted by replica index) and writes series.csv,
+// distribution.csv, summary.json and the plots into dir. Returns the
+// aggregate. Throws std::runtime_error naming the file that failed.
+Aggregate WriteSettingOutputs(const std::string& dir, const LabModel& model, const LabSettings& settings,
+                              const std::vector<ReplicaResult>& results);

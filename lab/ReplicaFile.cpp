@@ -1,0 +1,145 @@
+#include "ReplicaFile.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "AtomicFile.hpp"
+#include "JsonNumbers.hpp"
+#include "LabVersion.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const replicaFormat = "tavir-lab-replica-1";
+
+}  // namespace
+
+std::string ReplicaFileName(int replica) {
+    char name[32];
+    std::snprintf(name, sizeof name, "replicas/r%05d.json", replica);
+    return name;
+}
+
+nlohmann::json RunIdentity(const LabModel& model, const LabSettings& settings) {
+    nlohmann::json s;
+    s["beads"] = settings.beads;
+    s["box"] = settings.BoxSide();
+    s["box_given"] = settings.box > 0;
+    s["energy"] = settings.energy;
+    s["passes"] = settings.passes;
+    s["until_conversion"] = settings.untilConversion >= 0 ? NumberToJson(settings.untilConversion) : nullptr;
+    s["sample_every"] = settings.sampleEvery;
+    s["replicas"] = settings.replicas;
+    s["snapshot_at"] = NumbersToJson(settings.snapshotAt);
+    const nlohmann::json own = model.SettingsJson(settings);
+    s.update(own);
+    nlohmann::json identity;
+    identity["program"] = model.programName;
+    identity["version"] = labVersion;
+    identity["seed"] = settings.seed;
+    identity["settings"] = s;
+    return identity;
+}
+
+nlohmann::json ReplicaToJson(const ReplicaResult& result) {
+    nlohmann::json j;
+    j["replica"] = result.replica;
+    j["complete"] = result.complete;
+    j["passes"] = result.passes;
+    nlohmann::json samples = nlohmann::json::array();
+    for (const Sample& s : result.samples) samples.push_back({{"pass", s.pass}, {"figures", NumbersToJson(s.figures)}});
+    j["samples"] = samples;
+    j["final_counts"] = result.finalCounts;
+    nlohmann::json snapshots = nlohmann::json::array();
+    for (const Snapshot& s : result.snapshots)
+        snapshots.push_back({{"target", s.target},
+                             {"pass", s.pass},
+                             {"conversion", NumberToJson(s.conversion)},
+                             {"counts", s.lengthCounts}});
+    j["snapshots"] = snapshots;
+    return j;
+}
+
+bool ReplicaFromJson(const nlohmann::json& j, ReplicaResult& result, std::string& error) {
+    try {
+        ReplicaResult r;
+        r.replica = j.at("replica").get<int>();
+        r.complete = j.at("complete").get<bool>();
+        r.passes = j.at("passes").get<long>();
+        for (const auto& s : j.at("samples"))
+            r.samples.push_back(Sample{s.at("pass").get<long>(), NumbersFromJson(s.at("figures"))});
+        r.finalCounts = j.at("final_counts").get<std::vector<long>>();
+        for (const auto& s : j.at("snapshots"))
+            r.snapshots.push_back(Snapshot{s.at("target").get<double>(), s.at("pass").get<long>(),
+                                           NumberFromJson(s.at("conversion")),
+                                           s.at("counts").get<std::vector<long>>()});
+        result = std::move(r);
+        return true;
+    } catch (const nlohmann::json::exception& e) {
+        error = std::string("not a replica record: ") + e.what();
+        return false;
+    }
+}
+
+void WriteReplicaFile(const std::string& settingDir, const LabModel& model, const LabSettings& settings,
+                      const ReplicaResult& result) {
+    const fs::path path = fs::path(settingDir) / ReplicaFileName(result.replica);
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    if (ec) throw std::runtime_error("cannot create " + path.parent_path().string() + ": " + ec.message());
+    nlohmann::json j;
+    j["format"] = replicaFormat;
+    j["identity"] = RunIdentity(model, settings);
+    j["result"] = ReplicaToJson(result);
+    WriteFileAtomically(path.string(), j.dump(1) + "\n");
+}
+
+bool ReadReplicaFile(const std::string& path, ReplicaResult& result, nlohmann::json& identity, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot read " + path;
+        return false;
+    }
+    nlohmann::json j = nlohmann::json::parse(file, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || j.value("format", std::string()) != replicaFormat ||
+        !j.contains("identity") || !j.contains("result")) {
+        error = path + " is not a replica file";
+        return false;
+    }
+    identity = j["identity"];
+    if (!ReplicaFromJson(j["result"], result, error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+std::vector<ReplicaResult> ReadReplicaFiles(const std::string& settingDir, const nlohmann::json& identity) {
+    std::vector<ReplicaResult> results;
+    const fs::path folder = fs::path(settingDir) / "replicas";
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return results;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        // Finished files only: temporaries of a writer that was stopped are not results.
+        if (name.size() == 11 && name[0] == 'r' && name.substr(6) == ".json") names.push_back(entry.path().string());
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        ReplicaResult r;
+        nlohmann::json recorded;
+        std::string error;
+        if (!ReadReplicaFile(name, r, recorded, error)) throw std::runtime_error(error);
+        if (recorded != identity) throw std::runtime_error(name + " belongs to another run (settings, seed or version)");
+        results.push_back(std::move(r));
+    }
+    std::sort(results.begin(), results.end(),
+              [](const ReplicaResult& a, const ReplicaResult& b) { return a.replica < b.replica; });
+    return results;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+#include "LabModel.hpp"
+#include "LabSettings.hpp"
+#include "ReplicaResult.hpp"
+
+// Seeds the program-wide random source for replica `replica` of a run with
+// seed `seed`, from (seed, replica) alone.
+void SeedReplica(std::uint64_t seed, int replica);
+
+// Called after every reaction pass with the passes done so far.
+using PassObserver = std::function<void(long passesDone)>;
+
+// Runs one replica in a world of its own, following the programs' schedule:
+// a reaction pass after the first Brownian step, then one every BondingSteps
+// steps. Stops after settings.passes passes, when the conversion reaches
+// settings.untilConversion, or at the next pass after *stop turns true (the
+// result is then marked incomplete). Uses, and reseeds, the global `twister`.
+ReplicaResult RunReplica(const LabModel& model, const LabSettings& settings, int replica,
+                         const std::atomic<bool>* stop = nullptr, const PassObserver& onPass = {});
+
+// Brownian steps from one reaction pass to the next, as in the programs.
+constexpr int labBondingSteps = 100;

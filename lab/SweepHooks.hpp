@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "LabModel.hpp"
+#include "LabSettings.hpp"
+
+// Where the sweeps meet the lab's program flow.
+
+// Adds --sweep, --shard, --resume, --jobs and --plot-figure, bound to `request`.
+void AddSweepOptions(CLI::App& app, SweepRequest& request);
+// True when the settings ask for more than one plain setting run in-process.
+bool SweepRequested(const LabSettings& settings);
+// Runs the sweep; `args` are the program's arguments after its name. Returns
+// the exit status.
+int RunSweep(const LabModel& model, const LabSettings& settings, const std::vector<std::string>& args);
+// `PROGRAM merge DIR... --out OUT`; `args` are the arguments after "merge".
+int RunMerge(const LabModel& model, const std::vector<std::string>& args);

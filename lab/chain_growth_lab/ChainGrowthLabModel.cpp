@@ -1,0 +1,93 @@
+#include "ChainGrowthLabModel.hpp"
+
+#include <cmath>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "ChainGrowthTheory.hpp"
+#include "ChainLengthFigures.hpp"
+#include "OptionChecks.hpp"
+#include "Simulation.hpp"
+
+namespace {
+
+void AddOptions(CLI::App& app, LabSettings& s) {
+    app.add_option("--initiators", s.initiators, "initiators, 0 to --beads")->check(WholeNumber());
+    app.add_option("--termination", s.termination, "termination frequency P_UB, per ten thousand passes, as the panel");
+    app.add_option_function<std::string>(
+           "--angles", [&s](const std::string& value) { s.angles = value == "on"; },
+           "the angle test on bond moves: on or off")
+        ->check(CLI::IsMember({"on", "off"}))
+        ->default_str("on");
+    app.add_option("--max-angle", s.maxAngle, "largest bend of a chain at a bead, degrees");
+}
+
+std::string Validate(const LabSettings& s) {
+    if (s.initiators < 0) return "--initiators must be 0 or more";
+    if (s.initiators > s.beads) return "--initiators must not exceed --beads";
+    if (!std::isfinite(s.termination)) return "--termination must be a finite number";
+    if (s.termination < 0) return "--termination must be 0 or more";
+    if (!std::isfinite(s.maxAngle)) return "--max-angle must be a finite number";
+    return "";
+}
+
+nlohmann::json SettingsJson(const LabSettings& s) {
+    return {{"initiators", s.initiators}, {"termination", s.termination}, {"angles", s.angles},
+            {"max_angle", s.maxAngle}};
+}
+
+bool StartWorld(Simulation& world, const LabSettings& s) {
+    // What the program does at a start: its World keeps the angle settings,
+    // then the panel places the beads and applies the reaction settings.
+    world.ignoreAngles = !s.angles;
+    world.maxAngle = static_cast<float>(s.maxAngle);
+    if (!world.Initialize(s.beads, s.initiators)) return false;
+    // The termination frequency is per ten thousand, as on the panel.
+    world.SetProbabilities(static_cast<float>(s.energy), static_cast<float>(s.termination / 10000.0));
+    return true;
+}
+
+void ReactionPass(Simulation& world) { world.TryBonding(); }
+
+Observation Observe(Simulation& world) {
+    Observation seen;
+    // Chain j starts at initiator j; a waiting initiator is a chain of 1.
+    for (int j = 0; j < world.nInitiators; ++j) CountLength(seen.lengthCounts, world.ChainLength(j));
+    const ChainLengthFigures all = FiguresOfLengths(seen.lengthCounts, 1);
+    const ChainLengthFigures started = FiguresOfLengths(seen.lengthCounts, 2);
+    const double initiators = world.nInitiators;
+    const double waiting = seen.lengthCounts.size() > 1 ? static_cast<double>(seen.lengthCounts[1]) : 0.0;
+    // Beads in chains, initiators included; the captured monomers are the rest.
+    const double chained = all.chains > 0 ? all.numberAverage * all.chains : 0.0;
+    const double monomers = world.nBeads - initiators;
+    const double nan = std::nan("");
+    seen.figures = {
+        static_cast<double>(world.Conversion()),  // as the panel shows it
+        monomers > 0 ? (chained - initiators) / monomers : nan,
+        all.chains, all.numberAverage, all.weightAverage, all.dispersity, all.longest, all.shortest,
+        started.chains, started.numberAverage, started.weightAverage, started.dispersity, started.longest,
+        started.shortest,
+        initiators > 0 ? waiting / initiators : nan,
+    };
+    return seen;
+}
+
+}  // namespace
+
+const LabModel chainGrowthLabModel = {
+    "chain_growth_lab",
+    "Chain growth without a window: replicas of the chain-growth box, with data files, theory and plots.",
+    {"conversion", "monomer_conversion", "chains", "xn", "xw", "pdi", "longest", "shortest", "started_chains",
+     "started_xn", "started_xw", "started_pdi", "started_longest", "started_shortest", "waiting_fraction"},
+    AddOptions,
+    Validate,
+    SettingsJson,
+    StartWorld,
+    ReactionPass,
+    Observe,
+    2,
+    "started",
+    CompareChainGrowthWithTheory,
+    ChainGrowthTheoryFractions,
+};

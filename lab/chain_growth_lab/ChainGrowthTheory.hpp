@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Aggregation.hpp"
+#include "LabSettings.hpp"
+
+// The law the chain-growth mechanism implies for the started chains: with
+// termination, a geometric distribution from 2 with alpha from the measured
+// mean length; without, Poisson (multinomial at full conversion).
+nlohmann::json CompareChainGrowthWithTheory(const LabSettings& settings, const Aggregate& aggregate);
+std::vector<double> ChainGrowthTheoryFractions(const LabSettings& settings, const Aggregate& aggregate, int maxLength);

@@ -1,0 +1,69 @@
+#include "StepGrowthLabModel.hpp"
+
+#include <cmath>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "ChainLengthFigures.hpp"
+#include "Simulation.hpp"
+#include "StepGrowthTheory.hpp"
+
+namespace {
+
+void AddOptions(CLI::App& app, LabSettings& s) {
+    app.add_option("--unbonding", s.unbonding, "unbonding setting P_UB, 0 (off) to 100, as the panel");
+}
+
+std::string Validate(const LabSettings& s) {
+    if (!std::isfinite(s.unbonding)) return "--unbonding must be a finite number";
+    if (s.unbonding < 0 || s.unbonding > 100) return "--unbonding must be between 0 and 100";
+    return "";
+}
+
+nlohmann::json SettingsJson(const LabSettings& s) { return {{"unbonding", s.unbonding}}; }
+
+bool StartWorld(Simulation& world, const LabSettings& s) {
+    if (!world.Initialize(s.beads)) return false;
+    // The unbonding setting is passed unscaled, as on the panel.
+    world.SetProbabilities(static_cast<float>(s.energy), static_cast<float>(s.unbonding));
+    return true;
+}
+
+void ReactionPass(Simulation& world) { world.TryBonding(); }
+
+Observation Observe(Simulation& world) {
+    Observation seen;
+    // Molecules are linear (rings are refused): each starts at a bead without prev.
+    for (const Bead* head : world.beads) {
+        if (head->prev) continue;
+        int length = 0;
+        for (const Bead* b = head; b; b = b->next) ++length;
+        CountLength(seen.lengthCounts, length);
+    }
+    const ChainLengthFigures all = FiguresOfLengths(seen.lengthCounts, 1);
+    // The panel's conversion: the extent of reaction p, in single precision.
+    const int molecules = static_cast<int>(all.chains);
+    const float p = static_cast<float>(world.nBeads - molecules) / static_cast<float>(world.nBeads);
+    seen.figures = {static_cast<double>(p), all.chains, all.numberAverage, all.weightAverage, all.dispersity,
+                    all.longest, all.shortest};
+    return seen;
+}
+
+}  // namespace
+
+const LabModel stepGrowthLabModel = {
+    "step_growth_lab",
+    "Step growth without a window: replicas of the step-growth box, with data files, theory and plots.",
+    {"conversion", "molecules", "xn", "xw", "pdi", "longest", "shortest"},
+    AddOptions,
+    Validate,
+    SettingsJson,
+    StartWorld,
+    ReactionPass,
+    Observe,
+    1,
+    "molecules",
+    CompareStepGrowthWithTheory,
+    StepGrowthTheoryFractions,
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Aggregation.hpp"
+#include "LabSettings.hpp"
+
+// Flory's most-probable distribution at the measured extent of reaction p.
+nlohmann::json CompareStepGrowthWithTheory(const LabSettings& settings, const Aggregate& aggregate);
+std::vector<double> StepGrowthTheoryFractions(const LabSettings& settings, const Aggregate& aggregate, int maxLength);
