@@ -64,11 +64,16 @@ private:
 
 ReplicaResult RunReplica(const LabModel& model, const LabSettings& settings, int replica,
                          const std::atomic<bool>* stop, const PassObserver& onPass) {
+    const double side = settings.BoxSide();
+    Simulation world(side, side);
+    return RunReplicaIn(world, model, settings, replica, stop, onPass);
+}
+
+ReplicaResult RunReplicaIn(Simulation& world, const LabModel& model, const LabSettings& settings, int replica,
+                           const std::atomic<bool>* stop, const PassObserver& onPass) {
     ReplicaResult result;
     result.replica = replica;
     SeedReplica(settings.seed, replica);
-    const double side = settings.BoxSide();
-    Simulation world(side, side);
     if (!model.StartWorld(world, settings)) return result;
 
     ReplicaRun run(model, settings, result);

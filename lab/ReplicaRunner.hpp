@@ -8,6 +8,8 @@
 #include "LabSettings.hpp"
 #include "ReplicaResult.hpp"
 
+class Simulation;
+
 // Seeds the program-wide random source for replica `replica` of a run with
 // seed `seed`, from (seed, replica) alone.
 void SeedReplica(std::uint64_t seed, int replica);
@@ -22,6 +24,11 @@ using PassObserver = std::function<void(long passesDone)>;
 // result is then marked incomplete). Uses, and reseeds, the global `twister`.
 ReplicaResult RunReplica(const LabModel& model, const LabSettings& settings, int replica,
                          const std::atomic<bool>* stop = nullptr, const PassObserver& onPass = {});
+
+// The same in a world the caller owns, sized settings.BoxSide(); the world is
+// left as the replica ended, so that it can be inspected.
+ReplicaResult RunReplicaIn(Simulation& world, const LabModel& model, const LabSettings& settings, int replica,
+                           const std::atomic<bool>* stop = nullptr, const PassObserver& onPass = {});
 
 // Brownian steps from one reaction pass to the next, as in the programs.
 constexpr int labBondingSteps = 100;

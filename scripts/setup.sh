@@ -8,7 +8,7 @@ packages=(
   libsfml-dev fonts-liberation
   libgtest-dev libbenchmark-dev valgrind
   xvfb xauth xdotool imagemagick x11-utils libx11-dev libxtst-dev libxres-dev
-  libcli11-dev nlohmann-json3-dev libplplot-dev plplot-driver-cairo parallel
+  libcli11-dev nlohmann-json3-dev libplplot-dev plplot-driver-cairo parallel jq
 )
 
 missing=()

@@ -1,0 +1,53 @@
+// Mean, standard error of the mean and count across replicas.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "Estimate.hpp"
+
+namespace {
+
+const double nan = std::numeric_limits<double>::quiet_NaN();
+
+struct EstimateCase {
+    const char* name;
+    std::vector<double> values;
+    double mean;
+    double standardError;  // NaN: expected NaN
+    long count;
+};
+
+void PrintTo(const EstimateCase& c, std::ostream* out) { *out << c.name; }
+
+class EstimateTest : public testing::TestWithParam<EstimateCase> {};
+
+TEST_P(EstimateTest, HandValues) {
+    const EstimateCase& c = GetParam();
+    const Estimate e = EstimateOf(c.values);
+    EXPECT_EQ(e.count, c.count);
+    if (std::isnan(c.mean))
+        EXPECT_TRUE(std::isnan(e.mean));
+    else
+        EXPECT_DOUBLE_EQ(e.mean, c.mean);
+    if (std::isnan(c.standardError))
+        EXPECT_TRUE(std::isnan(e.standardError));
+    else
+        EXPECT_DOUBLE_EQ(e.standardError, c.standardError);
+}
+
+// 1, 2, 3, 4: mean 2.5, sample variance 5/3, standard error sqrt(5/3 / 4).
+// Two values a and b: standard error |a - b| / 2.
+INSTANTIATE_TEST_SUITE_P(
+    Values, EstimateTest,
+    testing::Values(EstimateCase{"four", {1, 2, 3, 4}, 2.5, std::sqrt(5.0 / 12.0), 4},
+                    EstimateCase{"two", {1.0, 2.0}, 1.5, 0.5, 2},
+                    EstimateCase{"equal", {7, 7, 7}, 7, 0, 3},
+                    EstimateCase{"nan_left_out", {1.0, nan, 2.0}, 1.5, 0.5, 2},
+                    EstimateCase{"one", {3}, 3, nan, 1},
+                    EstimateCase{"none", {}, nan, nan, 0},
+                    EstimateCase{"only_nan", {nan, nan}, nan, nan, 0}),
+    [](const testing::TestParamInfo<EstimateCase>& param) { return std::string(param.param.name); });
+
+}  // namespace

@@ -1,0 +1,119 @@
+// Replica files: exact round trips, and reading a setting's folder back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "AtomicFile.hpp"
+#include "ReplicaFile.hpp"
+#include "ScratchFolder.hpp"
+#include "TestModel.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+ReplicaResult Awkward(int index) {
+    ReplicaResult r;
+    r.replica = index;
+    r.complete = index % 2 == 0;
+    r.passes = 1234567;
+    // Values that a short decimal form would not give back, and NaN.
+    r.samples = {{0, {0.1, 1.0 / 3, std::numeric_limits<double>::quiet_NaN()}},
+                 {10, {1e-300, 2.0 / 3 * index, std::nextafter(1.0, 2.0)}}};
+    r.finalCounts = {0, 5, 0, 7};
+    r.snapshots = {Snapshot{0.5, 40, 0.51000000000000001, {0, 1, 2}}};
+    return r;
+}
+
+void ExpectSame(const ReplicaResult& a, const ReplicaResult& b) {
+    EXPECT_EQ(a.replica, b.replica);
+    EXPECT_EQ(a.complete, b.complete);
+    EXPECT_EQ(a.passes, b.passes);
+    ASSERT_EQ(a.samples.size(), b.samples.size());
+    for (size_t i = 0; i < a.samples.size(); ++i) {
+        EXPECT_EQ(a.samples[i].pass, b.samples[i].pass);
+        ASSERT_EQ(a.samples[i].figures.size(), b.samples[i].figures.size());
+        for (size_t f = 0; f < a.samples[i].figures.size(); ++f) {
+            const double x = a.samples[i].figures[f], y = b.samples[i].figures[f];
+            if (std::isnan(x))
+                EXPECT_TRUE(std::isnan(y));
+            else
+                EXPECT_EQ(x, y);  // bit for bit
+        }
+    }
+    EXPECT_EQ(a.finalCounts, b.finalCounts);
+    ASSERT_EQ(a.snapshots.size(), b.snapshots.size());
+    EXPECT_EQ(a.snapshots[0].conversion, b.snapshots[0].conversion);
+    EXPECT_EQ(a.snapshots[0].lengthCounts, b.snapshots[0].lengthCounts);
+}
+
+TEST(ReplicaFile, NamesAreNumberedToFiveDigits) {
+    EXPECT_EQ(ReplicaFileName(0), "replicas/r00000.json");
+    EXPECT_EQ(ReplicaFileName(42), "replicas/r00042.json");
+}
+
+TEST(ReplicaFile, WrittenAndReadBackExactly) {
+    ScratchFolder dir;
+    const LabModel model = TwoFigureModel();
+    const LabSettings settings;
+    WriteReplicaFile(dir.Path(), model, settings, Awkward(3));
+    ReplicaResult back;
+    nlohmann::json identity;
+    std::string error;
+    ASSERT_TRUE(ReadReplicaFile(dir.Path() + "/replicas/r00003.json", back, identity, error)) << error;
+    ExpectSame(back, Awkward(3));
+    EXPECT_EQ(identity, RunIdentity(model, settings));
+}
+
+TEST(ReplicaFile, AFolderIsReadInReplicaOrderWithoutTemporaries) {
+    ScratchFolder dir;
+    const LabModel model = TwoFigureModel();
+    const LabSettings settings;
+    for (int r : {11, 2, 7}) WriteReplicaFile(dir.Path(), model, settings, Awkward(r));
+    // A writer stopped half way leaves its temporary, never a finished name.
+    std::ofstream(TemporaryNameFor(dir.Path() + "/replicas/r00005.json")) << "{\"half";
+    const auto results = ReadReplicaFiles(dir.Path(), RunIdentity(model, settings));
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0].replica, 2);
+    EXPECT_EQ(results[1].replica, 7);
+    EXPECT_EQ(results[2].replica, 11);
+    ExpectSame(results[1], Awkward(7));
+}
+
+TEST(ReplicaFile, FilesOfAnotherRunOrBrokenFilesAreRefused) {
+    ScratchFolder dir;
+    const LabModel model = TwoFigureModel();
+    LabSettings settings;
+    WriteReplicaFile(dir.Path(), model, settings, Awkward(0));
+    LabSettings other = settings;
+    other.unbonding = 50;
+    EXPECT_THROW(ReadReplicaFiles(dir.Path(), RunIdentity(model, other)), std::runtime_error);
+    other = settings;
+    other.seed = 2;
+    EXPECT_THROW(ReadReplicaFiles(dir.Path(), RunIdentity(model, other)), std::runtime_error);
+
+    std::ofstream(dir.Path() + "/replicas/r00001.json") << "{\"format\": \"tavir-lab-replica-1\"";
+    EXPECT_THROW(ReadReplicaFiles(dir.Path(), RunIdentity(model, settings)), std::runtime_error);
+}
+
+TEST(AtomicFile, ReplacesWholeAndFailsWithTheName) {
+    ScratchFolder dir;
+    const std::string path = dir.Path() + "/data.csv";
+    WriteFileAtomically(path, "first version, longer\n");
+    WriteFileAtomically(path, "second\n");
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "second\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+    try {
+        WriteFileAtomically(dir.Path() + "/missing/data.csv", "x");
+        FAIL() << "no error for a missing folder";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("missing/data.csv"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace

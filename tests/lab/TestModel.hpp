@@ -1,0 +1,16 @@
+#pragma once
+
+#include "LabModel.hpp"
+
+// A model record with two figures and no operations, for the tests of the
+// pieces that read only a model's names (aggregation, files).
+inline LabModel TwoFigureModel(int theoryMinLength = 1) {
+    LabModel model{};
+    model.programName = "test_lab";
+    model.description = "test";
+    model.figureNames = {"conversion", "pdi"};
+    model.SettingsJson = [](const LabSettings& s) { return nlohmann::json{{"unbonding", s.unbonding}}; };
+    model.theoryMinLength = theoryMinLength;
+    model.theoryPopulation = "started";
+    return model;
+}

@@ -1,0 +1,122 @@
+// The step-growth lab in process: figures of hand-built worlds, the program's
+// trajectory, seeding, and one regime against theory.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "BeadBox.hpp"
+#include "ReplicaFile.hpp"
+#include "ReplicaRunner.hpp"
+#include "Simulation.hpp"
+#include "StepGrowthLabModel.hpp"
+#include "StepSchedule.hpp"
+#include "../WorldComparison.hpp"
+
+namespace {
+
+double Figure(const std::vector<double>& figures, const char* name) {
+    const auto& names = stepGrowthLabModel.figureNames;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return figures.at(i);
+    ADD_FAILURE() << "no figure " << name;
+    return 0;
+}
+
+TEST(StepGrowthLabObserve, HandBuiltMolecules) {
+    // Molecules of 1, 2 and 3 beads, built out of index order: 6 beads, 3 bonds.
+    Simulation world(60, 60);
+    Bead* a = AddBead(world, 10, 10);
+    Bead* b = AddBead(world, 30, 30);
+    Bead* c = AddBead(world, 12, 10);
+    AddBead(world, 50, 50);
+    Bead* d = AddBead(world, 32, 30);
+    Bead* e = AddBead(world, 34, 30);
+    Bond(c, a);  // c -> a
+    Bond(b, d);
+    Bond(d, e);
+    const Observation seen = stepGrowthLabModel.Observe(world);
+    EXPECT_EQ(seen.lengthCounts, (std::vector<long>{0, 1, 1, 1}));
+    EXPECT_EQ(Figure(seen.figures, "conversion"), 0.5);  // p = (6 - 3) / 6
+    EXPECT_DOUBLE_EQ(Figure(seen.figures, "molecules"), 3);
+    EXPECT_DOUBLE_EQ(Figure(seen.figures, "xn"), 2);     // Carothers: 1 / (1 - p)
+    EXPECT_DOUBLE_EQ(Figure(seen.figures, "xw"), 14.0 / 6);
+    EXPECT_DOUBLE_EQ(Figure(seen.figures, "pdi"), 14.0 / 12);
+    EXPECT_DOUBLE_EQ(Figure(seen.figures, "longest"), 3);
+    EXPECT_DOUBLE_EQ(Figure(seen.figures, "shortest"), 1);
+}
+
+TEST(StepGrowthLabObserve, ThePanelsSinglePrecisionConversion) {
+    // 2 bonds among 3 beads: p is 2/3 in float, as the panel shows it.
+    Simulation world(60, 60);
+    AddChain(world, {{10, 10}, {12, 10}});
+    AddBead(world, 40, 40);
+    const Observation seen = stepGrowthLabModel.Observe(world);
+    EXPECT_EQ(Figure(seen.figures, "conversion"), static_cast<double>(1.0f / 3.0f));
+}
+
+struct TrajectoryCase {
+    const char* name;
+    int beads, energy, unbonding;  // the panel's values
+    long passes;
+};
+
+void PrintTo(const TrajectoryCase& c, std::ostream* out) { *out << c.name; }
+
+class StepGrowthLabTrajectory : public testing::TestWithParam<TrajectoryCase> {};
+
+TEST_P(StepGrowthLabTrajectory, IsTheProgramsBitForBit) {
+    const TrajectoryCase& c = GetParam();
+    LabSettings settings;
+    settings.beads = c.beads;
+    settings.energy = c.energy;
+    settings.unbonding = c.unbonding;
+    settings.passes = c.passes;
+    settings.seed = 314159;
+    const int replica = 2;
+    const double side = 60.0 * std::sqrt(c.beads / 300.0);
+    Simulation lab(side, side);
+    const ReplicaResult result = RunReplicaIn(lab, stepGrowthLabModel, settings, replica);
+    EXPECT_EQ(result.passes, c.passes);
+
+    // The program: the panel's start and settings, the frame's schedule.
+    SeedReplica(settings.seed, replica);
+    Simulation World(side, side);
+    const int P_B = c.energy, P_UB = c.unbonding;
+    World.Initialize(c.beads);
+    World.SetProbabilities(static_cast<float>(P_B), static_cast<float>(P_UB));
+    int stepCount = 0;
+    long passes = 0;
+    while (passes < c.passes)
+        AdvanceSimulation(
+            1, 100, stepCount, [&] { World.Step(); },
+            [&] {
+                World.TryBonding();
+                ++passes;
+            },
+            [] {});
+    ExpectSameWorld(lab, World);
+    const int molecules = World.NMolecules();
+    EXPECT_EQ(result.samples.back().figures[0],
+              static_cast<double>(static_cast<float>(World.nBeads - molecules) / static_cast<float>(World.nBeads)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PanelSettings, StepGrowthLabTrajectory,
+    testing::Values(TrajectoryCase{"defaults", 300, 50, 0, 100}, TrajectoryCase{"unbonding", 300, 50, 50, 100},
+                    TrajectoryCase{"small_box", 60, 20, 30, 150}),
+    [](const testing::TestParamInfo<TrajectoryCase>& param) { return std::string(param.param.name); });
+
+TEST(StepGrowthLabSeeding, AReplicaDependsOnlyOnSeedAndIndex) {
+    LabSettings s;
+    s.beads = 60;
+    s.passes = 30;
+    s.unbonding = 40;
+    s.seed = 9;
+    const nlohmann::json alone = ReplicaToJson(RunReplica(stepGrowthLabModel, s, 1));
+    RunReplica(stepGrowthLabModel, s, 0);
+    EXPECT_EQ(ReplicaToJson(RunReplica(stepGrowthLabModel, s, 1)), alone);
+    s.seed = 10;
+    EXPECT_NE(ReplicaToJson(RunReplica(stepGrowthLabModel, s, 1))["samples"], alone["samples"]);
+}
+
+}  // namespace
