@@ -74,14 +74,15 @@ Aggregate AggregateReplicas(const LabModel& model, const LabSettings& settings,
         a.series.push_back(row);
     }
 
+    const int minLength = model.TheoryMinLength(settings);
     std::vector<std::vector<long>> finals, theoryChains;
     for (const ReplicaResult& r : results) {
         finals.push_back(r.finalCounts);
-        theoryChains.push_back(ChainsFrom(r.finalCounts, model.theoryMinLength));
+        theoryChains.push_back(ChainsFrom(r.finalCounts, minLength));
         if (a.pooledFinalCounts.size() < r.finalCounts.size()) a.pooledFinalCounts.resize(r.finalCounts.size(), 0);
         for (size_t x = 0; x < r.finalCounts.size(); ++x) a.pooledFinalCounts[x] += r.finalCounts[x];
     }
-    a.pooledTheoryCounts = ChainsFrom(a.pooledFinalCounts, model.theoryMinLength);
+    a.pooledTheoryCounts = ChainsFrom(a.pooledFinalCounts, minLength);
     a.finalDistribution = DistributionOf(finals);
     a.finalTheoryChains = DistributionOf(theoryChains);
 

@@ -49,10 +49,12 @@ struct LabModel {
     // The figures and the histogram of the current world.
     Observation (*Observe)(Simulation& world);
 
-    // The chains the theory describes: those of at least theoryMinLength
-    // beads (chain growth: 2, the started chains), named for the files.
-    int theoryMinLength;
-    const char* theoryPopulation;  // one word, also a column prefix: "started", "molecules"
+    // The chains the theory describes: those of at least TheoryMinLength
+    // beads (chain growth with termination: 2, the started chains). When that
+    // is more than 1, the distribution file gives their own fractions too, in
+    // columns named with theoryPopulation.
+    int (*TheoryMinLength)(const LabSettings& settings);
+    const char* theoryPopulation;  // one word: "started"
 
     // The theory comparison of the summary: which law applies, its parameters
     // and where they came from, the theory pmf by length, and the distance of

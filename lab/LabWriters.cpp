@@ -40,7 +40,8 @@ std::string DistributionCsv(const LabModel& model, const LabSettings& settings, 
     const std::vector<double> theory = model.TheoryNumberFractions(settings, aggregate, maxLength);
     // With a theory over a subset of the chains (chain growth: the started
     // ones), their own fractions stand beside those of all chains.
-    const bool subset = model.theoryMinLength > 1;
+    const int minLength = model.TheoryMinLength(settings);
+    const bool subset = minLength > 1;
     std::ostringstream out;
     out << "length,count_mean,count_se,number_fraction_mean,number_fraction_se,weight_fraction_mean,"
            "weight_fraction_se";
@@ -57,7 +58,7 @@ std::string DistributionCsv(const LabModel& model, const LabSettings& settings, 
         if (subset) {
             // Both tables run over lengths 1..maxLength of the same histograms.
             const DistributionRow* c = i < chosen.rows.size() ? &chosen.rows[i] : nullptr;
-            const bool in = c && row.length >= model.theoryMinLength;
+            const bool in = c && row.length >= minLength;
             out << ',' << (in ? CsvNumber(c->numberFraction.mean) : "") << ','
                 << (in ? CsvNumber(c->numberFraction.standardError) : "") << ','
                 << (in ? CsvNumber(c->weightFraction.mean) : "") << ','

@@ -86,7 +86,7 @@ const LabModel chainGrowthLabModel = {
     StartWorld,
     ReactionPass,
     Observe,
-    2,
+    ChainGrowthTheoryMinLength,
     "started",
     CompareChainGrowthWithTheory,
     ChainGrowthTheoryFractions,

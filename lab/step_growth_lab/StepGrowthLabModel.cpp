@@ -62,7 +62,7 @@ const LabModel stepGrowthLabModel = {
     StartWorld,
     ReactionPass,
     Observe,
-    1,
+    [](const LabSettings&) { return 1; },
     "molecules",
     CompareStepGrowthWithTheory,
     StepGrowthTheoryFractions,
