@@ -1,0 +1,321 @@
+#include "Plots.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+#include <plplot/plstream.h>
+
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+// Colour map 0 as these plots use it. Index 0 is the background and 1 the
+// axes and text; PLplot's own map starts with a black background and red
+// axes, so every entry used here is set explicitly.
+struct Rgb {
+    int r, g, b;
+};
+constexpr Rgb background{255, 255, 255};
+constexpr Rgb ink{0, 0, 0};
+// Series colours, told apart in print and by colour-blind readers (the
+// Okabe-Ito palette): blue, vermillion, bluish green, orange, purple, sky.
+constexpr Rgb palette[] = {{0, 114, 178}, {213, 94, 0}, {0, 158, 115}, {230, 159, 0}, {204, 121, 167}, {86, 180, 233}};
+constexpr int paletteSize = sizeof(palette) / sizeof(palette[0]);
+constexpr int firstSeriesColour = 2;  // cmap0 index of palette[0]
+// Bands are the series colour at this opacity, so overlapping bands stay
+// readable and the mean line shows through.
+constexpr double bandOpacity = 0.25;
+
+enum class Style { Band, Points };
+
+struct Box {
+    double xMin, xMax, yMin, yMax;
+};
+
+std::string PlplotText(const std::string& text) {
+    // '#' starts PLplot's text escapes; a literal one is written twice.
+    std::string out;
+    for (char c : text) {
+        out += c;
+        if (c == '#') out += '#';
+    }
+    return out;
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+const char* DeviceFor(const std::string& path) {
+    if (EndsWith(path, ".png")) return "pngcairo";
+    if (EndsWith(path, ".svg")) return "svgcairo";
+    throw std::invalid_argument("plot path must end in .png or .svg: " + path);
+}
+
+void CheckSeries(const PlotSeries& s) {
+    if (s.x.size() != s.y.size())
+        throw std::invalid_argument("plot series \"" + s.label + "\": x and y differ in length");
+    if (!s.error.empty() && s.error.size() != s.y.size())
+        throw std::invalid_argument("plot series \"" + s.label + "\": error and y differ in length");
+}
+
+double ErrorAt(const PlotSeries& s, std::size_t i) {
+    return s.error.empty() || !std::isfinite(s.error[i]) ? 0.0 : std::fabs(s.error[i]);
+}
+
+// The value drawn for y: its logarithm on the log-scale plot, NaN where it
+// cannot be drawn.
+double Drawn(double y, bool logY) {
+    if (!std::isfinite(y)) return nan;
+    if (!logY) return y;
+    return y > 0 ? std::log10(y) : nan;
+}
+
+// Ranges holding every drawable point, band and error bar, padded by 5 %.
+// On the log scale the y range is widened to whole decades.
+Box RangeOf(const Plot& plot, bool logY) {
+    Box box{infinity, -infinity, infinity, -infinity};
+    auto take = [&](const PlotSeries& s, bool withError) {
+        for (std::size_t i = 0; i < s.y.size(); ++i) {
+            const double y = Drawn(s.y[i], logY);
+            if (!std::isfinite(s.x[i]) || !std::isfinite(y)) continue;
+            const double e = withError ? ErrorAt(s, i) : 0.0;
+            box.xMin = std::min(box.xMin, s.x[i]);
+            box.xMax = std::max(box.xMax, s.x[i]);
+            const double high = Drawn(s.y[i] + e, logY);
+            const double low = Drawn(s.y[i] - e, logY);
+            box.yMax = std::max(box.yMax, high);
+            box.yMin = std::min(box.yMin, std::isfinite(low) ? low : y);
+        }
+    };
+    for (const PlotSeries& s : plot.measured) take(s, true);
+    for (const PlotSeries& s : plot.theory) take(s, false);
+    if (!(box.xMin <= box.xMax)) box = {0, 1, logY ? -1.0 : 0.0, logY ? 0.0 : 1.0};
+
+    auto pad = [](double& low, double& high) {
+        const double span = high - low;
+        const double margin = span > 0 ? 0.05 * span : std::max(0.5, 0.1 * std::fabs(low));
+        low -= margin;
+        high += margin;
+    };
+    pad(box.xMin, box.xMax);
+    if (logY) {
+        box.yMin = std::floor(box.yMin);
+        box.yMax = std::ceil(box.yMax);
+        if (box.yMax <= box.yMin) box.yMax = box.yMin + 1;
+    } else {
+        pad(box.yMin, box.yMax);
+    }
+    return box;
+}
+
+void SetColour(plstream& pls, int index, Rgb c, double alpha = 1.0) { pls.scol0a(index, c.r, c.g, c.b, alpha); }
+
+int SeriesColour(std::size_t i) { return firstSeriesColour + static_cast<int>(i % paletteSize); }
+
+// The finite (x, drawn y) points of a series, with their drawn error limits.
+struct DrawnPoints {
+    std::vector<double> x, y, low, high;
+};
+
+DrawnPoints PointsOf(const PlotSeries& s, const Box& box, bool logY) {
+    DrawnPoints p;
+    for (std::size_t i = 0; i < s.y.size(); ++i) {
+        const double y = Drawn(s.y[i], logY);
+        if (!std::isfinite(s.x[i]) || !std::isfinite(y)) continue;
+        const double e = ErrorAt(s, i);
+        const double high = Drawn(s.y[i] + e, logY);
+        const double low = Drawn(s.y[i] - e, logY);
+        p.x.push_back(s.x[i]);
+        p.y.push_back(y);
+        p.high.push_back(high);
+        p.low.push_back(std::isfinite(low) ? low : box.yMin);  // clipped at the axis
+    }
+    return p;
+}
+
+void DrawBand(plstream& pls, const DrawnPoints& p, int colour) {
+    if (p.x.size() < 2) return;
+    std::vector<double> x(p.x), y(p.high);
+    for (std::size_t i = p.x.size(); i-- > 0;) {
+        x.push_back(p.x[i]);
+        y.push_back(p.low[i]);
+    }
+    pls.col0(colour + paletteSize);
+    pls.fill(static_cast<PLINT>(x.size()), x.data(), y.data());
+}
+
+void DrawLine(plstream& pls, const DrawnPoints& p, int colour, double width) {
+    if (p.x.size() < 2) return;
+    pls.col0(colour);
+    pls.width(width);
+    pls.line(static_cast<PLINT>(p.x.size()), p.x.data(), p.y.data());
+}
+
+// The marker of measured points, drawn as text (the Cairo devices draw
+// Unicode), and shown the same way in the legend: a black circle.
+constexpr const char* pointSymbol = "\u25CF";
+
+void DrawPoints(plstream& pls, const DrawnPoints& p, int colour, bool withErrors) {
+    if (p.x.empty()) return;
+    pls.col0(colour);
+    pls.width(1.5);
+    if (withErrors) pls.erry(static_cast<PLINT>(p.x.size()), p.x.data(), p.low.data(), p.high.data());
+    pls.schr(0, 0.65);
+    pls.string(static_cast<PLINT>(p.x.size()), p.x.data(), p.y.data(), pointSymbol);
+    pls.schr(0, 1.0);
+}
+
+// A legend of one row above the plot box, where it never hides data.
+void DrawLegend(plstream& pls, const Plot& plot, Style style) {
+    std::vector<std::string> labels;
+    std::vector<PLINT> options, colours, lineStyles, symbolNumbers;
+    std::vector<PLFLT> lineWidths, symbolScales;
+    std::vector<std::string> symbols;
+    for (std::size_t i = 0; i < plot.measured.size(); ++i) {
+        labels.push_back(PlplotText(plot.measured[i].label));
+        options.push_back(style == Style::Band ? PL_LEGEND_LINE : PL_LEGEND_SYMBOL);
+        colours.push_back(SeriesColour(i));
+    }
+    for (std::size_t i = 0; i < plot.theory.size(); ++i) {
+        labels.push_back(PlplotText(plot.theory[i].label));
+        options.push_back(PL_LEGEND_LINE);
+        colours.push_back(SeriesColour(plot.measured.size() + i));
+    }
+    if (labels.empty()) return;
+    const std::size_t n = labels.size();
+    lineStyles.assign(n, 1);
+    lineWidths.assign(n, 2.0);
+    symbolNumbers.assign(n, 1);
+    symbolScales.assign(n, 0.65);
+    symbols.assign(n, pointSymbol);
+    std::vector<const char*> text, symbolText;
+    for (std::size_t i = 0; i < n; ++i) {
+        text.push_back(labels[i].c_str());
+        symbolText.push_back(symbols[i].c_str());
+    }
+    std::vector<PLINT> textColours(n, 1);
+    PLFLT width = 0, height = 0;
+    pls.width(1);
+    pls.legend(&width, &height, PL_LEGEND_BACKGROUND, PL_POSITION_TOP | PL_POSITION_OUTSIDE | PL_POSITION_VIEWPORT,
+               0.0, 0.01, 0.06, 0, 1, 1, 1, static_cast<PLINT>(n), static_cast<PLINT>(n), options.data(), 0.8,
+               0.85, 1.5, 0.0, textColours.data(), text.data(), nullptr, nullptr, nullptr, nullptr, colours.data(),
+               lineStyles.data(), lineWidths.data(), colours.data(), symbolScales.data(), symbolNumbers.data(),
+               symbolText.data());
+}
+
+void Draw(plstream& pls, const Plot& plot, Style style, bool logY) {
+    const Box box = RangeOf(plot, logY);
+
+    pls.adv(0);
+    pls.vpor(0.10, 0.96, 0.11, 0.80);
+    pls.wind(box.xMin, box.xMax, box.yMin, box.yMax);
+    pls.col0(1);
+    pls.width(1);
+    pls.schr(0, 1.0);
+    pls.box("bcnst", 0, 0, logY ? "bcnstvl" : "bcnstv", 0, 0);
+    pls.lab(PlplotText(plot.xLabel).c_str(), PlplotText(plot.yLabel).c_str(), "");
+    pls.schr(0, 1.25);
+    pls.mtex("t", 6.2, 0.5, 0.5, PlplotText(plot.title).c_str());
+    pls.schr(0, 0.9);
+    if (!plot.note.empty()) pls.mtex("t", 4.4, 0.5, 0.5, PlplotText(plot.note).c_str());
+    pls.schr(0, 1.0);
+
+    std::vector<DrawnPoints> measured;
+    for (const PlotSeries& s : plot.measured) measured.push_back(PointsOf(s, box, logY));
+    if (style == Style::Band) {
+        for (std::size_t i = 0; i < measured.size(); ++i)
+            if (!plot.measured[i].error.empty()) DrawBand(pls, measured[i], SeriesColour(i));
+        for (std::size_t i = 0; i < measured.size(); ++i) DrawLine(pls, measured[i], SeriesColour(i), 2.0);
+    } else {
+        for (std::size_t i = 0; i < measured.size(); ++i)
+            DrawPoints(pls, measured[i], SeriesColour(i), !plot.measured[i].error.empty());
+    }
+    for (std::size_t i = 0; i < plot.theory.size(); ++i)
+        DrawLine(pls, PointsOf(plot.theory[i], box, logY), SeriesColour(plot.measured.size() + i), 2.0);
+
+    // Redraw the frame over the fills.
+    pls.col0(1);
+    pls.width(1);
+    pls.box("bc", 0, 0, "bc", 0, 0);
+    DrawLegend(pls, plot, style);
+}
+
+// Cairo names an SVG's drawing after a counter of the surfaces the process
+// has made ("surface437"), so the same plot drawn later in a run would differ
+// in that name alone. It is rewritten to one fixed name: the same plot gives
+// the same bytes whatever was drawn before it.
+bool FixSvgSurfaceName(const std::string& file) {
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return false;
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string key = "<g id=\"surface";
+    const std::size_t at = text.find(key);
+    if (at != std::string::npos) {
+        std::size_t end = at + key.size();
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        text.replace(at + key.size(), end - (at + key.size()), "1");
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out.flush());
+}
+
+void WritePlot(const Plot& plot, const std::string& path, Style style, bool logY) {
+    const char* device = DeviceFor(path);
+    for (const PlotSeries& s : plot.measured) CheckSeries(s);
+    for (const PlotSeries& s : plot.theory) CheckSeries(s);
+    const std::string temporary = path + ".tmp" + std::to_string(static_cast<long>(getpid()));
+    // PLplot ends the process when it cannot open its output, so the file is
+    // opened here first, where a failure can be reported.
+    if (std::FILE* probe = std::fopen(temporary.c_str(), "wb")) {
+        std::fclose(probe);
+    } else {
+        throw std::runtime_error("cannot write plot " + path);
+    }
+    try {
+        auto pls = std::make_unique<plstream>();
+        pls->sdev(device);
+        pls->sfnam(temporary.c_str());
+        pls->spage(0, 0, plotWidth, plotHeight, 0, 0);
+        SetColour(*pls, 0, background);
+        SetColour(*pls, 1, ink);
+        for (int i = 0; i < paletteSize; ++i) {
+            SetColour(*pls, firstSeriesColour + i, palette[i]);
+            SetColour(*pls, firstSeriesColour + paletteSize + i, palette[i], bandOpacity);
+        }
+        pls->init();
+        Draw(*pls, plot, style, logY);
+        pls.reset();  // ends the stream and closes the file
+    } catch (...) {
+        std::remove(temporary.c_str());
+        throw;
+    }
+    const bool written = std::string(device) != "svgcairo" || FixSvgSurfaceName(temporary);
+    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        throw std::runtime_error("cannot write plot " + path);
+    }
+}
+
+}  // namespace
+
+void WriteBandPlot(const Plot& plot, const std::string& path) { WritePlot(plot, path, Style::Band, false); }
+
+void WriteDistributionPlot(const Plot& plot, const std::string& path) {
+    WritePlot(plot, path, Style::Points, true);
+}
+
+void WriteSweepPlot(const Plot& plot, const std::string& path) { WritePlot(plot, path, Style::Points, false); }

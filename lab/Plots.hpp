@@ -1,0 +1,46 @@
+#pragma once
+
+// The lab's figures, drawn by PLplot's Cairo devices (no display needed):
+//   WriteBandPlot          a figure against reaction passes, each curve with a
+//                          band of +/- its error (one standard error)
+//   WriteDistributionPlot  a chain-length distribution, number fraction on a
+//                          log scale, measured points with error bars and
+//                          the theory as a line
+//   WriteSweepPlot         a figure against a swept setting, points with
+//                          error bars and an optional theory curve
+// The format follows the path's extension: ".png" or ".svg", plotWidth x
+// plotHeight pixels. Each file is drawn under a temporary name in the same
+// folder and renamed, so an interrupted run leaves no half-written plot.
+
+#include <string>
+#include <vector>
+
+constexpr int plotWidth = 800;
+constexpr int plotHeight = 600;
+
+// One curve or set of points. `error` is empty (no band, no error bars) or
+// as long as `y`; x and y have the same length.
+struct PlotSeries {
+    std::string label;  // legend entry
+    std::vector<double> x;
+    std::vector<double> y;
+    std::vector<double> error;
+};
+
+struct Plot {
+    std::string title;
+    std::string xLabel;
+    std::string yLabel;
+    std::string note;                  // one line under the title, may be empty
+    std::vector<PlotSeries> measured;  // drawn in the order given
+    std::vector<PlotSeries> theory;    // drawn as plain lines, after the measured
+};
+
+// Each throws std::invalid_argument for a series whose lengths disagree or a
+// path without ".png"/".svg", and std::runtime_error, naming the path, when
+// the file cannot be written. Points that are not finite are left out; on the
+// log-scale distribution, so are fractions <= 0 (with their error bars
+// clipped at the axis).
+void WriteBandPlot(const Plot& plot, const std::string& path);
+void WriteDistributionPlot(const Plot& plot, const std::string& path);
+void WriteSweepPlot(const Plot& plot, const std::string& path);

@@ -1,0 +1,217 @@
+#include "Theory.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// A law tabulated further than this many lengths keeps the rest as missing
+// tail mass: a p within a hair of 1 must not ask for a table of billions.
+constexpr long maxSupportEnd = 10'000'000;
+
+void Require(bool ok, const std::string& what) {
+    if (!ok) throw std::domain_error(what);
+}
+
+bool Finite(double v) { return std::isfinite(v); }
+
+// Binomial(n, q) at k, through logarithms so that large n stay finite.
+double BinomialPmf(long n, double q, long k) {
+    if (k < 0 || k > n) return 0;
+    if (q <= 0) return k == 0 ? 1 : 0;
+    if (q >= 1) return k == n ? 1 : 0;
+    const double nd = static_cast<double>(n);
+    const double kd = static_cast<double>(k);
+    const double logChoose = std::lgamma(nd + 1) - std::lgamma(kd + 1) - std::lgamma(nd - kd + 1);
+    return std::exp(logChoose + kd * std::log(q) + (nd - kd) * std::log1p(-q));
+}
+
+double PoissonPmf(double nu, long k) {
+    if (k < 0) return 0;
+    if (nu <= 0) return k == 0 ? 1 : 0;
+    const double kd = static_cast<double>(k);
+    return std::exp(kd * std::log(nu) - nu - std::lgamma(kd + 1));
+}
+
+// Variance of the length, for the weight average X_w = (Var + X_n^2) / X_n.
+double LengthVariance(const Theory& t) {
+    switch (t.law) {
+    case TheoryLaw::Flory: return t.shape / ((1 - t.shape) * (1 - t.shape));
+    case TheoryLaw::GeometricFromTwo: return t.shape / ((1 - t.shape) * (1 - t.shape));
+    case TheoryLaw::Poisson: return t.shape;
+    case TheoryLaw::Multinomial: {
+        const double q = 1.0 / static_cast<double>(t.chains);
+        return static_cast<double>(t.monomers) * q * (1 - q);
+    }
+    }
+    return 0;
+}
+
+long SupportStart(const Theory& t) { return t.law == TheoryLaw::GeometricFromTwo ? 2 : 1; }
+
+}  // namespace
+
+Theory FloryTheory(double p, const std::string& source) {
+    Require(Finite(p) && p >= 0 && p < 1, "Flory distribution: extent of reaction p must be in [0, 1), got " +
+                                              std::to_string(p));
+    Theory t;
+    t.law = TheoryLaw::Flory;
+    t.name = "Flory most-probable";
+    t.description = "step growth, every end equally reactive: n(x) = (1-p) p^(x-1)";
+    t.shape = p;
+    t.parameters = {{"p", p, source}};
+    return t;
+}
+
+Theory GeometricFromTwoTheory(double alpha, const std::string& source) {
+    Require(Finite(alpha) && alpha >= 0 && alpha < 1,
+            "geometric distribution: alpha must be in [0, 1), got " + std::to_string(alpha));
+    Theory t;
+    t.law = TheoryLaw::GeometricFromTwo;
+    t.name = "geometric from 2";
+    t.description =
+        "chain growth with termination; a waiting initiator never terminates, so every started chain has "
+        "at least 2 beads: P(x) = (1-alpha) alpha^(x-2)";
+    t.shape = alpha;
+    t.parameters = {{"alpha", alpha, source}};
+    return t;
+}
+
+Theory PoissonTheory(double nu, const std::string& source) {
+    Require(Finite(nu) && nu >= 0, "Poisson distribution: nu must be finite and >= 0, got " + std::to_string(nu));
+    Theory t;
+    t.law = TheoryLaw::Poisson;
+    t.name = "Poisson";
+    t.description =
+        "chain growth without termination, every chain started at once and each monomer added to any "
+        "chain with equal chance: x = 1 + Poisson(nu)";
+    t.shape = nu;
+    t.parameters = {{"nu", nu, source}};
+    return t;
+}
+
+Theory MultinomialTheory(long chains, long monomers, const std::string& source) {
+    Require(chains >= 1, "multinomial distribution: chains must be >= 1, got " + std::to_string(chains));
+    Require(monomers >= 0, "multinomial distribution: monomers must be >= 0, got " + std::to_string(monomers));
+    Theory t;
+    t.law = TheoryLaw::Multinomial;
+    t.name = "multinomial";
+    t.description =
+        "as Poisson with the total fixed: each of the monomers joined one of the chains with equal chance, "
+        "x = 1 + Binomial(monomers, 1/chains)";
+    t.chains = chains;
+    t.monomers = monomers;
+    t.shape = static_cast<double>(monomers) / static_cast<double>(chains);
+    t.parameters = {{"chains", static_cast<double>(chains), source},
+                    {"monomers", static_cast<double>(monomers), source},
+                    {"nu", t.shape, "monomers / chains"}};
+    return t;
+}
+
+Theory FloryFromMeanLength(double meanLength, const std::string& source) {
+    Require(Finite(meanLength) && meanLength >= 1,
+            "Flory distribution: mean length must be finite and >= 1, got " + std::to_string(meanLength));
+    Theory t = FloryTheory(1 - 1 / meanLength, "1 - 1/X_n");
+    t.parameters.insert(t.parameters.begin(), {"X_n", meanLength, source});
+    return t;
+}
+
+Theory GeometricFromTwoFromMeanLength(double meanLength, const std::string& source) {
+    Require(Finite(meanLength) && meanLength >= 2,
+            "geometric distribution: mean length must be finite and >= 2, got " + std::to_string(meanLength));
+    Theory t = GeometricFromTwoTheory((meanLength - 2) / (meanLength - 1), "(X_n - 2) / (X_n - 1)");
+    t.parameters.insert(t.parameters.begin(), {"X_n", meanLength, source});
+    return t;
+}
+
+Theory PoissonFromMeanLength(double meanLength, const std::string& source) {
+    Require(Finite(meanLength) && meanLength >= 1,
+            "Poisson distribution: mean length must be finite and >= 1, got " + std::to_string(meanLength));
+    Theory t = PoissonTheory(meanLength - 1, "X_n - 1");
+    t.parameters.insert(t.parameters.begin(), {"X_n", meanLength, source});
+    return t;
+}
+
+double NumberFraction(const Theory& theory, long length) {
+    if (length < SupportStart(theory)) return 0;
+    switch (theory.law) {
+    case TheoryLaw::Flory:
+        return (1 - theory.shape) * std::pow(theory.shape, static_cast<double>(length - 1));
+    case TheoryLaw::GeometricFromTwo:
+        return (1 - theory.shape) * std::pow(theory.shape, static_cast<double>(length - 2));
+    case TheoryLaw::Poisson: return PoissonPmf(theory.shape, length - 1);
+    case TheoryLaw::Multinomial:
+        return BinomialPmf(theory.monomers, 1.0 / static_cast<double>(theory.chains), length - 1);
+    }
+    return 0;
+}
+
+double WeightFraction(const Theory& theory, long length) {
+    return static_cast<double>(length) * NumberFraction(theory, length) / NumberAverageLength(theory);
+}
+
+std::vector<double> NumberFractions(const Theory& theory, long maxLength) {
+    std::vector<double> pmf(static_cast<std::size_t>(std::max(maxLength + 1, 0L)), 0.0);
+    for (long x = 0; x <= maxLength; ++x) pmf[static_cast<std::size_t>(x)] = NumberFraction(theory, x);
+    return pmf;
+}
+
+long SupportEnd(const Theory& theory, double tail) {
+    if (!(tail > 0)) tail = 1e-300;
+    const long start = SupportStart(theory);
+    switch (theory.law) {
+    case TheoryLaw::Flory:
+    case TheoryLaw::GeometricFromTwo: {
+        // P(length > start - 1 + m) = shape^m.
+        if (theory.shape <= 0) return start;
+        const double m = std::ceil(std::log(tail) / std::log(theory.shape));
+        if (!(m < static_cast<double>(maxSupportEnd))) return maxSupportEnd;
+        return std::max(start, start - 1 + static_cast<long>(m));
+    }
+    case TheoryLaw::Poisson:
+    case TheoryLaw::Multinomial: {
+        const long last = theory.law == TheoryLaw::Multinomial ? 1 + theory.monomers : maxSupportEnd;
+        double below = 0;
+        long x = start;
+        for (; x < last; ++x) {
+            below += NumberFraction(theory, x);
+            // Past the mean, once the remaining mass is under `tail`; the
+            // second test keeps rounding of the running sum from stopping
+            // the table short of the mean.
+            if (1 - below <= tail && static_cast<double>(x) >= NumberAverageLength(theory)) break;
+        }
+        return x;
+    }
+    }
+    return start;
+}
+
+double NumberAverageLength(const Theory& theory) {
+    switch (theory.law) {
+    case TheoryLaw::Flory: return 1 / (1 - theory.shape);
+    case TheoryLaw::GeometricFromTwo: return (2 - theory.shape) / (1 - theory.shape);
+    case TheoryLaw::Poisson:
+    case TheoryLaw::Multinomial: return 1 + theory.shape;
+    }
+    return 0;
+}
+
+double WeightAverageLength(const Theory& theory) {
+    const double xn = NumberAverageLength(theory);
+    return (LengthVariance(theory) + xn * xn) / xn;
+}
+
+double Dispersity(const Theory& theory) { return WeightAverageLength(theory) / NumberAverageLength(theory); }
+
+nlohmann::json TheoryJson(const Theory& theory) {
+    nlohmann::json parameters = nlohmann::json::array();
+    for (const TheoryParameter& p : theory.parameters)
+        parameters.push_back({{"name", p.name}, {"value", p.value}, {"source", p.source}});
+    return {{"law", theory.name},
+            {"description", theory.description},
+            {"parameters", parameters},
+            {"xn", NumberAverageLength(theory)},
+            {"xw", WeightAverageLength(theory)},
+            {"pdi", Dispersity(theory)}};
+}

@@ -1,0 +1,245 @@
+// The three plots, written as PNG and SVG: the files exist, decode, have
+// the fixed size, are drawn in the colours chosen (white page, black axes,
+// no red of PLplot's own map), repeat byte for byte, and leave no temporary
+// file behind. Bad requests fail with an exception, not by ending the
+// process.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <stdexcept>
+
+#include "Plots.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;  // row after row, 4 bytes a pixel
+
+    bool Has(int r, int g, int b, int tolerance = 0) const {
+        for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
+            if (std::abs(rgba[i] - r) <= tolerance && std::abs(rgba[i + 1] - g) <= tolerance &&
+                std::abs(rgba[i + 2] - b) <= tolerance)
+                return true;
+        return false;
+    }
+    std::array<int, 3> At(int x, int y) const {
+        const std::size_t i = 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x);
+        return {rgba[i], rgba[i + 1], rgba[i + 2]};
+    }
+};
+
+// Decodes a PNG with libpng; a file that does not decode fails the test.
+Image Decode(const fs::path& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    EXPECT_NE(png_image_begin_read_from_file(&image, path.c_str()), 0) << image.message;
+    image.format = PNG_FORMAT_RGBA;
+    Image out;
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.rgba.resize(PNG_IMAGE_SIZE(image));
+    EXPECT_NE(png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr), 0) << image.message;
+    return out;
+}
+
+std::string Contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class PlotsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tavir-plots-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir;
+};
+
+// A PDI-like curve against passes with its band, and a second curve.
+Plot PassesPlot() {
+    Plot p;
+    p.title = "Dispersity against reaction passes";
+    p.xLabel = "reaction passes";
+    p.yLabel = "PDI";
+    p.note = "48 replicas, band: +/- one standard error";
+    PlotSeries all{"all chains", {}, {}, {}}, started{"started chains", {}, {}, {}};
+    for (int i = 0; i <= 50; ++i) {
+        const double pass = 20.0 * i;
+        all.x.push_back(pass);
+        all.y.push_back(1 + 2.5 * std::exp(-pass / 200) * (1 - std::exp(-pass / 20)));
+        all.error.push_back(0.05 + 0.1 * std::exp(-pass / 300));
+        started.x.push_back(pass);
+        started.y.push_back(1.2 - 0.1 * std::exp(-pass / 100));
+        started.error.push_back(0.02);
+    }
+    p.measured = {all, started};
+    return p;
+}
+
+// A measured Flory-like distribution with the theory line; the zero
+// fractions in the tail cannot be drawn on a log scale.
+Plot DistributionPlot() {
+    Plot p;
+    p.title = "Chain-length distribution at the end";
+    p.xLabel = "chain length (beads)";
+    p.yLabel = "number fraction";
+    p.note = "total variation 0.019, noise 0.028 (95 %: 0.036): within noise";
+    PlotSeries measured{"measured", {}, {}, {}}, theory{"Flory, p = 0.7", {}, {}, {}};
+    for (int x = 1; x <= 30; ++x) {
+        const double f = 0.3 * std::pow(0.7, x - 1);
+        measured.x.push_back(x);
+        measured.y.push_back(x > 22 ? 0.0 : f * (1 + 0.1 * std::sin(x)));
+        measured.error.push_back(0.3 * f);
+        theory.x.push_back(x);
+        theory.y.push_back(f);
+    }
+    p.measured = {measured};
+    p.theory = {theory};
+    return p;
+}
+
+// A figure against a swept setting, with a theory curve.
+Plot SweepPlot() {
+    Plot p;
+    p.title = "PDI against unbonding";
+    p.xLabel = "unbonding (0 to 100)";
+    p.yLabel = "PDI";
+    PlotSeries measured{"measured", {0, 25, 50, 75, 100}, {1.40, 1.82, 1.73, 1.62, 1.55}, {0.02, 0.012, 0.005, 0.006, 0.01}};
+    PlotSeries theory{"Flory 1 + p", {0, 25, 50, 75, 100}, {1.99, 1.89, 1.70, 1.60, 1.52}, {}};
+    p.measured = {measured};
+    p.theory = {theory};
+    return p;
+}
+
+struct PlotCase {
+    const char* name;
+    std::function<void(const Plot&, const std::string&)> write;
+    std::function<Plot()> make;
+};
+
+const PlotCase plotCases[] = {
+    {"Band", WriteBandPlot, PassesPlot},
+    {"Distribution", WriteDistributionPlot, DistributionPlot},
+    {"Sweep", WriteSweepPlot, SweepPlot},
+};
+
+TEST_F(PlotsTest, PngDecodesAtTheFixedSizeInTheChosenColours) {
+    for (const PlotCase& c : plotCases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = dir / (std::string(c.name) + ".png");
+        c.write(c.make(), path.string());
+        const std::string bytes = Contents(path);
+        ASSERT_GT(bytes.size(), 33u);
+        EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+        EXPECT_EQ(bytes.substr(12, 4), "IHDR");
+        const Image image = Decode(path);
+        EXPECT_EQ(image.width, plotWidth);
+        EXPECT_EQ(image.height, plotHeight);
+        // White page, black axes and text, the first series in blue.
+        EXPECT_EQ(image.At(0, 0), (std::array<int, 3>{255, 255, 255}));
+        EXPECT_EQ(image.At(plotWidth - 1, plotHeight - 1), (std::array<int, 3>{255, 255, 255}));
+        EXPECT_TRUE(image.Has(0, 0, 0));
+        EXPECT_TRUE(image.Has(0, 114, 178, 8));
+        // PLplot's default map draws axes in pure red.
+        EXPECT_FALSE(image.Has(255, 0, 0, 40));
+    }
+}
+
+TEST_F(PlotsTest, SvgHasTheFixedSize) {
+    for (const PlotCase& c : plotCases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = dir / (std::string(c.name) + ".svg");
+        c.write(c.make(), path.string());
+        const std::string text = Contents(path);
+        EXPECT_EQ(text.rfind("<?xml", 0), 0u);
+        EXPECT_NE(text.find("<svg"), std::string::npos);
+        EXPECT_NE(text.find("width=\"" + std::to_string(plotWidth) + "pt\""), std::string::npos);
+        EXPECT_NE(text.find("height=\"" + std::to_string(plotHeight) + "pt\""), std::string::npos);
+        EXPECT_NE(text.find("</svg>"), std::string::npos);
+    }
+}
+
+TEST_F(PlotsTest, TheSamePlotGivesTheSameBytes) {
+    for (const PlotCase& c : plotCases) {
+        for (const char* extension : {".png", ".svg"}) {
+            SCOPED_TRACE(std::string(c.name) + extension);
+            const fs::path first = dir / (std::string("first") + extension);
+            const fs::path second = dir / (std::string("second") + extension);
+            c.write(c.make(), first.string());
+            c.write(c.make(), second.string());
+            EXPECT_EQ(Contents(first), Contents(second));
+        }
+    }
+}
+
+TEST_F(PlotsTest, LeavesOnlyThePlotsAndReplacesAnOldOne) {
+    const fs::path path = dir / "pdi.png";
+    std::ofstream(path) << "an older file";
+    WriteBandPlot(PassesPlot(), path.string());
+    WriteSweepPlot(SweepPlot(), (dir / "sweep.svg").string());
+    EXPECT_EQ(Files(), (std::vector<std::string>{"pdi.png", "sweep.svg"}));
+    EXPECT_EQ(Decode(path).width, plotWidth);
+}
+
+TEST_F(PlotsTest, DrawsPlotsWithoutDataOrWithGaps) {
+    Plot empty;
+    empty.title = "nothing measured";
+    WriteBandPlot(empty, (dir / "empty.png").string());
+    Plot gaps = SweepPlot();
+    gaps.measured[0].y[2] = NAN;
+    gaps.measured[0].error[3] = INFINITY;
+    WriteSweepPlot(gaps, (dir / "gaps.png").string());
+    Plot single;
+    single.measured = {{"one point", {3}, {0.5}, {0.1}}};
+    WriteDistributionPlot(single, (dir / "single.png").string());
+    for (const char* name : {"empty.png", "gaps.png", "single.png"}) EXPECT_EQ(Decode(dir / name).width, plotWidth);
+}
+
+TEST_F(PlotsTest, RefusesABadRequestWithAnException) {
+    Plot uneven = SweepPlot();
+    uneven.measured[0].y.pop_back();
+    EXPECT_THROW(WriteSweepPlot(uneven, (dir / "a.png").string()), std::invalid_argument);
+    Plot badErrors = SweepPlot();
+    badErrors.measured[0].error.pop_back();
+    EXPECT_THROW(WriteSweepPlot(badErrors, (dir / "b.png").string()), std::invalid_argument);
+    EXPECT_THROW(WriteSweepPlot(SweepPlot(), (dir / "c.jpg").string()), std::invalid_argument);
+    EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(PlotsTest, ReportsAFolderItCannotWriteTo) {
+    EXPECT_THROW(WriteBandPlot(PassesPlot(), (dir / "missing" / "pdi.png").string()), std::runtime_error);
+    if (geteuid() != 0) {  // root writes anywhere
+        const fs::path locked = dir / "locked";
+        fs::create_directory(locked);
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_THROW(WriteBandPlot(PassesPlot(), (locked / "pdi.png").string()), std::runtime_error);
+        fs::permissions(locked, fs::perms::owner_all);
+    }
+}
+
+}  // namespace
