@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libsfml-dev fonts-liberation
-  libgtest-dev libbenchmark-dev valgrind
+  libgtest-dev libbenchmark-dev valgrind libpng-dev
   xvfb xauth xdotool imagemagick x11-utils libx11-dev libxtst-dev libxres-dev
   libcli11-dev nlohmann-json3-dev libplplot-dev plplot-driver-cairo parallel jq
 )
