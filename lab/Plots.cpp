@@ -81,13 +81,16 @@ double Drawn(double y, bool logY) {
 }
 
 // Ranges holding every drawable point, band and error bar, padded by 5 %.
-// On the log scale the y range is widened to whole decades.
+// On the log scale the y range is widened to whole decades, and a theory
+// line counts only down to one decade below the lowest measured decade: a
+// law tabulated far into its tail must not squeeze the measured points into
+// the top of the plot (the line is clipped at the axis instead).
 Box RangeOf(const Plot& plot, bool logY) {
     Box box{infinity, -infinity, infinity, -infinity};
-    auto take = [&](const PlotSeries& s, bool withError) {
+    auto take = [&](const PlotSeries& s, bool withError, double floor) {
         for (std::size_t i = 0; i < s.y.size(); ++i) {
             const double y = Drawn(s.y[i], logY);
-            if (!std::isfinite(s.x[i]) || !std::isfinite(y)) continue;
+            if (!std::isfinite(s.x[i]) || !std::isfinite(y) || y < floor) continue;
             const double e = withError ? ErrorAt(s, i) : 0.0;
             box.xMin = std::min(box.xMin, s.x[i]);
             box.xMax = std::max(box.xMax, s.x[i]);
@@ -97,8 +100,9 @@ Box RangeOf(const Plot& plot, bool logY) {
             box.yMin = std::min(box.yMin, std::isfinite(low) ? low : y);
         }
     };
-    for (const PlotSeries& s : plot.measured) take(s, true);
-    for (const PlotSeries& s : plot.theory) take(s, false);
+    for (const PlotSeries& s : plot.measured) take(s, true, -infinity);
+    const double theoryFloor = logY && box.yMin <= box.yMax ? std::floor(box.yMin) - 1 : -infinity;
+    for (const PlotSeries& s : plot.theory) take(s, false, theoryFloor);
     if (!(box.xMin <= box.xMax)) box = {0, 1, logY ? -1.0 : 0.0, logY ? 0.0 : 1.0};
 
     auto pad = [](double& low, double& high) {
