@@ -37,10 +37,6 @@ constexpr double bandOpacity = 0.25;
 
 enum class Style { Band, Points };
 
-struct Box {
-    double xMin, xMax, yMin, yMax;
-};
-
 std::string PlplotText(const std::string& text) {
     // '#' starts PLplot's text escapes; a literal one is written twice.
     std::string out;
@@ -80,46 +76,13 @@ double Drawn(double y, bool logY) {
     return y > 0 ? std::log10(y) : nan;
 }
 
-// Ranges holding every drawable point, band and error bar, padded by 5 %.
-// On the log scale the y range is widened to whole decades, and a theory
-// line counts only down to one decade below the lowest measured decade: a
-// law tabulated far into its tail must not squeeze the measured points into
-// the top of the plot (the line is clipped at the axis instead).
-Box RangeOf(const Plot& plot, bool logY) {
-    Box box{infinity, -infinity, infinity, -infinity};
-    auto take = [&](const PlotSeries& s, bool withError, double floor) {
-        for (std::size_t i = 0; i < s.y.size(); ++i) {
-            const double y = Drawn(s.y[i], logY);
-            if (!std::isfinite(s.x[i]) || !std::isfinite(y) || y < floor) continue;
-            const double e = withError ? ErrorAt(s, i) : 0.0;
-            box.xMin = std::min(box.xMin, s.x[i]);
-            box.xMax = std::max(box.xMax, s.x[i]);
-            const double high = Drawn(s.y[i] + e, logY);
-            const double low = Drawn(s.y[i] - e, logY);
-            box.yMax = std::max(box.yMax, high);
-            box.yMin = std::min(box.yMin, std::isfinite(low) ? low : y);
-        }
-    };
-    for (const PlotSeries& s : plot.measured) take(s, true, -infinity);
-    const double theoryFloor = logY && box.yMin <= box.yMax ? std::floor(box.yMin) - 1 : -infinity;
-    for (const PlotSeries& s : plot.theory) take(s, false, theoryFloor);
-    if (!(box.xMin <= box.xMax)) box = {0, 1, logY ? -1.0 : 0.0, logY ? 0.0 : 1.0};
-
-    auto pad = [](double& low, double& high) {
-        const double span = high - low;
-        const double margin = span > 0 ? 0.05 * span : std::max(0.5, 0.1 * std::fabs(low));
-        low -= margin;
-        high += margin;
-    };
-    pad(box.xMin, box.xMax);
-    if (logY) {
-        box.yMin = std::floor(box.yMin);
-        box.yMax = std::ceil(box.yMax);
-        if (box.yMax <= box.yMin) box.yMax = box.yMin + 1;
-    } else {
-        pad(box.yMin, box.yMax);
-    }
-    return box;
+double LowestShownDecade(const Plot& plot) {
+    double lowest = infinity;
+    for (const PlotSeries& s : plot.measured)
+        for (std::size_t i = 0; i < s.y.size(); ++i)
+            if (std::isfinite(s.x[i]) && std::isfinite(Drawn(s.y[i], true)))
+                lowest = std::min(lowest, Drawn(s.y[i], true));
+    return std::isfinite(lowest) ? std::floor(lowest) - 1 : -infinity;
 }
 
 void SetColour(plstream& pls, int index, Rgb c, double alpha = 1.0) { pls.scol0a(index, c.r, c.g, c.b, alpha); }
@@ -131,7 +94,7 @@ struct DrawnPoints {
     std::vector<double> x, y, low, high;
 };
 
-DrawnPoints PointsOf(const PlotSeries& s, const Box& box, bool logY) {
+DrawnPoints PointsOf(const PlotSeries& s, const PlotRange& box, bool logY) {
     DrawnPoints p;
     for (std::size_t i = 0; i < s.y.size(); ++i) {
         const double y = Drawn(s.y[i], logY);
@@ -142,7 +105,7 @@ DrawnPoints PointsOf(const PlotSeries& s, const Box& box, bool logY) {
         p.x.push_back(s.x[i]);
         p.y.push_back(y);
         p.high.push_back(high);
-        p.low.push_back(std::isfinite(low) ? low : box.yMin);  // clipped at the axis
+        p.low.push_back(std::isfinite(low) ? std::max(low, box.yMin) : box.yMin);  // clipped at the axis
     }
     return p;
 }
@@ -218,7 +181,7 @@ void DrawLegend(plstream& pls, const Plot& plot, Style style) {
 }
 
 void Draw(plstream& pls, const Plot& plot, Style style, bool logY) {
-    const Box box = RangeOf(plot, logY);
+    const PlotRange box = RangeOf(plot, logY);
 
     pls.adv(0);
     pls.vpor(0.10, 0.96, 0.11, 0.80);
@@ -323,3 +286,41 @@ void WriteDistributionPlot(const Plot& plot, const std::string& path) {
 }
 
 void WriteSweepPlot(const Plot& plot, const std::string& path) { WritePlot(plot, path, Style::Points, false); }
+
+PlotRange RangeOf(const Plot& plot, bool logY) {
+    const double lowestShown = logY ? LowestShownDecade(plot) : -infinity;
+    PlotRange box{infinity, -infinity, infinity, -infinity};
+    auto take = [&](const PlotSeries& s, bool withError) {
+        for (std::size_t i = 0; i < s.y.size(); ++i) {
+            const double y = Drawn(s.y[i], logY);
+            if (!std::isfinite(s.x[i]) || !std::isfinite(y) || y < lowestShown) continue;
+            const double e = withError ? ErrorAt(s, i) : 0.0;
+            box.xMin = std::min(box.xMin, s.x[i]);
+            box.xMax = std::max(box.xMax, s.x[i]);
+            const double high = Drawn(s.y[i] + e, logY);
+            const double low = Drawn(s.y[i] - e, logY);
+            box.yMax = std::max(box.yMax, high);
+            box.yMin = std::min(box.yMin, std::isfinite(low) ? low : y);
+        }
+    };
+    for (const PlotSeries& s : plot.measured) take(s, true);
+    for (const PlotSeries& s : plot.theory) take(s, false);
+    if (!(box.xMin <= box.xMax)) return {0, 1, logY ? -1.0 : 0.0, logY ? 0.0 : 1.0};
+
+    auto pad = [](double& low, double& high) {
+        const double span = high - low;
+        const double margin = span > 0 ? 0.05 * span : std::max(0.5, 0.1 * std::fabs(low));
+        low -= margin;
+        high += margin;
+    };
+    pad(box.xMin, box.xMax);
+    if (logY) {
+        // A twentieth of a decade of room, so that a point on a decade is not
+        // drawn on the axis, then out to whole decades.
+        box.yMin = std::max(std::floor(box.yMin - 0.05), lowestShown);
+        box.yMax = std::ceil(box.yMax + 0.05);
+    } else {
+        pad(box.yMin, box.yMax);
+    }
+    return box;
+}

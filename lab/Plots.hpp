@@ -41,6 +41,20 @@ struct Plot {
 // the file cannot be written. Points that are not finite are left out; on the
 // log-scale distribution, so are fractions <= 0 (with their error bars
 // clipped at the axis).
+// The axes' ranges a plot is drawn with: every finite point, band and error
+// bar, with 5 % of room on each side. On the log scale (logY) yMin and yMax
+// are powers of ten, given by their exponents: the range runs out to whole
+// decades, and at most one decade below the decade of the lowest measured
+// point, so that an error bar reaching down to nearly 0 (a length seen in one
+// replica only) or a law tabulated far into its tail does not squeeze the
+// points into the top of the plot; such bars and lines are clipped at the
+// axis. Without drawable points the range is [0, 1] x [0, 1] (log: 10^-1 to
+// 10^0).
+struct PlotRange {
+    double xMin, xMax, yMin, yMax;
+};
+PlotRange RangeOf(const Plot& plot, bool logY);
+
 void WriteBandPlot(const Plot& plot, const std::string& path);
 void WriteDistributionPlot(const Plot& plot, const std::string& path);
 void WriteSweepPlot(const Plot& plot, const std::string& path);

@@ -17,8 +17,10 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 
+#include "CaseName.hpp"
 #include "Plots.hpp"
 
 namespace fs = std::filesystem;
@@ -135,6 +137,70 @@ Plot SweepPlot() {
     p.theory = {theory};
     return p;
 }
+
+struct RangeCase {
+    const char* name;
+    bool logY;
+    Plot plot;
+    PlotRange expected;  // on the log scale, y as exponents of ten
+};
+
+class PlotRangeTest : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(PlotRangeTest, HoldsThePointsWithRoomAndNoMore) {
+    const RangeCase& c = GetParam();
+    const PlotRange r = RangeOf(c.plot, c.logY);
+    EXPECT_NEAR(r.xMin, c.expected.xMin, 1e-12);
+    EXPECT_NEAR(r.xMax, c.expected.xMax, 1e-12);
+    EXPECT_NEAR(r.yMin, c.expected.yMin, 1e-12);
+    EXPECT_NEAR(r.yMax, c.expected.yMax, 1e-12);
+}
+
+Plot Points(std::vector<PlotSeries> measured, std::vector<PlotSeries> theory = {}) {
+    Plot p;
+    p.measured = std::move(measured);
+    p.theory = std::move(theory);
+    return p;
+}
+
+PlotSeries TenToMinus(int last) {
+    PlotSeries s{"10^-x", {}, {}, {}};
+    for (int x = 0; x <= last; ++x) {
+        s.x.push_back(x);
+        s.y.push_back(std::pow(10.0, -x));
+    }
+    return s;
+}
+
+const double nan = std::nan("");
+const double inf = std::numeric_limits<double>::infinity();
+
+// Linear: 5 % of the span on each side. Log: a twentieth of a decade of room,
+// out to whole decades, and no lower than a decade under the lowest point's.
+INSTANTIATE_TEST_SUITE_P(
+    Plots, PlotRangeTest,
+    ::testing::Values(
+        RangeCase{"LinearPoints", false, Points({{"", {0, 10}, {1, 3}, {}}}), {-0.5, 10.5, 0.9, 3.1}},
+        RangeCase{"LinearErrorBars", false, Points({{"", {0, 10}, {1, 3}, {1, 0}}}), {-0.5, 10.5, -0.15, 3.15}},
+        RangeCase{"LinearTheoryWider", false, Points({{"", {0, 10}, {1, 3}, {}}}, {{"", {0, 20}, {0, 5}, {}}}),
+                  {-1, 21, -0.25, 5.25}},
+        // No span: half a unit of room (or a tenth of the value, if larger).
+        RangeCase{"LinearSinglePoint", false, Points({{"", {3}, {0.5}, {}}}), {2.5, 3.5, 0, 1}},
+        RangeCase{"LinearNonFiniteLeftOut", false, Points({{"", {0, 5, inf, 10}, {1, nan, 7, 3}, {0, 0, 0, nan}}}),
+                  {-0.5, 10.5, 0.9, 3.1}},
+        RangeCase{"NothingToDraw", false, Points({{"", {1}, {nan}, {}}}), {0, 1, 0, 1}},
+        // log10 0.3 = -0.52, log10 0.003 = -2.52
+        RangeCase{"LogDecades", true, Points({{"", {1, 3}, {0.3, 0.003}, {}}}), {0.9, 3.1, -3, 0}},
+        RangeCase{"LogPointOnADecade", true, Points({{"", {1, 2}, {1, 0.01}, {}}}), {0.95, 2.05, -3, 1}},
+        // A bar down to 3e-18 stops a decade under the point's decade.
+        RangeCase{"LogBarToNearlyZero", true, Points({{"", {1, 3}, {0.3, 0.003}, {0, 0.003 * (1 - 1e-15)}}}),
+                  {0.9, 3.1, -4, 0}},
+        // The law's points under 10^-3 neither widen x nor lower y.
+        RangeCase{"LogTheoryTail", true, Points({{"", {0, 2}, {1, 0.01}, {}}}, {TenToMinus(12)}),
+                  {-0.15, 3.15, -3, 1}},
+        RangeCase{"LogZeroFractionLeftOut", true, Points({{"", {1, 2, 3}, {0.1, 0, 0.01}, {}}}), {0.9, 3.1, -3, 0}},
+        RangeCase{"LogNothingToDraw", true, Points({{"", {1, 2}, {0, -1}, {}}}), {0, 1, -1, 0}}),
+    CaseName());
 
 struct PlotCase {
     const char* name;
