@@ -84,6 +84,35 @@ TEST(NoiseFloor, MatchesTheBinomialLawForTwoEqualLengths) {
     EXPECT_NEAR(floor100.mean, 0.0398, 0.003);
 }
 
+struct MeasuredNoiseCase {
+    const char* name;
+    Theory theory;
+    long chains;
+    double mean, level95;  // measured independently for the science notes
+};
+
+class NoiseFloorOfARun : public ::testing::TestWithParam<MeasuredNoiseCase> {};
+
+TEST_P(NoiseFloorOfARun, MatchesTheFiguresMeasuredForTheModels) {
+    const MeasuredNoiseCase& c = GetParam();
+    const NoiseFloor f = NoiseFloorOf(NumberFractions(c.theory, SupportEnd(c.theory)), c.chains, 11);
+    // Over 200 draws the mean has a standard error of about 0.0007.
+    EXPECT_NEAR(f.mean, c.mean, 0.003);
+    if (c.level95 > 0) {
+        EXPECT_NEAR(f.level95, c.level95, 0.005);
+    }
+}
+
+// The living run with 30 initiators (48 replicas, 1440 chains of mean
+// length 10): noise 0.039, 95 % level 0.051. The run with 50 initiators and
+// termination (48 replicas, 2400 chains, X_n 4.89): noise 0.028.
+INSTANTIATE_TEST_SUITE_P(
+    Runs, NoiseFloorOfARun,
+    ::testing::Values(MeasuredNoiseCase{"LivingThirtyInitiators", PoissonTheory(9, ""), 1440, 0.039, 0.051},
+                      MeasuredNoiseCase{"TerminatingFiftyInitiators", GeometricFromTwoFromMeanLength(4.89, ""), 2400,
+                                        0.028, 0}),
+    CaseName());
+
 TEST(NoiseFloor, ShrinksAsTheSampleGrows) {
     // The distance of a sample to its law falls as 1/sqrt(n): four times
     // the sample, half the noise.
