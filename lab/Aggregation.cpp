@@ -1,5 +1,7 @@
 #include "Aggregation.hpp"
 
+#include "ChainLengthFigures.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -89,18 +91,30 @@ Aggregate AggregateReplicas(const LabModel& model, const LabSettings& settings,
     for (double target : settings.snapshotAt) {
         SnapshotEstimate se;
         se.target = target;
-        std::vector<double> passes, conversions;
-        std::vector<std::vector<long>> histograms;
+        std::vector<double> passes, conversions, xn, xw, pdi;
+        std::vector<std::vector<long>> histograms, chosen;
         for (const ReplicaResult& r : results)
             for (const Snapshot& s : r.snapshots)
                 if (s.target == target) {
                     passes.push_back(static_cast<double>(s.pass));
                     conversions.push_back(s.conversion);
                     histograms.push_back(s.lengthCounts);
+                    chosen.push_back(ChainsFrom(s.lengthCounts, minLength));
+                    const ChainLengthFigures f = FiguresOfLengths(s.lengthCounts, minLength);
+                    xn.push_back(f.numberAverage);
+                    xw.push_back(f.weightAverage);
+                    pdi.push_back(f.dispersity);
+                    if (se.pooledTheoryCounts.size() < chosen.back().size())
+                        se.pooledTheoryCounts.resize(chosen.back().size(), 0);
+                    for (size_t x = 0; x < chosen.back().size(); ++x) se.pooledTheoryCounts[x] += chosen.back()[x];
                 }
         se.pass = EstimateOf(passes);
         se.conversion = EstimateOf(conversions);
         se.distribution = DistributionOf(histograms);
+        se.theoryChains = DistributionOf(chosen);
+        se.xn = EstimateOf(xn);
+        se.xw = EstimateOf(xw);
+        se.pdi = EstimateOf(pdi);
         a.snapshots.push_back(se);
     }
     return a;

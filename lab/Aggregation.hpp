@@ -32,6 +32,9 @@ struct SnapshotEstimate {
     Estimate pass;
     Estimate conversion;
     DistributionEstimate distribution;  // over the replicas that reached it
+    DistributionEstimate theoryChains;  // the chains the model's theory describes
+    std::vector<long> pooledTheoryCounts;
+    Estimate xn, xw, pdi;               // of the theory's chains, per replica
 };
 
 // What a setting's replicas give together. A pure function of the settings

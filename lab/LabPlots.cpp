@@ -1,3 +1,98 @@
 #include "LabPlots.hpp"
 
-void WriteSettingPlots(const std::string&, const LabModel&, const LabSettings&, const Aggregate&) {}
+#include <filesystem>
+#include <sstream>
+
+#include "LabVersion.hpp"
+#include "Plots.hpp"
+
+namespace {
+
+// The figure against passes, with its standard errors; empty if the model
+// has no such figure.
+PlotSeries SeriesOf(const Aggregate& aggregate, const std::string& figure, const std::string& label) {
+    PlotSeries s;
+    s.label = label;
+    const int index = FigureIndex(aggregate, figure);
+    if (index < 0) return s;
+    for (const SeriesRow& row : aggregate.series) {
+        const Estimate& e = row.figures[static_cast<size_t>(index)];
+        s.x.push_back(static_cast<double>(row.pass));
+        s.y.push_back(e.mean);
+        s.error.push_back(e.standardError);
+    }
+    return s;
+}
+
+void AddIfPresent(std::vector<PlotSeries>& list, PlotSeries s) {
+    if (!s.x.empty()) list.push_back(std::move(s));
+}
+
+std::string Note(const LabModel& model, const LabSettings& settings, const Aggregate& aggregate) {
+    std::ostringstream note;
+    note << model.programName << ", " << settings.beads << " beads, " << aggregate.replicas << " replicas, seed "
+         << settings.seed << ", " << labVersion;
+    if (!aggregate.complete) note << ", INCOMPLETE";
+    return note.str();
+}
+
+}  // namespace
+
+void WriteSettingPlots(const std::string& dir, const LabModel& model, const LabSettings& settings,
+                       const Aggregate& aggregate) {
+    if (settings.plots.empty() || aggregate.replicas == 0) return;
+    const std::string note = Note(model, settings, aggregate);
+    const bool chains = FigureIndex(aggregate, "started_pdi") >= 0;
+
+    Plot conversion;
+    conversion.title = "Conversion, +/- one standard error";
+    conversion.xLabel = "reaction passes";
+    conversion.yLabel = "conversion";
+    conversion.note = note;
+    AddIfPresent(conversion.measured, SeriesOf(aggregate, "conversion", chains ? "as the panel shows it" : "p"));
+    AddIfPresent(conversion.measured, SeriesOf(aggregate, "monomer_conversion", "monomers"));
+
+    Plot pdi;
+    pdi.title = "Dispersity, +/- one standard error";
+    pdi.xLabel = "reaction passes";
+    pdi.yLabel = "PDI = X_w / X_n";
+    pdi.note = conversion.note;
+    AddIfPresent(pdi.measured, SeriesOf(aggregate, "pdi", chains ? "all chains, as the panel counts them" : "molecules"));
+    AddIfPresent(pdi.measured, SeriesOf(aggregate, "started_pdi", "started chains"));
+
+    // The chains the theory describes, against the theory.
+    const int minLength = model.TheoryMinLength(settings);
+    const DistributionEstimate& measured = minLength > 1 ? aggregate.finalTheoryChains : aggregate.finalDistribution;
+    Plot distribution;
+    distribution.title = "Chain-length distribution at the end";
+    distribution.xLabel = "length (beads)";
+    distribution.yLabel = "number fraction";
+    distribution.note = note;
+    PlotSeries points;
+    points.label = minLength > 1 ? "measured, started chains" : "measured";
+    for (const DistributionRow& row : measured.rows) {
+        if (row.length < minLength) continue;
+        points.x.push_back(row.length);
+        points.y.push_back(row.numberFraction.mean);
+        points.error.push_back(row.numberFraction.standardError);
+    }
+    distribution.measured.push_back(points);
+    const int maxLength = measured.rows.empty() ? 0 : measured.rows.back().length;
+    const std::vector<double> theory = model.TheoryNumberFractions(settings, aggregate, maxLength);
+    if (!theory.empty()) {
+        PlotSeries line;
+        line.label = "theory";
+        for (int x = minLength; x <= maxLength && static_cast<size_t>(x) < theory.size(); ++x) {
+            line.x.push_back(x);
+            line.y.push_back(theory[static_cast<size_t>(x)]);
+        }
+        distribution.theory.push_back(line);
+    }
+
+    const std::filesystem::path folder(dir);
+    for (const std::string& format : settings.plots) {
+        WriteBandPlot(conversion, (folder / ("conversion." + format)).string());
+        WriteBandPlot(pdi, (folder / ("pdi." + format)).string());
+        WriteDistributionPlot(distribution, (folder / ("distribution." + format)).string());
+    }
+}

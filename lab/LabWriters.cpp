@@ -1,5 +1,6 @@
 #include "LabWriters.hpp"
 
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -17,7 +18,29 @@ nlohmann::json EstimateJson(const Estimate& e) {
     return {{"mean", NumberToJson(e.mean)}, {"standard_error", NumberToJson(e.standardError)}, {"count", e.count}};
 }
 
+// The aggregate as it stood at a snapshot, for the distribution writer and
+// the theory: its distributions, and no final figures.
+Aggregate AtSnapshot(const Aggregate& aggregate, const SnapshotEstimate& snapshot) {
+    Aggregate a;
+    a.figureNames = aggregate.figureNames;
+    a.finalFigures.assign(aggregate.figureNames.size(), Estimate{});
+    for (Estimate& e : a.finalFigures) e.mean = e.standardError = std::nan("");
+    a.finalDistribution = snapshot.distribution;
+    a.finalTheoryChains = snapshot.theoryChains;
+    a.pooledTheoryCounts = snapshot.pooledTheoryCounts;
+    a.replicas = snapshot.distribution.replicas;
+    a.completeReplicas = aggregate.completeReplicas;
+    a.complete = aggregate.complete;
+    return a;
+}
+
 }  // namespace
+
+std::string SnapshotFileName(double target) {
+    std::ostringstream name;
+    name << "distribution_at_" << target << ".csv";
+    return name.str();
+}
 
 std::string SeriesCsv(const LabModel& model, const LabSettings&, const std::vector<ReplicaResult>& results) {
     std::ostringstream out;
@@ -81,11 +104,18 @@ nlohmann::json SummaryJson(const LabModel& model, const LabSettings& settings, c
         finals[aggregate.figureNames[f]] = EstimateJson(aggregate.finalFigures[f]);
     j["final"] = finals;
     nlohmann::json snapshots = nlohmann::json::array();
-    for (const SnapshotEstimate& s : aggregate.snapshots)
+    for (const SnapshotEstimate& s : aggregate.snapshots) {
+        const Aggregate then = AtSnapshot(aggregate, s);
         snapshots.push_back({{"target", s.target},
+                             {"file", SnapshotFileName(s.target)},
                              {"replicas_reached", s.pass.count},
                              {"pass", EstimateJson(s.pass)},
-                             {"conversion", EstimateJson(s.conversion)}});
+                             {"conversion", EstimateJson(s.conversion)},
+                             {"xn", EstimateJson(s.xn)},
+                             {"xw", EstimateJson(s.xw)},
+                             {"pdi", EstimateJson(s.pdi)},
+                             {"theory", model.CompareWithTheory(settings, then)}});
+    }
     j["snapshots"] = snapshots;
     j["theory"] = model.CompareWithTheory(settings, aggregate);
     return j;
@@ -98,6 +128,9 @@ Aggregate WriteSettingOutputs(const std::string& dir, const LabModel& model, con
     WriteFileAtomically((folder / "series.csv").string(), SeriesCsv(model, settings, results));
     WriteFileAtomically((folder / "distribution.csv").string(), DistributionCsv(model, settings, aggregate));
     WriteFileAtomically((folder / "summary.json").string(), SummaryJson(model, settings, aggregate).dump(2) + "\n");
+    for (const SnapshotEstimate& s : aggregate.snapshots)
+        WriteFileAtomically((folder / SnapshotFileName(s.target)).string(),
+                            DistributionCsv(model, settings, AtSnapshot(aggregate, s)));
     WriteSettingPlots(dir, model, settings, aggregate);
     return aggregate;
 }

@@ -10,13 +10,18 @@
 #include "LabSettings.hpp"
 #include "ReplicaResult.hpp"
 
-// The files of one setting's folder, each written atomically. Every file is a
+// The files of one setting's folder (series.csv, distribution.csv, one
+// distribution file per snapshot, summary.json and the plots), each written atomically. Every file is a
 // pure function of the settings and the replica results, so two runs with the
 // same options write the same bytes.
 
 std::string SeriesCsv(const LabModel& model, const LabSettings& settings, const std::vector<ReplicaResult>& results);
 std::string DistributionCsv(const LabModel& model, const LabSettings& settings, const Aggregate& aggregate);
 nlohmann::json SummaryJson(const LabModel& model, const LabSettings& settings, const Aggregate& aggregate);
+
+// "distribution_at_0.5.csv": the distribution when the conversion first
+// reached `target`.
+std::string SnapshotFileName(double target);
 
 // Aggregates `results` (sorted by replica index) and writes series.csv,
 // distribution.csv, summary.json and the plots into dir. Returns the
