@@ -131,6 +131,21 @@ for f in series.csv distribution.csv summary.json; do
   cmp -s "$work/s1/$f" "$work/s2/$f" || fail "step growth $f differs between two runs with the same seed"
 done
 
+# --- Plots in both formats, and a distribution file per snapshot.
+"$chain" --beads 60 --initiators 6 --energy 0 --termination 50 --passes 30 --replicas 2 --snapshot-at 0.3 \
+  --plots png,svg --quiet --out "$work/plots" || fail "run with plots failed"
+for name in conversion pdi distribution; do
+  size=$(identify -format '%wx%h' "$work/plots/$name.png" 2>/dev/null)
+  [[ "$size" == 800x600 ]] || fail "$name.png does not decode as 800x600 (got '$size')"
+  grep -q "<svg" "$work/plots/$name.svg" 2>/dev/null || fail "$name.svg is not SVG"
+done
+[[ -f "$work/plots/distribution_at_0.3.csv" ]] || fail "no distribution file for the snapshot at 0.3"
+jq -e '.snapshots[0].target == 0.3 and .snapshots[0].file == "distribution_at_0.3.csv"' "$work/plots/summary.json" \
+  >/dev/null || fail "summary.json does not list the snapshot"
+jq -e '.theory.law.law == "geometric from 2" and (.theory.distance.verdict | type == "string")' \
+  "$work/plots/summary.json" >/dev/null || fail "summary.json lacks the theory comparison"
+head -1 "$work/plots/distribution.csv" | grep -q theory_number_fraction || fail "distribution.csv lacks the theory column"
+
 # --- Interrupted: SIGINT stops at the next pass; only complete files remain,
 # and the summary says the run is incomplete.
 "$step" --beads 300 --passes 1000000 --replicas 4 --plots none --quiet --out "$work/stopped" 2>"$work/err" &
