@@ -74,7 +74,12 @@ void WriteSettingPlots(const std::string& dir, const LabModel& model, const LabS
         if (row.length < minLength) continue;
         points.x.push_back(row.length);
         points.y.push_back(row.numberFraction.mean);
-        points.error.push_back(row.numberFraction.standardError);
+        // A length seen in one replica only has a standard error equal to its
+        // mean; rounding can leave the lower end of its bar just above 0,
+        // which a log scale would stretch its axis down to. It is 0.
+        double error = row.numberFraction.standardError;
+        if (row.numberFraction.mean - error <= 1e-9 * row.numberFraction.mean) error = row.numberFraction.mean;
+        points.error.push_back(error);
     }
     distribution.measured.push_back(points);
     const int maxLength = measured.rows.empty() ? 0 : measured.rows.back().length;
