@@ -14,10 +14,8 @@ chain=$!
 "$bin/step_growth_lab" --unbonding 50 --passes 500 --replicas 16 --out "$work/step"
 wait "$chain"
 mkdir -p "$root/docs/lab"
-for plot in conversion pdi distribution; do
-  cp "$work/chain/$plot.png" "$root/docs/lab/chain_growth_$plot.png"
-  cp "$work/step/$plot.png" "$root/docs/lab/step_growth_$plot.png"
-done
+for plot in pdi distribution; do cp "$work/chain/$plot.png" "$root/docs/lab/chain_growth_$plot.png"; done
+for plot in conversion distribution; do cp "$work/step/$plot.png" "$root/docs/lab/step_growth_$plot.png"; done
 cp "$work/chain/summary.json" "$root/docs/lab/chain_growth_summary.json"
 cp "$work/step/summary.json" "$root/docs/lab/step_growth_summary.json"
 echo "lab_docs: wrote $root/docs/lab"
