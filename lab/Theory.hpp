@@ -56,7 +56,7 @@ Theory PoissonTheory(double nu, const std::string& source);                // nu
 Theory MultinomialTheory(long chains, long monomers, const std::string& source);  // chains >= 1, monomers >= 0
 
 // The same laws with the shape parameter set from a measured number-average
-// length X_n (which the law then reproduces exactly):
+// length X_n (which the law then reproduces, up to rounding):
 //   Flory:     p = 1 - 1/X_n            (X_n >= 1)
 //   geometric: alpha = (X_n-2)/(X_n-1)  (X_n >= 2)
 //   Poisson:   nu = X_n - 1             (X_n >= 1)
