@@ -34,6 +34,12 @@ Aggregate AtSnapshot(const Aggregate& aggregate, const SnapshotEstimate& snapsho
     return a;
 }
 
+// The first line of every CSV file: the run's identity (program, version,
+// seed and settings) as one line of JSON after "# ".
+std::string IdentityLine(const LabModel& model, const LabSettings& settings) {
+    return "# " + RunIdentity(model, settings).dump() + "\n";
+}
+
 }  // namespace
 
 std::string SnapshotFileName(double target) {
@@ -42,8 +48,9 @@ std::string SnapshotFileName(double target) {
     return name.str();
 }
 
-std::string SeriesCsv(const LabModel& model, const LabSettings&, const std::vector<ReplicaResult>& results) {
+std::string SeriesCsv(const LabModel& model, const LabSettings& settings, const std::vector<ReplicaResult>& results) {
     std::ostringstream out;
+    out << IdentityLine(model, settings);
     out << "replica,pass";
     for (const std::string& name : model.figureNames) out << ',' << name;
     out << '\n';
@@ -66,6 +73,7 @@ std::string DistributionCsv(const LabModel& model, const LabSettings& settings, 
     const int minLength = model.TheoryMinLength(settings);
     const bool subset = minLength > 1;
     std::ostringstream out;
+    out << IdentityLine(model, settings);
     out << "length,count_mean,count_se,number_fraction_mean,number_fraction_se,weight_fraction_mean,"
            "weight_fraction_se";
     if (subset)

@@ -10,6 +10,9 @@
 #include "LabSettings.hpp"
 #include "ReplicaResult.hpp"
 
+// Each CSV file starts with one comment line, "# " and the run's identity
+// (program, version, seed, settings) as JSON; then a header line.
+//
 // The files of one setting's folder (series.csv, distribution.csv, one
 // distribution file per snapshot, summary.json and the plots), each written atomically. Every file is a
 // pure function of the settings and the replica results, so two runs with the

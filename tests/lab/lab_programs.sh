@@ -144,7 +144,11 @@ jq -e '.snapshots[0].target == 0.3 and .snapshots[0].file == "distribution_at_0.
   >/dev/null || fail "summary.json does not list the snapshot"
 jq -e '.theory.law.law == "geometric from 2" and (.theory.distance.verdict | type == "string")' \
   "$work/plots/summary.json" >/dev/null || fail "summary.json lacks the theory comparison"
-head -1 "$work/plots/distribution.csv" | grep -q theory_number_fraction || fail "distribution.csv lacks the theory column"
+sed -n 2p "$work/plots/distribution.csv" | grep -q theory_number_fraction || fail "distribution.csv lacks the theory column"
+for f in series.csv distribution.csv distribution_at_0.3.csv; do
+  head -1 "$work/plots/$f" | sed 's/^# //' | jq -e '.seed == 1 and .settings.beads == 60 and (.version | length > 0)' >/dev/null ||
+    fail "$f does not start with the run's seed, settings and version"
+done
 
 # --- Interrupted: SIGINT stops at the next pass; only complete files remain,
 # and the summary says the run is incomplete.
@@ -167,7 +171,7 @@ for f in $(data_files "$work/stopped"); do
 done
 jq -e '.result.complete == false and .result.passes > 0' "$work/stopped/replicas/r00000.json" >/dev/null ||
   fail "the stopped replica's file does not say it is incomplete"
-[[ $(wc -l <"$work/stopped/series.csv") -ge 2 ]] || fail "interrupted series.csv has no samples"
+[[ $(grep -vc '^#' "$work/stopped/series.csv") -ge 2 ]] || fail "interrupted series.csv has no samples"
 
 if [[ $failures -ne 0 ]]; then
   echo "$failures failure(s)"
