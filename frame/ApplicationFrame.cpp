@@ -7,6 +7,7 @@
 #include <SFML/Window/Mouse.hpp>
 
 #include "ApplicationGlobals.hpp"
+#include "DisplayConnection.hpp"
 #include "Panning.hpp"
 #include "ProgramHooks.hpp"
 #include "ResourceFiles.hpp"
@@ -15,6 +16,8 @@
 #include "StepSchedule.hpp"
 
 namespace {
+
+constexpr int noWindowStatus = 3;
 
 void HandleEvents(sf::RenderWindow& window) {
     sf::Event event;
@@ -40,11 +43,12 @@ int RunApplication(const Program& which) {
     sf::err().rdbuf(nullptr);
 
     // --- Initialisation
+    if (!DisplayReachable()) return noWindowStatus;
     sf::RenderWindow window(
         sf::VideoMode(static_cast<unsigned int>(WindowX), static_cast<unsigned int>(WindowY), 32),
         program.title, sf::Style::Default);
     // A window that never opened is a failed start, not a close.
-    if (!window.isOpen()) return 1;
+    if (!window.isOpen()) return noWindowStatus;
     window.setFramerateLimit(30);
     sf::Image icon;
     const std::string iconFile = resourcePath() + "icon.png";
