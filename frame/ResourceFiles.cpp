@@ -1,6 +1,7 @@
 #include "ResourceFiles.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
@@ -30,11 +31,22 @@ std::uint32_t BigEndian(const std::vector<unsigned char>& bytes, std::size_t at,
 }  // namespace
 
 bool PngFileIsWhole(const std::string& path) {
+    static const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     // An empty IEND chunk: length 0, type "IEND", and its fixed CRC.
     static const unsigned char end[] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
     const std::vector<unsigned char> bytes = ReadAll(path);
-    if (bytes.size() < sizeof end) return false;
-    return std::equal(std::begin(end), std::end(end), bytes.end() - sizeof end);
+    if (bytes.size() < sizeof signature || !std::equal(std::begin(signature), std::end(signature), bytes.begin()))
+        return false;
+    // Chunk by chunk (length, type, data, CRC) up to the IEND chunk; what
+    // follows it is not part of the image.
+    std::size_t at = sizeof signature;
+    while (at + 12 <= bytes.size()) {
+        if (std::equal(bytes.begin() + static_cast<std::ptrdiff_t>(at) + 4,
+                       bytes.begin() + static_cast<std::ptrdiff_t>(at) + 8, end + 4))
+            return std::equal(std::begin(end), std::end(end), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+        at += 12 + static_cast<std::uint64_t>(BigEndian(bytes, at, 4));
+    }
+    return false;
 }
 
 bool FontFileIsWhole(const std::string& path) {

@@ -7,7 +7,8 @@
 // chunk, and the font engine reads a font's tables only when it needs them.
 //
 //   file            whole when
-//   PNG image       it ends with the IEND chunk
+//   PNG image       its chunks lead to a complete IEND chunk (bytes after
+//                   it are not part of the image, and do not matter)
 //   TrueType font   every table of its table directory lies within the file
 bool PngFileIsWhole(const std::string& path);
 bool FontFileIsWhole(const std::string& path);

@@ -2,6 +2,7 @@
 // hand-made ones cut at the places that matter.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -23,6 +24,14 @@ Bytes CutBy(Bytes bytes, std::size_t n) {
     bytes.resize(bytes.size() - n);
     return bytes;
 }
+
+Bytes Joined(Bytes bytes, const Bytes& more) {
+    bytes.insert(bytes.end(), more.begin(), more.end());
+    return bytes;
+}
+
+// An empty IEND chunk, as every PNG file ends.
+const Bytes closingChunk = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
 
 void PutBigEndian(Bytes& bytes, std::size_t at, unsigned value, int width) {
     for (int i = width - 1; i >= 0; --i, value >>= 8) bytes[at + i] = static_cast<unsigned char>(value);
@@ -56,6 +65,13 @@ std::vector<WholeFileCase> Cases() {
         {"RealIcon", false, icon, true},
         {"IconWithoutLastByte", false, CutBy(icon, 1), false},
         {"IconWithoutClosingChunk", false, CutBy(icon, 12), false},
+        {"IconWithBytesAfterClosingChunk", false, Joined(icon, {'m', 'o', 'r', 'e', 0, 1, 2}), true},
+        {"IconWithClosingChunkTwice", false, Joined(icon, closingChunk), true},
+        {"IconWithBadClosingCheck", false, Joined(CutBy(icon, 1), {0}), false},
+        {"IconCutInsideImageDataThenClosingChunk", false,
+         Joined(Bytes(icon.begin(), icon.begin() + static_cast<std::ptrdiff_t>(icon.size() / 2)), closingChunk), false},
+        {"TextEndingInClosingChunk", false, Joined({'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'}, closingChunk),
+         false},
         {"EmptyImage", false, {}, false},
         {"RealFont", true, font, true},
         {"FontWithoutLastByte", true, CutBy(font, 1), false},
