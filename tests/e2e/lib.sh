@@ -7,8 +7,15 @@
 #   TOOLS_DIR  holds e2e_screen_probe, e2e_x11_window and e2e_reference_panel
 #   OUT_DIR    screenshots worth a look go to OUT_DIR/SCENARIO/
 #
-# The tests run on $DISPLAY, one at a time. Every wait polls the screen or the
-# process against a deadline; the program is killed on every exit path.
+# Each test runs on a display of its own ($DISPLAY, see scripts/with_display.sh).
+# Every wait polls the screen, the frames shown or the process against a
+# deadline; the program is killed on every exit path.
+#
+# Exit status: 0 passed, 1 failed, 2 usage error, and 3 when the display
+# itself failed: the program ended at start-up with its status for a window
+# that could not be opened, and the display then no longer answered. Nothing
+# is tried again here; with_display.sh may run the test again on a fresh
+# display after status 3, and never after anything else.
 set -euo pipefail
 
 : "${DISPLAY:?the end-to-end tests need an X display (scripts/test.sh starts one)}"
@@ -20,6 +27,7 @@ OUT="$4/$SCENARIO"
 RESOURCES="$(cd "$(dirname "$PROGRAM")/.." && pwd)/share/tavir"
 FONT="$RESOURCES/sansation.ttf"
 PROBE="$TOOLS/e2e_screen_probe"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"  # display_answers
 CONVERT=convert
 [[ -x /usr/bin/convert ]] && CONVERT=/usr/bin/convert
 
@@ -59,17 +67,8 @@ run_scenario() {
   echo "PASS: $SCENARIO"
 }
 
-# x COMMAND...: runs an X client for at most 10 s, and twice more if it fails:
-# a display busy with many parallel tests now and then refuses or stalls a
-# connection, and the command has then done nothing.
-x() {
-  local attempt
-  for attempt in 1 2 3; do
-    timeout 10 "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
+# x COMMAND...: runs an X client for at most 10 s.
+x() { timeout 10 "$@"; }
 
 # wait_until SECONDS COMMAND...: polls COMMAND until it succeeds; fails after SECONDS.
 wait_until() {
@@ -91,18 +90,16 @@ wait_until() {
 # which the X server may show for a moment after that program ended, could
 # cover the new one: it must be gone first.
 start_program() {
-  local exe=${1:-$PROGRAM} attempt
+  local exe=${1:-$PROGRAM}
   wait_until 10 no_window_titled || fail "a window titled '$TITLE' is open already"
-  for attempt in 1 2 3; do
-    launch "$exe"
-    wait_until 10 shown_or_ended || fail "no window titled '$TITLE' appeared within 10 s"
-    if [[ -n "$WID" ]] && x xdotool windowmove "$WID" 0 0 2>/dev/null && wait_until 5 window_at_origin; then
-      wait_until 10 drawn_or_ended || fail "the idle panel was not drawn"
-      program_ended || return 0
-    fi
-    program_ended || fail "the window did not move to (0, 0)"
-    retry_after_display_abort "$attempt"
-  done
+  launch "$exe"
+  wait_until 10 shown_or_ended || fail "no window titled '$TITLE' appeared within 10 s"
+  if [[ -n "$WID" ]] && x xdotool windowmove "$WID" 0 0 2>/dev/null && wait_until 5 window_at_origin; then
+    wait_until 10 drawn_or_ended || fail "the idle panel was not drawn"
+    program_ended || return 0
+  fi
+  program_ended || fail "the window did not move to (0, 0)"
+  ended_at_start_up
 }
 shown_or_ended() { find_window || program_ended; }
 drawn_or_ended() {
@@ -114,18 +111,22 @@ drawn_or_ended() {
   return $ok
 }
 
-# retry_after_display_abort ATTEMPT: a display busy with many parallel tests
-# now and then refuses a program its X connection or its window: SFML then
-# aborts it (status 134) or leaves it without an open window, so that it ends
-# at once with status 1. Such a start is tried again, twice at most; any other
-# early end fails the test, and so does a failure that repeats.
-retry_after_display_abort() {
+# The programs' exit status for a window that could not be opened.
+NO_WINDOW_STATUS=3
+
+# ended_at_start_up: the program ended by itself while starting, which fails
+# the test; with exit status 3 when it could not open its window because the
+# display itself has failed.
+ended_at_start_up() {
   local status=0
   wait "$APP_PID" || status=$?
   APP_PID=""
-  ((status == 134 || status == 1)) || fail "the program ended with status $status while starting"
-  (($1 < 3)) || fail "the program ended by itself (status $status) at start-up three times"
-  echo "note: the program ended by itself (status $status) at start-up, attempt $1; starting it again"
+  if ((status == NO_WINDOW_STATUS)) && ! display_answers; then
+    echo "the program could not open its window, and the display $DISPLAY no longer answers" >&2
+    exit 3
+  fi
+  ((status < 128)) || fail "the program crashed at start-up (status $status)"
+  fail "the program ended by itself at start-up with status $status"
 }
 
 # launch EXE: starts EXE in the background, its error output kept for a failure report.
@@ -170,9 +171,9 @@ right_drag() {
   shift 4
   DRAGGING=1
   x xdotool mousemove --window "$WID" "$x0" "$y0" mousedown 3 || fail "could not press the right button"
-  # Nothing shows that a frame has seen the button held at (x0, y0); a second
-  # is some thirty frames. Had none seen it, the view would not follow below.
-  sleep 1
+  # Two frames shown: the second began after the press, and saw the button
+  # held at (x0, y0).
+  frames 2 || fail "no frames shown while the right button was held"
   x xdotool mousemove --window "$WID" "$x1" "$y1" || fail "could not move the mouse"
   wait_until 5 "$@" || fail "the view did not follow the drag"
   x xdotool mouseup 3 || fail "could not release the right button"
@@ -184,6 +185,8 @@ press_key() {
   x xdotool keydown --window "$WID" "$1" || fail "could not press $1"
   timeout 10 xdotool keyup --window "$WID" "$1" 2>/dev/null || true
 }
+# frames N: waits until the window has shown N more frames (10 s at most).
+frames() { "$TOOLS/e2e_x11_window" frames "$WID" "$1"; }
 press_close_button() { x "$TOOLS/e2e_x11_window" close "$WID" || fail "could not send WM_DELETE_WINDOW"; }
 
 # --- Screen ---------------------------------------------------------------------
@@ -251,10 +254,12 @@ screen_is() {
   "$@" "$SHOT"
 }
 # Predicates on the view that take their own screenshots.
+# frozen: the view is the same after five more frames; a running program
+# changes it from frame to frame.
 frozen() {
   local before
   before=$(shot) || return 1
-  sleep 0.2
+  frames 5 || { rm -f "$before"; return 1; }
   take
   ! view_changed_since "$before" "$SHOT"
   local still=$?
@@ -351,16 +356,15 @@ expect_fails_without() {
   expect_runs_with_both_files "$exe"
   step "without $missing the program ends with status 1"
   rm "$tree/share/tavir/$missing"
-  local attempt status
-  for attempt in 1 2 3; do
-    launch "$exe"
-    wait_until 10 program_ended || fail "the program was still running 10 s after it started"
-    status=0
-    wait "$APP_PID" || status=$?
-    APP_PID=""
-    ((status == 134 && attempt < 3)) || break
-    echo "note: the program aborted at start-up (attempt $attempt); starting it again"
-  done
+  local status=0
+  launch "$exe"
+  wait_until 10 program_ended || fail "the program was still running 10 s after it started"
+  wait "$APP_PID" || status=$?
+  APP_PID=""
+  if ((status == NO_WINDOW_STATUS)) && ! display_answers; then
+    echo "the program could not open its window, and the display $DISPLAY no longer answers" >&2
+    exit 3
+  fi
   ((status == 1)) || fail "exit status $status, expected 1"
 }
 

@@ -3,6 +3,8 @@
 //   find TITLE [PID] prints the id of a shown top-level window titled exactly
 //                    TITLE (that process PID owns); exit status 1 when there is none
 //   close ID         presses the window's close button
+//   frames ID N      waits until the window has shown N more frames; exit
+//                    status 1 when it has not within 10 s
 //
 // The owner matters: a program that has just ended may still have a window
 // with the same title, or get one shown, until the X server has read all it
@@ -14,13 +16,21 @@
 // it is being looked at is simply skipped, where xdotool's search would stop
 // with an X error.
 //
+// A frame counts as shown when its picture lands in the window, which the
+// Damage extension reports. The report is cleared after each one, so the
+// next frame is reported again; a frame is never counted twice, although two
+// frames close together may count once.
+//
 // The close button is the WM_DELETE_WINDOW client message that a window
 // manager sends. (Destroying the window, as `xdotool windowclose` does, kills
 // the program with an X error instead.)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XRes.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -81,13 +91,45 @@ int Close(Display* display, Window window) {
     return sent ? 0 : 1;
 }
 
+int WaitForFrames(Display* display, Window window, int wanted) {
+    int eventBase = 0, errorBase = 0;
+    if (!XDamageQueryExtension(display, &eventBase, &errorBase)) {
+        std::fprintf(stderr, "x11_window: the display has no Damage extension\n");
+        return 2;
+    }
+    const Damage damage = XDamageCreate(display, window, XDamageReportNonEmpty);
+    XSync(display, False);
+    int seen = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (seen < wanted && std::chrono::steady_clock::now() < deadline) {
+        while (seen < wanted && XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == eventBase + XDamageNotify) {
+                ++seen;
+                XDamageSubtract(display, damage, None, None);
+                XFlush(display);
+            }
+        }
+        if (seen < wanted) {
+            pollfd connection = {ConnectionNumber(display), POLLIN, 0};
+            poll(&connection, 1, 50);
+        }
+    }
+    XDamageDestroy(display, damage);
+    XSync(display, False);
+    if (seen < wanted) std::fprintf(stderr, "x11_window: %d of %d frames shown within 10 s\n", seen, wanted);
+    return seen >= wanted ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const bool find = (argc == 3 || argc == 4) && std::strcmp(argv[1], "find") == 0;
     const bool close = argc == 3 && std::strcmp(argv[1], "close") == 0;
-    if (!find && !close) {
-        std::fprintf(stderr, "usage: x11_window find TITLE [PID] | close WINDOW_ID\n");
+    const bool frames = argc == 4 && std::strcmp(argv[1], "frames") == 0;
+    if (!find && !close && !frames) {
+        std::fprintf(stderr, "usage: x11_window find TITLE [PID] | close WINDOW_ID | frames WINDOW_ID N\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -96,8 +138,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     XSetErrorHandler(IgnoreError);
-    const int status =
-        find ? Find(display, argv[2], argc == 4 ? std::atol(argv[3]) : 0) : Close(display, std::strtoul(argv[2], nullptr, 0));
+    int status;
+    if (find)
+        status = Find(display, argv[2], argc == 4 ? std::atol(argv[3]) : 0);
+    else if (close)
+        status = Close(display, std::strtoul(argv[2], nullptr, 0));
+    else
+        status = WaitForFrames(display, std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]));
     XCloseDisplay(display);
     return status;
 }
