@@ -5,6 +5,14 @@
 // drawing a running simulation, restarts the run many times while it watches
 // the resident memory, and at the end closes the program with Escape.
 //
+// It is paced by the frames the program shows, never by the clock: the
+// Damage extension reports each frame as its picture lands in the window.
+// Input sent before one frame is shown is handled by the frame after it at
+// the latest, so two frames shown after input mean that it has been handled
+// and drawn. Random clicks wait for one frame only: in the rare frame that
+// comes too soon, one burst lands where the next one is sent, which is still
+// random input.
+//
 // Usage: Monkey PROGRAM TITLE chain|step [options]
 //   --events N        random input actions to send (default 5000)
 //   --restarts N      restarts watched for memory growth (default 200)
@@ -13,13 +21,18 @@
 //   --seed N          seed of the random input (default 20261221)
 //   --log FILE        where the program's standard error goes
 //
-// Exit status 0 when every check passed. A program is found by its window
-// title; it must be the only window of that title on the display.
+// Exit status 0 when every check passed, 1 when one failed, 2 on a usage
+// error, and 3 when the display failed: the monkey could not reach it, or the
+// program ended at start-up with its status for a window that could not be
+// opened. A program is found by its window title; it must be the only window
+// of that title on the display.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,7 +81,12 @@ const Rect stepsPlus10Step = {162, 130, 28, 20};
 
 constexpr int windowWidth = 800;
 constexpr int windowHeight = 600;
-constexpr int frameMs = 36;  // a little over one frame at 30 frames per second
+// The programs' status for a window that could not be opened.
+constexpr int noWindowStatus = 3;
+// Frames shown after input by which it has surely been handled and drawn.
+constexpr int handled = 2;
+// A program that shows no frame for this long has hung.
+constexpr auto frameTimeout = std::chrono::seconds(10);
 
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -88,8 +106,9 @@ class Figures {
 public:
     long actions = 0, clicks = 0, keys = 0, drags = 0, xEvents = 0;
     long runsStarted = 0, randomRunPresses = 0, livenessChecks = 0;
-    long rssStartKb = 0, rssEndKb = 0;
+    long rssStartKb = 0, rssEndKb = 0, framesWaited = 0;
     int crashes = 0;
+    bool noWindow = false;  // the program ended at start-up with noWindowStatus
 };
 
 long ResidentKb(pid_t pid) {
@@ -104,6 +123,8 @@ class Driver {
 public:
     Display* dpy = nullptr;
     Window window = 0;
+    Damage damage = 0;
+    int damageEvent = 0;
     pid_t pid = -1;
     Options options;
     Figures figures;
@@ -115,7 +136,8 @@ public:
         int status = 0;
         const pid_t r = waitpid(pid, &status, WNOHANG);
         if (r == 0) return true;
-        ++figures.crashes;
+        if (!window && WIFEXITED(status) && WEXITSTATUS(status) == noWindowStatus) figures.noWindow = true;
+        else ++figures.crashes;
         Fail(WIFSIGNALED(status) ? "program died of signal " + std::to_string(WTERMSIG(status))
                                  : "program exited early with status " + std::to_string(WEXITSTATUS(status)));
         pid = -1;
@@ -161,6 +183,44 @@ public:
             Sleep(50);
         }
         return 0;
+    }
+
+    // Frames are counted from here on: earlier reports are dropped.
+    void ForgetFrames() {
+        XSync(dpy, False);
+        XEvent event;
+        while (XPending(dpy) > 0) XNextEvent(dpy, &event);
+        XDamageSubtract(dpy, damage, None, None);
+        XFlush(dpy);
+    }
+
+    // Waits until the program has shown n frames after the input sent so
+    // far. False, with a failure, if it ended or showed none for too long.
+    bool WaitFrames(int n) {
+        ForgetFrames();
+        int seen = 0;
+        auto deadline = std::chrono::steady_clock::now() + frameTimeout;
+        while (seen < n) {
+            while (seen < n && XPending(dpy) > 0) {
+                XEvent event;
+                XNextEvent(dpy, &event);
+                if (event.type != damageEvent + XDamageNotify) continue;
+                ++seen;
+                XDamageSubtract(dpy, damage, None, None);
+                XFlush(dpy);
+                deadline = std::chrono::steady_clock::now() + frameTimeout;
+            }
+            if (seen == n) break;
+            if (!Alive()) return false;
+            if (std::chrono::steady_clock::now() > deadline) {
+                Fail("no frame shown for 10 s");
+                return false;
+            }
+            pollfd connection = {ConnectionNumber(dpy), POLLIN, 0};
+            poll(&connection, 1, 20);
+        }
+        figures.framesWaited += n;
+        return true;
     }
 
     // The window's pixels, 0xRRGGBB, row by row; empty if it cannot be read.
@@ -278,8 +338,7 @@ public:
         MoveTo(Uniform(0, windowWidth + 100), Uniform(0, windowHeight + 50));
         XTestFakeButtonEvent(dpy, 3, True, CurrentTime);
         ++figures.xEvents;
-        XFlush(dpy);
-        Sleep(frameMs);
+        if (!WaitFrames(handled)) return;  // a frame has seen the button held here
         const int moves = Uniform(2, 3);
         for (int i = 0; i < moves; ++i) {
             const int kind = Uniform(0, 3);
@@ -289,8 +348,7 @@ public:
                 MoveTo(Uniform(0, 200), Uniform(0, windowHeight - 1));
             else
                 MoveTo(Uniform(windowWidth, windowWidth + 300), Uniform(0, windowHeight + 200));
-            XFlush(dpy);
-            Sleep(frameMs);
+            if (!WaitFrames(1)) return;
         }
         XTestFakeButtonEvent(dpy, 3, False, CurrentTime);
         ++figures.xEvents;
@@ -305,23 +363,23 @@ public:
     bool StartFreshRun() {
         ClickAt(beadsPlus10.CentreX(), beadsPlus10.CentreY(), 1, 30);
         const Rect& steps = options.kind == "chain" ? stepsPlus10Chain : stepsPlus10Step;
-        Sleep(frameMs);
+        if (!WaitFrames(handled)) return false;
         ClickAt(steps.CentreX(), steps.CentreY(), 1, 3);
-        Sleep(2 * frameMs);
-        if (!Alive()) return false;
+        if (!WaitFrames(handled)) return false;
         const bool paused = Paused(Shot());
         ClickAt(runButton.CentreX(), runButton.CentreY(), 1, paused ? 1 : 2);
         ++figures.runsStarted;
-        Sleep(3 * frameMs);
-        return Alive();
+        return WaitFrames(handled);
     }
 
-    // While a run is on, consecutive frames differ.
+    // While a run is on, the view changes from frame to frame: every look
+    // over a few frames finds it changed (a look may fall on a stalled frame
+    // or on a picture half drawn, and is then taken again).
     bool CheckStillDrawing(const char* when) {
         if (!Alive()) return false;
         for (int attempt = 0; attempt < 50; ++attempt) {
             const std::vector<std::uint32_t> first = Shot();
-            Sleep(4 * frameMs);
+            if (!WaitFrames(4)) return false;
             const std::vector<std::uint32_t> second = Shot();
             if (first.empty() || second.empty()) break;
             if (!Paused(second) && ColouredViewPixels(second) > 1000 && ViewHash(first) != ViewHash(second)) {
@@ -335,10 +393,9 @@ public:
     }
 
     bool WaitForFirstFrame() {
-        for (int attempt = 0; attempt < 400 && Alive(); ++attempt) {
+        for (int frame = 0; frame < 300 && WaitFrames(1); ++frame)
             if (At(Shot(), runButton.left + 2, runButton.top + 2) == 0x0000FF) return true;
-            Sleep(50);
-        }
+        if (!Alive()) return false;
         Fail("the panel never appeared");
         return false;
     }
@@ -348,13 +405,15 @@ public:
         const int warmUp = 50;  // glyph caches and the heap settle first
         for (int i = 0; i < warmUp + options.restarts && Alive(); ++i) {
             if (i == warmUp) figures.rssStartKb = ResidentKb(pid);
-            if (i > warmUp && (i - warmUp) % 50 == 0)
+            if (i > warmUp && (i - warmUp) % 10 == 0)
                 std::fprintf(stderr, "monkey: %ld kB after %d restarts\n", ResidentKb(pid), i - warmUp);
-            ClickAt(runButton.CentreX(), runButton.CentreY(), 1, 2);  // pause, restart
+            // Pause and restart, one pair a frame; should a frame come too
+            // soon, it handles two pairs, which makes no difference.
+            ClickAt(runButton.CentreX(), runButton.CentreY(), 1, 2);
             ++figures.runsStarted;
-            Sleep(frameMs);
+            if (!WaitFrames(1)) return;
         }
-        Sleep(4 * frameMs);
+        if (!WaitFrames(4)) return;
         figures.rssEndKb = ResidentKb(pid);
         if (options.rssLimitKb > 0 && figures.rssEndKb - figures.rssStartKb > options.rssLimitKb)
             Fail("resident memory grew from " + std::to_string(figures.rssStartKb) + " kB to " +
@@ -374,7 +433,7 @@ public:
                     RandomKeys();  // wherever the cursor is: no need to wait for a frame
                 } else {
                     RandomClickBurst();
-                    Sleep(frameMs);
+                    if (!WaitFrames(1)) return;
                 }
             }
             if (!StartFreshRun()) return;
@@ -423,12 +482,17 @@ public:
         dpy = XOpenDisplay(nullptr);
         if (!dpy) {
             std::fprintf(stderr, "monkey: cannot open the display\n");
-            return 2;
+            return noWindowStatus;
         }
         XSetErrorHandler(IgnoreXErrors);
         int event, error, major, minor;
         if (!XTestQueryExtension(dpy, &event, &error, &major, &minor)) {
             std::fprintf(stderr, "monkey: the display has no XTEST extension\n");
+            return 2;
+        }
+        int damageError;
+        if (!XDamageQueryExtension(dpy, &damageEvent, &damageError)) {
+            std::fprintf(stderr, "monkey: the display has no Damage extension\n");
             return 2;
         }
         random.seed(options.seed);
@@ -438,13 +502,13 @@ public:
             Fail("no window titled \"" + options.title + "\"");
         } else {
             XMoveWindow(dpy, window, 0, 0);
+            damage = XDamageCreate(dpy, window, XDamageReportNonEmpty);
             XSync(dpy, False);
             if (WaitForFirstFrame()) {
                 XSetInputFocus(dpy, window, RevertToPointerRoot, CurrentTime);
                 ClickAt(runButton.CentreX(), runButton.CentreY(), 1);  // "Run"
                 ++figures.runsStarted;
-                Sleep(3 * frameMs);
-                if (CheckStillDrawing("after the first start")) {
+                if (WaitFrames(handled) && CheckStillDrawing("after the first start")) {
                     RandomUse();
                     if (Alive()) MeasureRestarts();
                 }
@@ -459,11 +523,13 @@ public:
         std::printf(
             "monkey %s: events sent %ld (clicks %ld, keys %ld, right-button drags %ld; %ld X input events), "
             "runs started %ld (plus %ld random presses of the run button), liveness checks %ld, crashes %d, "
-            "resident memory %ld kB -> %ld kB over %d restarts\n",
+            "resident memory %ld kB -> %ld kB (%+ld kB) over %d restarts, frames waited for %ld\n",
             options.kind.c_str(), figures.actions, figures.clicks, figures.keys, figures.drags, figures.xEvents,
             figures.runsStarted, figures.randomRunPresses, figures.livenessChecks, figures.crashes,
-            figures.rssStartKb, figures.rssEndKb, options.restarts);
+            figures.rssStartKb, figures.rssEndKb, figures.rssEndKb - figures.rssStartKb, options.restarts,
+            figures.framesWaited);
         XCloseDisplay(dpy);
+        if (figures.noWindow) return noWindowStatus;
         return failures.empty() ? 0 : 1;
     }
 };
