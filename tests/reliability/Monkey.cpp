@@ -16,8 +16,9 @@
 // Usage: Monkey PROGRAM TITLE chain|step [options]
 //   --events N        random input actions to send (default 5000)
 //   --restarts N      restarts watched for memory growth (default 200)
-//   --rss-limit-kb N  fail if resident memory grows more than N kB over the
-//                     restarts (0: report only, as under the sanitizers)
+//   --rss-limit-kb N  fail if the floor of the resident memory rises more than
+//                     N kB over the restarts (0: report only, as under the
+//                     sanitizers)
 //   --seed N          seed of the random input (default 20261221)
 //   --log FILE        where the program's standard error goes
 //
@@ -37,7 +38,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -400,13 +403,20 @@ public:
         return false;
     }
 
+    // The resident memory is read after every restart. It moves by itself:
+    // it rises by a few hundred kB for tens of restarts and falls back (the
+    // allocator and the GL driver keep and return blocks), so growth is
+    // judged by its floor, the lowest reading over the first and over the
+    // last restarts. A leak raises the floor; a passing rise does not.
     void MeasureRestarts() {
         if (!StartFreshRun()) return;
         const int warmUp = 50;  // glyph caches and the heap settle first
+        const int floorSpan = 20;
+        std::vector<long> readings;
         for (int i = 0; i < warmUp + options.restarts && Alive(); ++i) {
-            if (i == warmUp) figures.rssStartKb = ResidentKb(pid);
-            if (i > warmUp && (i - warmUp) % 10 == 0)
-                std::fprintf(stderr, "monkey: %ld kB after %d restarts\n", ResidentKb(pid), i - warmUp);
+            if (i >= warmUp) readings.push_back(ResidentKb(pid));
+            if (i > warmUp && (i - warmUp) % 50 == 0)
+                std::fprintf(stderr, "monkey: %ld kB after %d restarts\n", readings.back(), i - warmUp);
             // Pause and restart, one pair a frame; should a frame come too
             // soon, it handles two pairs, which makes no difference.
             ClickAt(runButton.CentreX(), runButton.CentreY(), 1, 2);
@@ -414,9 +424,12 @@ public:
             if (!WaitFrames(1)) return;
         }
         if (!WaitFrames(4)) return;
-        figures.rssEndKb = ResidentKb(pid);
+        readings.push_back(ResidentKb(pid));
+        const std::size_t span = std::min<std::size_t>(floorSpan, readings.size());
+        figures.rssStartKb = *std::min_element(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(span));
+        figures.rssEndKb = *std::min_element(readings.end() - static_cast<std::ptrdiff_t>(span), readings.end());
         if (options.rssLimitKb > 0 && figures.rssEndKb - figures.rssStartKb > options.rssLimitKb)
-            Fail("resident memory grew from " + std::to_string(figures.rssStartKb) + " kB to " +
+            Fail("the floor of the resident memory rose from " + std::to_string(figures.rssStartKb) + " kB to " +
                  std::to_string(figures.rssEndKb) + " kB over " + std::to_string(options.restarts) + " restarts");
         CheckStillDrawing("after the restarts");
     }
@@ -523,7 +536,7 @@ public:
         std::printf(
             "monkey %s: events sent %ld (clicks %ld, keys %ld, right-button drags %ld; %ld X input events), "
             "runs started %ld (plus %ld random presses of the run button), liveness checks %ld, crashes %d, "
-            "resident memory %ld kB -> %ld kB (%+ld kB) over %d restarts, frames waited for %ld\n",
+            "resident memory floor %ld kB -> %ld kB (%+ld kB) over %d restarts, frames waited for %ld\n",
             options.kind.c_str(), figures.actions, figures.clicks, figures.keys, figures.drags, figures.xEvents,
             figures.runsStarted, figures.randomRunPresses, figures.livenessChecks, figures.crashes,
             figures.rssStartKb, figures.rssEndKb, figures.rssEndKb - figures.rssStartKb, options.restarts,
