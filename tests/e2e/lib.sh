@@ -180,10 +180,12 @@ right_drag() {
   DRAGGING=""
 }
 
-# press_key KEY: the release may find the window gone, when the key closed it.
+# press_key KEY: the key is released on the display, not in the window, which
+# may be gone when the key closed it: a key left held down would reach the
+# next program shown on the display.
 press_key() {
   x xdotool keydown --window "$WID" "$1" || fail "could not press $1"
-  timeout 10 xdotool keyup --window "$WID" "$1" 2>/dev/null || true
+  x xdotool keyup "$1" || fail "could not release $1"
 }
 # frames N: waits until the window has shown N more frames (10 s at most).
 frames() { "$TOOLS/e2e_x11_window" frames "$WID" "$1"; }

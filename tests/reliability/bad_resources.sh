@@ -76,7 +76,10 @@ if [[ $kind == intact || $kind == trailing ]]; then
     [[ -n $child ]] && wid=$(timeout 10 "$window_tool" find "$title" "$child") && break
     sleep 0.1
   done
-  [[ -n $wid ]] && timeout 20 "$window_tool" frames "$wid" 2 && xdotool key --window "$wid" Escape
+  # (The key is released on the display: held down, it would reach the next
+  # program shown there.)
+  [[ -n $wid ]] && timeout 20 "$window_tool" frames "$wid" 2 && xdotool keydown --window "$wid" Escape
+  xdotool keyup Escape
   expected=0
 else
   expected=1
