@@ -70,11 +70,15 @@ run_scenario() {
 # x COMMAND...: runs an X client for at most 10 s.
 x() { timeout 10 "$@"; }
 
-# wait_until SECONDS COMMAND...: polls COMMAND until it succeeds; fails after SECONDS.
+# wait_until SECONDS COMMAND...: polls COMMAND until it succeeds; fails after
+# PATIENCE times SECONDS. A deadline only tells a hang from a wait: the tests
+# run side by side on a machine that may be busy with more, where one
+# screenshot and its comparison can take seconds.
+PATIENCE=3
 wait_until() {
   local seconds=$1
   shift
-  local deadline=$((SECONDS + seconds))
+  local deadline=$((SECONDS + PATIENCE * seconds))
   until "$@"; do
     ((SECONDS < deadline)) || return 1
     sleep 0.1
@@ -93,7 +97,7 @@ start_program() {
   local exe=${1:-$PROGRAM}
   wait_until 10 no_window_titled || fail "a window titled '$TITLE' is open already"
   launch "$exe"
-  wait_until 10 shown_or_ended || fail "no window titled '$TITLE' appeared within 10 s"
+  wait_until 10 shown_or_ended || fail "no window titled '$TITLE' appeared"
   if [[ -n "$WID" ]] && x xdotool windowmove "$WID" 0 0 2>/dev/null && wait_until 5 window_at_origin; then
     wait_until 10 drawn_or_ended || fail "the idle panel was not drawn"
     program_ended || return 0
@@ -144,10 +148,10 @@ window_at_origin() { [[ $(geometry X) -eq 0 && $(geometry Y) -eq 0 ]]; }
 window_size() { echo "$(geometry WIDTH)x$(geometry HEIGHT)"; }
 window_title() { x xdotool getwindowname "$WID"; }
 
-# expect_exit STATUS: waits up to 10 s for the program to end, then checks its status.
+# expect_exit STATUS: waits for the program to end, then checks its status.
 expect_exit() {
   local expected=$1 status=0
-  wait_until 10 program_ended || fail "the program was still running 10 s after it was asked to end"
+  wait_until 10 program_ended || fail "the program was still running long after it was asked to end"
   wait "$APP_PID" || status=$?
   APP_PID=""
   WID=""
@@ -162,6 +166,7 @@ program_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
 # click X Y [TIMES]: left clicks at window pixel (X, Y).
 click() {
   x xdotool mousemove --window "$WID" "$1" "$2" click --repeat "${3:-1}" --delay 40 1 || fail "could not click"
+  frames 2 || fail "no frames shown after the click"  # the clicks are handled and drawn
 }
 
 # right_drag X0 Y0 X1 Y1 SETTLED...: drags with the right button and releases
@@ -360,7 +365,7 @@ expect_fails_without() {
   rm "$tree/share/tavir/$missing"
   local status=0
   launch "$exe"
-  wait_until 10 program_ended || fail "the program was still running 10 s after it started"
+  wait_until 10 program_ended || fail "the program was still running long after it started"
   wait "$APP_PID" || status=$?
   APP_PID=""
   if ((status == NO_WINDOW_STATUS)) && ! display_answers; then
