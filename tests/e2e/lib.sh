@@ -67,8 +67,8 @@ run_scenario() {
   echo "PASS: $SCENARIO"
 }
 
-# x COMMAND...: runs an X client for at most 10 s.
-x() { timeout 10 "$@"; }
+# x COMMAND...: runs an X client for at most 30 s (a hang, not a slow machine).
+x() { timeout 30 "$@"; }
 
 # wait_until SECONDS COMMAND...: polls COMMAND until it succeeds; fails after
 # PATIENCE times SECONDS. A deadline only tells a hang from a wait: the tests
@@ -192,7 +192,7 @@ press_key() {
   x xdotool keydown --window "$WID" "$1" || fail "could not press $1"
   x xdotool keyup "$1" || fail "could not release $1"
 }
-# frames N: waits until the window has shown N more frames (10 s at most).
+# frames N: waits until the window has shown N more frames (30 s at most).
 frames() { "$TOOLS/e2e_x11_window" frames "$WID" "$1"; }
 press_close_button() { x "$TOOLS/e2e_x11_window" close "$WID" || fail "could not send WM_DELETE_WINDOW"; }
 

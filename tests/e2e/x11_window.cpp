@@ -4,7 +4,8 @@
 //                    TITLE (that process PID owns); exit status 1 when there is none
 //   close ID         presses the window's close button
 //   frames ID N      waits until the window has shown N more frames; exit
-//                    status 1 when it has not within 10 s
+//                    status 1 when it has not within 30 s (a hang: on a
+//                    busy machine a frame may take seconds)
 //
 // The owner matters: a program that has just ended may still have a window
 // with the same title, or get one shown, until the X server has read all it
@@ -100,7 +101,7 @@ int WaitForFrames(Display* display, Window window, int wanted) {
     const Damage damage = XDamageCreate(display, window, XDamageReportNonEmpty);
     XSync(display, False);
     int seen = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (seen < wanted && std::chrono::steady_clock::now() < deadline) {
         while (seen < wanted && XPending(display) > 0) {
             XEvent event;
@@ -118,7 +119,7 @@ int WaitForFrames(Display* display, Window window, int wanted) {
     }
     XDamageDestroy(display, damage);
     XSync(display, False);
-    if (seen < wanted) std::fprintf(stderr, "x11_window: %d of %d frames shown within 10 s\n", seen, wanted);
+    if (seen < wanted) std::fprintf(stderr, "x11_window: %d of %d frames shown within 30 s\n", seen, wanted);
     return seen >= wanted ? 0 : 1;
 }
 

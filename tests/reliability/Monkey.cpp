@@ -88,8 +88,9 @@ constexpr int windowHeight = 600;
 constexpr int noWindowStatus = 3;
 // Frames shown after input by which it has surely been handled and drawn.
 constexpr int handled = 2;
-// A program that shows no frame for this long has hung.
-constexpr auto frameTimeout = std::chrono::seconds(10);
+// A program that shows no frame for this long has hung (on a busy machine
+// one frame may take seconds, the first one more).
+constexpr auto frameTimeout = std::chrono::seconds(60);
 
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -216,7 +217,7 @@ public:
             if (seen == n) break;
             if (!Alive()) return false;
             if (std::chrono::steady_clock::now() > deadline) {
-                Fail("no frame shown for 10 s");
+                Fail("no frame shown for 60 s");
                 return false;
             }
             pollfd connection = {ConnectionNumber(dpy), POLLIN, 0};

@@ -78,7 +78,7 @@ if [[ $kind == intact || $kind == trailing ]]; then
   done
   # (The key is released on the display: held down, it would reach the next
   # program shown there.)
-  [[ -n $wid ]] && timeout 20 "$window_tool" frames "$wid" 2 && xdotool keydown --window "$wid" Escape
+  [[ -n $wid ]] && timeout 40 "$window_tool" frames "$wid" 2 && xdotool keydown --window "$wid" Escape
   xdotool keyup Escape
   expected=0
 else
