@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libsfml-dev fonts-liberation
   libgtest-dev libbenchmark-dev valgrind libpng-dev
-  xvfb xauth xdotool imagemagick x11-utils libx11-dev libxtst-dev libxres-dev
+  xvfb xauth xdotool imagemagick x11-utils libx11-dev libxtst-dev libxres-dev libxdamage-dev
   libcli11-dev nlohmann-json3-dev libplplot-dev plplot-driver-cairo parallel jq
 )
 
