@@ -15,7 +15,7 @@ foreach(part "X11;Xlib;libx11-dev" "X11_XTest;XTest;libxtst-dev" "X11_XRes;XRes;
   list(GET part 1 what)
   list(GET part 2 package)
   if(NOT ${variable}_FOUND)
-    list(APPEND tavir_missing "the X extension library ${what} (${package})")
+    list(APPEND tavir_missing "the X library ${what} (${package})")
   endif()
 endforeach()
 foreach(part "Xvfb;xvfb" "xdotool;xdotool" "xdpyinfo;x11-utils" "import;imagemagick" "convert;imagemagick"
