@@ -79,7 +79,9 @@ const std::vector<Rect> stepButtons = {
 };
 const Rect runButton = {40, 550, 120, 30};
 const Rect beadsPlus10 = {162, 30, 28, 20};
+const Rect stepsMinus10Chain = {10, 230, 28, 20};
 const Rect stepsPlus10Chain = {162, 230, 28, 20};
+const Rect stepsMinus10Step = {10, 130, 28, 20};
 const Rect stepsPlus10Step = {162, 130, 28, 20};
 
 constexpr int windowWidth = 800;
@@ -361,14 +363,19 @@ public:
         figures.actions += 1;
     }
 
-    // Brings the program to a known state: 300 beads, some steps per frame,
-    // and a freshly started run. From paused, one press of the run button
+    // Brings the program to a known state: 300 beads, 20 steps per frame
+    // (down to none, then up: the random clicks leave any number), and a
+    // freshly started run. From paused, one press of the run button
     // restarts; from running, the first press pauses and the second restarts.
     bool StartFreshRun() {
         ClickAt(beadsPlus10.CentreX(), beadsPlus10.CentreY(), 1, 30);
-        const Rect& steps = options.kind == "chain" ? stepsPlus10Chain : stepsPlus10Step;
+        const bool chain = options.kind == "chain";
+        const Rect& fewer = chain ? stepsMinus10Chain : stepsMinus10Step;
+        const Rect& more = chain ? stepsPlus10Chain : stepsPlus10Step;
         if (!WaitFrames(handled)) return false;
-        ClickAt(steps.CentreX(), steps.CentreY(), 1, 3);
+        ClickAt(fewer.CentreX(), fewer.CentreY(), 1, 200);
+        if (!WaitFrames(handled)) return false;
+        ClickAt(more.CentreX(), more.CentreY(), 1, 2);
         if (!WaitFrames(handled)) return false;
         const bool paused = Paused(Shot());
         ClickAt(runButton.CentreX(), runButton.CentreY(), 1, paused ? 1 : 2);
