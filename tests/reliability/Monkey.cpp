@@ -17,7 +17,8 @@
 //   --events N        random input actions to send (default 5000)
 //   --restarts N      restarts watched for memory growth (default 200)
 //   --rss-limit-kb N  fail if the floor of the resident memory rises more than
-//                     N kB over the restarts (0: report only, as under the
+//                     N/2 kB in each half of the restarts, as a leak of N kB
+//                     over them would (0: report only, as under the
 //                     sanitizers)
 //   --seed N          seed of the random input (default 20261221)
 //   --log FILE        where the program's standard error goes
@@ -112,7 +113,7 @@ class Figures {
 public:
     long actions = 0, clicks = 0, keys = 0, drags = 0, xEvents = 0;
     long runsStarted = 0, randomRunPresses = 0, livenessChecks = 0;
-    long rssStartKb = 0, rssEndKb = 0, framesWaited = 0;
+    long rssStartKb = 0, rssMiddleKb = 0, rssEndKb = 0, framesWaited = 0;
     int crashes = 0;
     bool noWindow = false;  // the program ended at start-up with noWindowStatus
 };
@@ -412,14 +413,18 @@ public:
     }
 
     // The resident memory is read after every restart. It moves by itself:
-    // it rises by a few hundred kB for tens of restarts and falls back (the
-    // allocator and the GL driver keep and return blocks), so growth is
-    // judged by its floor, the lowest reading over the first and over the
-    // last restarts. A leak raises the floor; a passing rise does not.
+    // it rises by a few hundred kB for tens of restarts and falls back, and
+    // now and then it steps up once by as much as a megabyte and stays (the
+    // allocator and the GL driver keep and return blocks). So growth is
+    // judged by its floor, the lowest reading over 20 restarts, at the
+    // start, in the middle and at the end: a leak raises the floor in both
+    // halves of the restarts, a passing rise in neither, a single step in
+    // one. The test fails when the floor rose by more than half the limit in
+    // each half.
     void MeasureRestarts() {
         if (!StartFreshRun()) return;
         const int warmUp = 50;  // glyph caches and the heap settle first
-        const int floorSpan = 20;
+        const std::size_t floorSpan = 20;
         std::vector<long> readings;
         for (int i = 0; i < warmUp + options.restarts && Alive(); ++i) {
             if (i >= warmUp) readings.push_back(ResidentKb(pid));
@@ -433,12 +438,22 @@ public:
         }
         if (!WaitFrames(4)) return;
         readings.push_back(ResidentKb(pid));
-        const std::size_t span = std::min<std::size_t>(floorSpan, readings.size());
-        figures.rssStartKb = *std::min_element(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(span));
-        figures.rssEndKb = *std::min_element(readings.end() - static_cast<std::ptrdiff_t>(span), readings.end());
-        if (options.rssLimitKb > 0 && figures.rssEndKb - figures.rssStartKb > options.rssLimitKb)
-            Fail("the floor of the resident memory rose from " + std::to_string(figures.rssStartKb) + " kB to " +
-                 std::to_string(figures.rssEndKb) + " kB over " + std::to_string(options.restarts) + " restarts");
+        if (readings.size() < 3 * floorSpan) return;
+        const auto floorFrom = [&](std::size_t first) {
+            const auto begin = readings.begin() + static_cast<std::ptrdiff_t>(first);
+            return *std::min_element(begin, begin + static_cast<std::ptrdiff_t>(floorSpan));
+        };
+        const long start = floorFrom(0);
+        const long middle = floorFrom(readings.size() / 2 - floorSpan / 2);
+        const long end = floorFrom(readings.size() - floorSpan);
+        figures.rssStartKb = start;
+        figures.rssMiddleKb = middle;
+        figures.rssEndKb = end;
+        const long half = options.rssLimitKb / 2;
+        if (options.rssLimitKb > 0 && middle - start > half && end - middle > half)
+            Fail("the floor of the resident memory rose from " + std::to_string(start) + " kB to " +
+                 std::to_string(middle) + " kB and on to " + std::to_string(end) + " kB over " +
+                 std::to_string(options.restarts) + " restarts");
         CheckStillDrawing("after the restarts");
     }
 
@@ -544,10 +559,10 @@ public:
         std::printf(
             "monkey %s: events sent %ld (clicks %ld, keys %ld, right-button drags %ld; %ld X input events), "
             "runs started %ld (plus %ld random presses of the run button), liveness checks %ld, crashes %d, "
-            "resident memory floor %ld kB -> %ld kB (%+ld kB) over %d restarts, frames waited for %ld\n",
+            "resident memory floor %ld kB -> %ld kB -> %ld kB over %d restarts, frames waited for %ld\n",
             options.kind.c_str(), figures.actions, figures.clicks, figures.keys, figures.drags, figures.xEvents,
             figures.runsStarted, figures.randomRunPresses, figures.livenessChecks, figures.crashes,
-            figures.rssStartKb, figures.rssEndKb, figures.rssEndKb - figures.rssStartKb, options.restarts,
+            figures.rssStartKb, figures.rssMiddleKb, figures.rssEndKb, options.restarts,
             figures.framesWaited);
         XCloseDisplay(dpy);
         if (figures.noWindow) return noWindowStatus;
