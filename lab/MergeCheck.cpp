@@ -1,0 +1,125 @@
+#include "MergeCheck.hpp"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+// The first top-level setting whose value differs, as "NAME A against B".
+std::string FirstDifference(const nlohmann::json& a, const nlohmann::json& b) {
+    if (a.is_object() && b.is_object()) {
+        for (auto item = a.begin(); item != a.end(); ++item) {
+            if (!b.contains(item.key())) return item.key() + " " + item.value().dump() + " against none";
+            if (b.at(item.key()) != item.value()) {
+                return item.key() + " " + item.value().dump() + " against " + b.at(item.key()).dump();
+            }
+        }
+        for (auto item = b.begin(); item != b.end(); ++item) {
+            if (!a.contains(item.key())) return item.key() + " none against " + item.value().dump();
+        }
+    }
+    return a.dump() + " against " + b.dump();
+}
+
+std::string Quote(const PartFolder& part) { return part.path; }
+
+std::string Setting(const std::string& folder) { return folder.empty() ? "the run" : folder; }
+
+}  // namespace
+
+std::string MergeRefusal(const std::vector<PartFolder>& parts) {
+    if (parts.empty()) return "merge: no folders to merge";
+    const PartFolder& first = parts.front();
+    const RunRecord& one = first.record;
+    for (const PartFolder& part : parts) {
+        const RunRecord& other = part.record;
+        const std::string these = "merge: " + Quote(part) + " and " + Quote(first);
+        if (other.program != one.program) {
+            return these + " come from different programs (" + other.program + ", " + one.program + ")";
+        }
+        if (other.version != one.version) {
+            return these + " come from different versions (" + other.version + ", " + one.version + ")";
+        }
+        if (other.seed != one.seed) {
+            return these + " have different seeds (" + std::to_string(other.seed) + ", " + std::to_string(one.seed) +
+                   ")";
+        }
+        if (other.settings != one.settings) {
+            return these + " have different settings (" + FirstDifference(other.settings, one.settings) + ")";
+        }
+        if (other.sweep != one.sweep || other.folders != one.folders) {
+            return these + " sweep different settings";
+        }
+        if (other.replicas != one.replicas) {
+            return these + " have different replica counts (" + std::to_string(other.replicas) + ", " +
+                   std::to_string(one.replicas) + ")";
+        }
+        if (other.shard.count != one.shard.count) {
+            return these + " are parts of different splits (shard " + other.shard.Text() + ", shard " +
+                   one.shard.Text() + ")";
+        }
+    }
+
+    // Distinct parts.
+    std::map<int, const PartFolder*> byIndex;
+    for (const PartFolder& part : parts) {
+        const auto [at, fresh] = byIndex.emplace(part.record.shard.index, &part);
+        if (!fresh) {
+            return "merge: " + Quote(*at->second) + " and " + Quote(part) + " overlap: both are shard " +
+                   part.record.shard.Text();
+        }
+    }
+    // No (setting, replica) twice, and none outside its folder's part.
+    std::map<std::pair<std::string, int>, const PartFolder*> holder;
+    const std::set<std::string> folders(one.folders.begin(), one.folders.end());
+    for (const PartFolder& part : parts) {
+        for (const auto* found : {&part.complete, &part.incomplete}) {
+            for (const auto& [folder, replicas] : *found) {
+                for (const int replica : replicas) {
+                    if (folders.count(folder) == 0 || replica < 0 || replica >= one.replicas) {
+                        return "merge: " + Quote(part) + " holds replica " + std::to_string(replica) + " of " +
+                               Setting(folder) + ", which its run does not have";
+                    }
+                    const auto [at, fresh] = holder.emplace(std::make_pair(folder, replica), &part);
+                    if (!fresh) {
+                        return "merge: " + Quote(*at->second) + " and " + Quote(part) + " overlap: both hold replica " +
+                               std::to_string(replica) + " of " + Setting(folder);
+                    }
+                }
+            }
+        }
+    }
+    // Every part present.
+    std::string missing;
+    int missingCount = 0;
+    for (int index = 1; index <= one.shard.count; ++index) {
+        if (byIndex.count(index) == 0) {
+            missing += (missing.empty() ? "" : ", ") + Shard{index, one.shard.count}.Text();
+            ++missingCount;
+        }
+    }
+    if (missingCount > 0) {
+        return "merge: parts are missing: shard" + std::string(missingCount > 1 ? "s " : " ") + missing +
+               (missingCount > 1 ? " are" : " is") + " not among the folders";
+    }
+    // Every task of every part complete on disk.
+    for (std::size_t task = 0; task < one.TaskCount(); ++task) {
+        const std::string& folder = one.folders[task / static_cast<std::size_t>(one.replicas)];
+        const int replica = static_cast<int>(task % static_cast<std::size_t>(one.replicas));
+        const auto at = holder.find({folder, replica});
+        const PartFolder& owner = *byIndex.at(static_cast<int>(task % static_cast<std::size_t>(one.shard.count)) + 1);
+        const std::string which = "replica " + std::to_string(replica) + " of " + Setting(folder);
+        if (at == holder.end()) {
+            return "merge: parts are missing: " + which + " is not in " + Quote(owner) + " (shard " +
+                   owner.record.shard.Text() + ")";
+        }
+        const auto& incomplete = at->second->incomplete;
+        const auto stopped = incomplete.find(folder);
+        if (stopped != incomplete.end() &&
+            std::find(stopped->second.begin(), stopped->second.end(), replica) != stopped->second.end()) {
+            return "merge: parts are missing: " + which + " in " + Quote(*at->second) +
+                   " is incomplete (rerun that shard with --resume)";
+        }
+    }
+    return "";
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "RunRecord.hpp"
+
+// What one folder given to `merge` holds: its run record and, for every
+// setting folder, the replicas found complete and those found incomplete.
+struct PartFolder {
+    std::string path;
+    RunRecord record;
+    std::map<std::string, std::vector<int>> complete;    // setting folder -> replica indices
+    std::map<std::string, std::vector<int>> incomplete;  // setting folder -> replica indices
+};
+
+// Why the folders cannot be merged into one run, in one line starting with
+// "merge: ", or an empty string when they can: they must come from one
+// program, version, seed and settings, be distinct parts of one split, and
+// together hold every (setting, replica) of the run exactly once, complete.
+std::string MergeRefusal(const std::vector<PartFolder>& parts);

@@ -1,0 +1,36 @@
+#include "RunRecord.hpp"
+
+#include <stdexcept>
+
+std::string RunRecordText(const RunRecord& record) {
+    nlohmann::ordered_json out;
+    out["program"] = record.program;
+    out["version"] = record.version;
+    out["seed"] = record.seed;
+    out["replicas"] = record.replicas;
+    out["sweep"] = record.sweep;
+    out["folders"] = record.folders;
+    out["settings"] = record.settings;
+    if (!record.shard.Whole()) out["shard"] = record.shard.Text();
+    return out.dump(2) + "\n";
+}
+
+RunRecord ParseRunRecord(const std::string& text) {
+    const nlohmann::json in = nlohmann::json::parse(text, nullptr, false);
+    if (in.is_discarded() || !in.is_object()) throw std::runtime_error("is not a JSON object");
+    RunRecord record;
+    try {
+        record.program = in.at("program").get<std::string>();
+        record.version = in.at("version").get<std::string>();
+        record.seed = in.at("seed").get<std::uint64_t>();
+        record.replicas = in.at("replicas").get<int>();
+        record.sweep = in.at("sweep").get<std::vector<std::string>>();
+        record.folders = in.at("folders").get<std::vector<std::string>>();
+        record.settings = in.at("settings");
+        if (in.contains("shard")) record.shard = ParseShard(in.at("shard").get<std::string>());
+    } catch (const std::exception& error) {
+        throw std::runtime_error(std::string("is not a run record: ") + error.what());
+    }
+    if (record.replicas < 1 || record.folders.empty()) throw std::runtime_error("is not a run record: no tasks");
+    return record;
+}

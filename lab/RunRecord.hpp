@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Shard.hpp"
+
+// run.json at the top of a run's folder: what the run is, so that a resumed
+// run, and a merge of shards, can tell whether folders belong to one run. It
+// records nothing about where or how fast the run was done; a shard adds only
+// which part it is, so a merge of all the parts writes the record the whole
+// run writes.
+struct RunRecord {
+    std::string program;              // "chain_growth_lab" or "step_growth_lab"
+    std::string version;              // git describe of the build
+    nlohmann::json settings;          // the base settings, as summary.json records them
+    std::vector<std::string> sweep;   // each axis as NAME=v1,v2,... with its values in full
+    std::vector<std::string> folders; // every setting's folder, in task order ("" for a plain run)
+    int replicas = 0;                 // per setting
+    std::uint64_t seed = 0;
+    Shard shard;                      // the part this folder holds; the whole run unless split
+
+    std::size_t TaskCount() const { return folders.size() * static_cast<std::size_t>(replicas); }
+};
+
+constexpr const char* runRecordFile = "run.json";
+
+// The record as written: indented JSON with a final newline.
+std::string RunRecordText(const RunRecord& record);
+
+// Reads the text of a run.json; throws std::runtime_error naming what is
+// wrong with it.
+RunRecord ParseRunRecord(const std::string& text);
