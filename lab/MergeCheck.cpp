@@ -27,37 +27,37 @@ std::string Setting(const std::string& folder) { return folder.empty() ? "the ru
 
 }  // namespace
 
+std::string RunDifference(const RunRecord& other, const RunRecord& one) {
+    if (other.program != one.program) {
+        return "come from different programs (" + other.program + ", " + one.program + ")";
+    }
+    if (other.version != one.version) {
+        return "come from different versions (" + other.version + ", " + one.version + ")";
+    }
+    if (other.seed != one.seed) {
+        return "have different seeds (" + std::to_string(other.seed) + ", " + std::to_string(one.seed) + ")";
+    }
+    if (other.settings != one.settings) {
+        return "have different settings (" + FirstDifference(other.settings, one.settings) + ")";
+    }
+    if (other.sweep != one.sweep || other.folders != one.folders) return "sweep different settings";
+    if (other.replicas != one.replicas) {
+        return "have different replica counts (" + std::to_string(other.replicas) + ", " +
+               std::to_string(one.replicas) + ")";
+    }
+    if (other.shard.count != one.shard.count) {
+        return "are parts of different splits (shard " + other.shard.Text() + ", shard " + one.shard.Text() + ")";
+    }
+    return "";
+}
+
 std::string MergeRefusal(const std::vector<PartFolder>& parts) {
     if (parts.empty()) return "merge: no folders to merge";
     const PartFolder& first = parts.front();
     const RunRecord& one = first.record;
     for (const PartFolder& part : parts) {
-        const RunRecord& other = part.record;
-        const std::string these = "merge: " + Quote(part) + " and " + Quote(first);
-        if (other.program != one.program) {
-            return these + " come from different programs (" + other.program + ", " + one.program + ")";
-        }
-        if (other.version != one.version) {
-            return these + " come from different versions (" + other.version + ", " + one.version + ")";
-        }
-        if (other.seed != one.seed) {
-            return these + " have different seeds (" + std::to_string(other.seed) + ", " + std::to_string(one.seed) +
-                   ")";
-        }
-        if (other.settings != one.settings) {
-            return these + " have different settings (" + FirstDifference(other.settings, one.settings) + ")";
-        }
-        if (other.sweep != one.sweep || other.folders != one.folders) {
-            return these + " sweep different settings";
-        }
-        if (other.replicas != one.replicas) {
-            return these + " have different replica counts (" + std::to_string(other.replicas) + ", " +
-                   std::to_string(one.replicas) + ")";
-        }
-        if (other.shard.count != one.shard.count) {
-            return these + " are parts of different splits (shard " + other.shard.Text() + ", shard " +
-                   one.shard.Text() + ")";
-        }
+        const std::string difference = RunDifference(part.record, one);
+        if (!difference.empty()) return "merge: " + Quote(part) + " and " + Quote(first) + " " + difference;
     }
 
     // Distinct parts.

@@ -15,6 +15,11 @@ struct PartFolder {
     std::map<std::string, std::vector<int>> incomplete;  // setting folder -> replica indices
 };
 
+// How two run records differ so that their folders cannot belong to one run,
+// as the end of a sentence ("have different seeds (8, 7)"); empty when they
+// are parts of one run (their shard index may differ).
+std::string RunDifference(const RunRecord& other, const RunRecord& one);
+
 // Why the folders cannot be merged into one run, in one line starting with
 // "merge: ", or an empty string when they can: they must come from one
 // program, version, seed and settings, be distinct parts of one split, and

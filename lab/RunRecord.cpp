@@ -11,6 +11,7 @@ std::string RunRecordText(const RunRecord& record) {
     out["sweep"] = record.sweep;
     out["folders"] = record.folders;
     out["settings"] = record.settings;
+    out["arguments"] = record.arguments;
     if (!record.shard.Whole()) out["shard"] = record.shard.Text();
     return out.dump(2) + "\n";
 }
@@ -27,6 +28,7 @@ RunRecord ParseRunRecord(const std::string& text) {
         record.sweep = in.at("sweep").get<std::vector<std::string>>();
         record.folders = in.at("folders").get<std::vector<std::string>>();
         record.settings = in.at("settings");
+        record.arguments = in.at("arguments").get<std::vector<std::string>>();
         if (in.contains("shard")) record.shard = ParseShard(in.at("shard").get<std::string>());
     } catch (const std::exception& error) {
         throw std::runtime_error(std::string("is not a run record: ") + error.what());

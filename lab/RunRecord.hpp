@@ -22,6 +22,10 @@ struct RunRecord {
     int replicas = 0;                 // per setting
     std::uint64_t seed = 0;
     Shard shard;                      // the part this folder holds; the whole run unless split
+    // The program's arguments without those that only say where and how a
+    // part runs (--out, --shard, --jobs, --resume, --force, --progress,
+    // --quiet): a merge parses them again to write the run's files.
+    std::vector<std::string> arguments;
 
     std::size_t TaskCount() const { return folders.size() * static_cast<std::size_t>(replicas); }
 };

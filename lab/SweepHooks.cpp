@@ -1,18 +1,398 @@
-// The plain program flow, until sweeps are built on it.
 #include "SweepHooks.hpp"
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <set>
+#include <sstream>
 
-void AddSweepOptions(CLI::App&, SweepRequest&) {}
+#include "AtomicFile.hpp"
+#include "LabOptions.hpp"
+#include "LabRun.hpp"
+#include "LabVersion.hpp"
+#include "LabWriters.hpp"
+#include "MergeCheck.hpp"
+#include "Progress.hpp"
+#include "ReplicaFile.hpp"
+#include "ReplicaRunner.hpp"
+#include "SweepOutputs.hpp"
+#include "SweepPlan.hpp"
+#include "WorkerPool.hpp"
 
-bool SweepRequested(const LabSettings&) { return false; }
+namespace fs = std::filesystem;
 
-int RunSweep(const LabModel& model, const LabSettings&, const std::vector<std::string>&) {
-    std::cerr << model.programName << ": sweeps are not available in this build\n";
-    return 1;
+namespace {
+
+// Exit statuses, as the lab's programs use them.
+constexpr int statusFailed = 1;
+constexpr int statusUsage = 2;
+constexpr int statusStopped = 130;  // stopped by a signal, as a shell reports it
+
+bool ReadWholeFile(const std::string& path, std::string& content) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    std::ostringstream text;
+    text << file.rdbuf();
+    content = text.str();
+    return static_cast<bool>(file) || file.eof();
 }
 
-int RunMerge(const LabModel& model, const std::vector<std::string>&) {
-    std::cerr << model.programName << ": merge is not available in this build\n";
-    return 1;
+// A replica on disk: 1 complete and of this run, 0 stopped early, -1 absent
+// or not readable.
+int ReplicaOnDisk(const std::string& settingDir, int replica, const nlohmann::json& identity) {
+    const std::string path = (fs::path(settingDir) / ReplicaFileName(replica)).string();
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return -1;
+    ReplicaResult result;
+    nlohmann::json recorded;
+    std::string error;
+    if (!ReadReplicaFile(path, result, recorded, error) || recorded != identity) return -1;
+    return result.complete && result.replica == replica ? 1 : 0;
+}
+
+void RemoveReplicaFiles(const std::string& settingDir) {
+    std::error_code ec;
+    const fs::path replicas = fs::path(settingDir) / "replicas";
+    if (!fs::is_directory(replicas, ec)) return;
+    for (const auto& entry : fs::directory_iterator(replicas, ec)) {
+        if (entry.path().filename().string().rfind('r', 0) == 0) fs::remove(entry.path(), ec);
+    }
+}
+
+// Aggregates every setting from its replica files and writes the settings'
+// files, then the sweep's. Returns true when every setting is complete.
+bool WriteRunOutputs(const LabModel& model, const SweepPlan& plan) {
+    std::vector<Aggregate> aggregates;
+    std::vector<nlohmann::json> theories;
+    bool complete = true;
+    for (std::size_t p = 0; p < plan.points.size(); ++p) {
+        const LabSettings& settings = plan.settings[p];
+        fs::create_directories(plan.dirs[p]);
+        const std::vector<ReplicaResult> results =
+            ReadReplicaFiles(plan.dirs[p], RunIdentity(model, settings));
+        aggregates.push_back(WriteSettingOutputs(plan.dirs[p], model, settings, results));
+        theories.push_back(model.CompareWithTheory(settings, aggregates.back()));
+        complete = complete && aggregates.back().complete;
+    }
+    if (!plan.record.sweep.empty()) WriteSweepOutputs(model, plan, aggregates, theories);
+    return complete;
+}
+
+std::string TaskName(const SweepPlan& plan, std::size_t task) {
+    const std::string& folder = plan.record.folders[plan.PointOf(task)];
+    return "replica " + std::to_string(plan.ReplicaOf(task)) + (folder.empty() ? "" : " of " + folder);
+}
+
+// Runs the tasks in worker processes; returns the exit status so far (0,
+// statusFailed after a lost worker, statusStopped after a stop).
+int RunTasks(const LabModel& model, const SweepPlan& plan, const std::vector<std::size_t>& tasks, int jobs) {
+    const LabSettings& first = plan.settings.front();
+    long mostPasses = 0;
+    for (const LabSettings& settings : plan.settings) mostPasses = std::max(mostPasses, settings.passes);
+    Progress progress(first.progress, static_cast<long>(tasks.size()), mostPasses);
+    const PoolOutcome outcome = RunInWorkers(
+        tasks, jobs,
+        [&](std::size_t task) {
+            const std::size_t p = plan.PointOf(task);
+            const ReplicaResult result = RunReplica(model, plan.settings[p], plan.ReplicaOf(task), &StopRequested());
+            WriteReplicaFile(plan.dirs[p], model, plan.settings[p], result);
+            return 0;
+        },
+        [&](std::size_t task) {
+            progress.Pass(plan.settings[plan.PointOf(task)].passes);
+            progress.ReplicaDone();
+        });
+    progress.Finish();
+    for (const WorkerFailure& failure : outcome.failures) {
+        // A worker killed while writing leaves its temporary behind.
+        if (failure.pid > 0) {
+            const std::string path =
+                (fs::path(plan.dirs[plan.PointOf(failure.task)]) / ReplicaFileName(plan.ReplicaOf(failure.task))).string();
+            std::error_code ec;
+            fs::remove(path + ".tmp" + std::to_string(failure.pid), ec);
+        }
+        std::cerr << model.programName << ": the worker for " << TaskName(plan, failure.task)
+                  << (failure.pid > 0 ? " (process " + std::to_string(failure.pid) + ")" : "") << " "
+                  << failure.what << "; that replica is missing (run again with --resume)\n";
+    }
+    if (outcome.stopped) return statusStopped;
+    return outcome.failures.empty() ? 0 : statusFailed;
+}
+
+// Prepares the run's folder; returns an empty string or the one-line problem.
+std::string PrepareRunFolder(const SweepPlan& plan, bool resume, bool force) {
+    const std::string recordPath = (fs::path(plan.dir) / runRecordFile).string();
+    std::error_code ec;
+    if (resume && fs::exists(recordPath, ec)) {
+        std::string text;
+        if (!ReadWholeFile(recordPath, text)) return "--resume: cannot read " + recordPath;
+        RunRecord existing;
+        try {
+            existing = ParseRunRecord(text);
+        } catch (const std::exception& error) {
+            return "--resume: " + recordPath + " " + error.what();
+        }
+        const std::string difference = RunDifference(existing, plan.record);
+        if (!difference.empty()) {
+            return "--resume: " + plan.dir + " holds another run: the two " + difference;
+        }
+        if (existing.shard.index != plan.record.shard.index) {
+            return "--resume: " + plan.dir + " holds shard " + existing.shard.Text() + ", not " +
+                   plan.record.shard.Text();
+        }
+        return "";
+    }
+    if (resume && fs::exists(plan.dir, ec) && !fs::is_empty(plan.dir, ec)) {
+        return "--resume: " + plan.dir + " holds no " + runRecordFile + " to resume";
+    }
+    const std::string problem = PrepareOutputFolder(plan.dir, force);
+    if (!problem.empty()) return problem;
+    if (force) {
+        for (const std::string& dir : plan.dirs) RemoveReplicaFiles(dir);
+    }
+    return "";
+}
+
+std::string ShardFolderText(const std::vector<std::string>& dirs) {
+    std::string text;
+    for (const std::string& dir : dirs) text += (text.empty() ? "" : " ") + dir;
+    return text;
+}
+
+}  // namespace
+
+void AddSweepOptions(CLI::App& app, SweepRequest& request) {
+    app.add_option("--sweep", request.axes,
+                   "NAME=v1,v2,... or NAME=start:stop:step: run every value of the numeric option NAME (no "
+                   "dashes); repeat for a grid of all combinations")
+        ->take_all()
+        ->default_str("none");
+    app.add_option("--shard", request.shard,
+                   "k/K: run only the k-th of K equal parts of the (setting, replica) list; merge the parts "
+                   "with `merge`")
+        ->default_str("whole run");
+    app.add_flag("--resume", request.resume, "skip the replicas already complete in --out, run the rest");
+    app.add_option("--jobs", request.jobs, "worker processes running replicas at once")
+        ->check(CLI::PositiveNumber)
+        ->default_str(std::to_string(DefaultJobs()) + " (the processors here)");
+    app.add_option("--plot-figure", request.plotFigures,
+                   "final figures plotted against the first swept option, comma-separated, or none")
+        ->delimiter(',')
+        ->default_str("pdi");
+}
+
+// Every run goes through the workers: a plain run is a sweep of one setting.
+bool SweepRequested(const LabSettings&) { return true; }
+
+int RunSweep(const LabModel& model, const LabSettings& settings, const std::vector<std::string>& args) {
+    const std::string program = model.programName;
+    SweepPlan plan;
+    try {
+        plan = PlanSweep(model, settings, args, settings.out);
+    } catch (const UsageError& error) {
+        std::cerr << error.what() << "\n";
+        return statusUsage;
+    }
+    try {
+        const std::string problem = PrepareRunFolder(plan, settings.sweep.resume, settings.force);
+        if (!problem.empty()) {
+            std::cerr << program << ": " << problem << "\n";
+            return statusFailed;
+        }
+        WriteFileAtomically((fs::path(plan.dir) / runRecordFile).string(), RunRecordText(plan.record));
+
+        std::vector<std::size_t> tasks;
+        std::size_t skipped = 0;
+        std::vector<nlohmann::json> identities;
+        for (const LabSettings& s : plan.settings) identities.push_back(RunIdentity(model, s));
+        for (const std::size_t task : ShardTasks(plan.record.shard, plan.TaskCount())) {
+            const std::size_t p = plan.PointOf(task);
+            if (settings.sweep.resume && ReplicaOnDisk(plan.dirs[p], plan.ReplicaOf(task), identities[p]) == 1) {
+                ++skipped;
+                continue;
+            }
+            tasks.push_back(task);
+        }
+        if (settings.sweep.resume && !settings.quiet) {
+            std::cerr << program << ": resuming: " << skipped << " replicas complete on disk, " << tasks.size()
+                      << " to run\n";
+        }
+        const int jobs = settings.sweep.jobs > 0 ? settings.sweep.jobs : DefaultJobs();
+        int status = RunTasks(model, plan, tasks, jobs);
+
+        if (!plan.record.shard.Whole()) {
+            if (status == 0 && !settings.quiet) {
+                std::cerr << program << ": shard " << plan.record.shard.Text() << " wrote its replicas into "
+                          << plan.dir << "; `" << program << " merge` combines the " << plan.record.shard.count
+                          << " shard folders\n";
+            }
+            return status;
+        }
+        const bool complete = WriteRunOutputs(model, plan);
+        if (status == statusStopped || (status == 0 && !complete)) {
+            if (!settings.quiet) {
+                std::cerr << program << ": stopped; written to " << plan.dir
+                          << " marked incomplete (run again with --resume to finish)\n";
+            }
+            return statusStopped;
+        }
+        if (status == 0 && !settings.quiet) std::cerr << program << ": wrote " << plan.dir << "\n";
+        return status;
+    } catch (const std::exception& error) {
+        std::cerr << program << ": " << error.what() << "\n";
+        return statusFailed;
+    }
+}
+
+int RunMerge(const LabModel& model, const std::vector<std::string>& args) {
+    const std::string program = model.programName;
+    CLI::App app("Combines the shard folders of one run into the files the whole run writes.",
+                 program + " merge");
+    std::vector<std::string> parts;
+    std::string out;
+    bool force = false;
+    bool quiet = false;
+    app.add_option("DIR", parts, "the shard folders, all K of them")->required();
+    app.add_option("--out", out, "the folder for the merged run")->required();
+    app.add_flag("--force", force, "write into an output folder that is not empty");
+    app.add_flag("--quiet", quiet, "no messages except errors");
+    try {
+        std::vector<std::string> reversed(args.rbegin(), args.rend());
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        std::cerr << program << " merge: " << error.what() << "\n";
+        return statusUsage;
+    }
+
+    try {
+        std::error_code ec;
+        std::vector<PartFolder> folders;
+        for (const std::string& dir : parts) {
+            PartFolder part;
+            part.path = dir;
+            std::string text;
+            const std::string recordPath = (fs::path(dir) / runRecordFile).string();
+            if (!ReadWholeFile(recordPath, text)) {
+                std::cerr << program << ": merge: " << dir << " holds no " << runRecordFile
+                          << ": not the folder of a lab run\n";
+                return statusFailed;
+            }
+            try {
+                part.record = ParseRunRecord(text);
+            } catch (const std::exception& error) {
+                std::cerr << program << ": merge: " << recordPath << " " << error.what() << "\n";
+                return statusFailed;
+            }
+            folders.push_back(std::move(part));
+        }
+        if (folders.front().record.program != program) {
+            std::cerr << program << ": merge: " << folders.front().path << " was written by "
+                      << folders.front().record.program << "; merge it with that program\n";
+            return statusFailed;
+        }
+
+        // The whole run, laid out again from the first part's arguments.
+        LabSettings base;
+        const ParseOutcome parsed = ParseLabSettings(model, folders.front().record.arguments, base);
+        if (!parsed.run) {
+            std::cerr << program << ": merge: " << folders.front().path << " records arguments this program "
+                      << "does not take: " << parsed.error << "\n";
+            return statusFailed;
+        }
+        base.quiet = quiet;
+        base.progress = false;
+        SweepPlan plan = PlanSweep(model, base, folders.front().record.arguments, out);
+        plan.record.shard = folders.front().record.shard;
+        if (!RunDifference(plan.record, folders.front().record).empty()) {
+            std::cerr << program << ": merge: " << folders.front().path << "/" << runRecordFile
+                      << " does not match the arguments it records\n";
+            return statusFailed;
+        }
+        plan.record.shard = Shard{};
+
+        // What each part holds on disk.
+        std::vector<nlohmann::json> identities;
+        for (const LabSettings& s : plan.settings) identities.push_back(RunIdentity(model, s));
+        for (PartFolder& part : folders) {
+            if (!RunDifference(part.record, folders.front().record).empty()) continue;  // refused below
+            for (std::size_t p = 0; p < plan.points.size(); ++p) {
+                const std::string& folder = plan.record.folders[p];
+                const fs::path replicas = fs::path(part.path) / folder / "replicas";
+                if (!fs::is_directory(replicas, ec)) continue;
+                std::vector<std::string> names;
+                for (const auto& entry : fs::directory_iterator(replicas)) {
+                    const std::string name = entry.path().filename().string();
+                    if (name.size() == 11 && name[0] == 'r' && name.substr(6) == ".json") {
+                        names.push_back(entry.path().string());
+                    }
+                }
+                std::sort(names.begin(), names.end());
+                for (const std::string& path : names) {
+                    ReplicaResult result;
+                    nlohmann::json recorded;
+                    std::string error;
+                    if (!ReadReplicaFile(path, result, recorded, error)) {
+                        std::cerr << program << ": merge: " << error << "\n";
+                        return statusFailed;
+                    }
+                    if (recorded != identities[p]) {
+                        std::cerr << program << ": merge: " << path << " belongs to another run than "
+                                  << part.path << "/" << runRecordFile << "\n";
+                        return statusFailed;
+                    }
+                    (result.complete ? part.complete : part.incomplete)[folder].push_back(result.replica);
+                }
+            }
+        }
+        std::string refusal = MergeRefusal(folders);
+        if (refusal.empty() && folders.front().record.version != labVersion) {
+            refusal = "merge: the parts were written by version " + folders.front().record.version +
+                      " and this program is version " + labVersion + "; merge them with the program that wrote them";
+        }
+        if (!refusal.empty()) {
+            std::cerr << program << ": " << refusal << "\n";
+            return statusFailed;
+        }
+        for (const PartFolder& part : folders) {
+            if (fs::exists(out, ec) && fs::equivalent(part.path, out, ec)) {
+                std::cerr << program << ": merge: --out " << out << " is one of the parts; name a new folder\n";
+                return statusFailed;
+            }
+        }
+        const std::string problem = PrepareOutputFolder(out, force);
+        if (!problem.empty()) {
+            std::cerr << program << ": merge: " << problem << "\n";
+            return statusFailed;
+        }
+        if (force) {
+            for (const std::string& dir : plan.dirs) RemoveReplicaFiles(dir);
+        }
+
+        // The replica files, byte for byte.
+        for (const PartFolder& part : folders) {
+            for (const auto& [folder, replicas] : part.complete) {
+                const fs::path target = fs::path(out) / folder / "replicas";
+                fs::create_directories(target);
+                for (const int replica : replicas) {
+                    const std::string from = (fs::path(part.path) / folder / ReplicaFileName(replica)).string();
+                    std::string content;
+                    if (!ReadWholeFile(from, content)) throw std::runtime_error("cannot read " + from);
+                    WriteFileAtomically((fs::path(out) / folder / ReplicaFileName(replica)).string(), content);
+                }
+            }
+        }
+        WriteFileAtomically((fs::path(out) / runRecordFile).string(), RunRecordText(plan.record));
+        WriteRunOutputs(model, plan);
+        if (!quiet) {
+            std::cerr << program << ": merged " << folders.size() << " part" << (folders.size() > 1 ? "s" : "")
+                      << " (" << ShardFolderText(parts) << ") into " << out << "\n";
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << program << ": merge: " << error.what() << "\n";
+        return statusFailed;
+    }
 }

@@ -116,7 +116,7 @@ PoolOutcome RunInWorkers(const std::vector<std::size_t>& tasks, int jobs,
             if (pid == 0) RunWorker(tasks[next], work);
             if (pid < 0) {
                 sigprocmask(SIG_SETMASK, &previous, nullptr);
-                outcome.failures.push_back({tasks[next], std::string("could not start: ") + std::strerror(errno)});
+                outcome.failures.push_back({tasks[next], 0, std::string("could not start: ") + std::strerror(errno)});
                 ++next;
                 continue;
             }
@@ -147,7 +147,7 @@ PoolOutcome RunInWorkers(const std::vector<std::size_t>& tasks, int jobs,
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
             if (finished) finished(task);
         } else {
-            outcome.failures.push_back({task, Describe(status)});
+            outcome.failures.push_back({task, static_cast<long>(pid), Describe(status)});
         }
     }
     outcome.stopped = stopRequested.load();

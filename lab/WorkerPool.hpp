@@ -19,6 +19,7 @@
 
 struct WorkerFailure {
     std::size_t task;
+    long pid;          // the worker's process, 0 if it never started
     std::string what;  // "was killed by signal 9 (Killed)", "exited with status 1"
 };
 

@@ -1,0 +1,116 @@
+#include "SweepOutputs.hpp"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <sstream>
+
+#include "AtomicFile.hpp"
+#include "CsvFormat.hpp"
+#include "Plots.hpp"
+
+namespace fs = std::filesystem;
+
+std::string SweepCsv(const LabModel& model, const SweepPlan& plan, const std::vector<Aggregate>& aggregates) {
+    std::ostringstream out;
+    out << "setting";
+    const std::vector<std::pair<std::string, std::string>> noOverrides;
+    const auto& axes = plan.points.empty() ? noOverrides : plan.points.front().overrides;
+    for (const auto& axis : axes) out << ',' << axis.first;
+    out << ",replicas,replicas_complete,complete";
+    for (const std::string& figure : model.figureNames) out << ',' << figure << "_mean," << figure << "_se";
+    out << '\n';
+    for (std::size_t p = 0; p < plan.points.size(); ++p) {
+        const Aggregate& aggregate = aggregates[p];
+        out << plan.points[p].FolderName();
+        for (const auto& axis : plan.points[p].overrides) out << ',' << axis.second;
+        out << ',' << aggregate.replicas << ',' << aggregate.completeReplicas << ','
+            << (aggregate.complete ? "true" : "false");
+        for (const std::string& figure : model.figureNames) {
+            const int f = FigureIndex(aggregate, figure);
+            const Estimate estimate = f >= 0 ? aggregate.finalFigures[static_cast<std::size_t>(f)] : Estimate{};
+            const double nan = std::numeric_limits<double>::quiet_NaN();
+            out << ',' << CsvNumber(f >= 0 ? estimate.mean : nan) << ','
+                << CsvNumber(f >= 0 ? estimate.standardError : nan);
+        }
+        out << '\n';
+    }
+    return out.str();
+}
+
+double TheoryValueOf(const LabModel& model, const nlohmann::json& theory, const std::string& figure) {
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    std::string key = figure;
+    const std::string population = std::string(model.theoryPopulation) + "_";
+    if (key.rfind(population, 0) == 0) {
+        key = key.substr(population.size());
+    } else if (model.theoryMinLength > 1) {
+        return none;  // the law does not describe the chains this figure counts
+    }
+    if (key != "xn" && key != "xw" && key != "pdi") return none;
+    // The law's figures stand in the comparison itself or in one object inside it.
+    const nlohmann::json* found = nullptr;
+    if (theory.is_object() && theory.contains(key)) {
+        found = &theory.at(key);
+    } else if (theory.is_object()) {
+        for (const auto& item : theory.items()) {
+            if (item.value().is_object() && item.value().contains(key)) {
+                found = &item.value().at(key);
+                break;
+            }
+        }
+    }
+    return found && found->is_number() ? found->get<double>() : none;
+}
+
+void WriteSweepOutputs(const LabModel& model, const SweepPlan& plan, const std::vector<Aggregate>& aggregates,
+                       const std::vector<nlohmann::json>& theories) {
+    WriteFileAtomically((fs::path(plan.dir) / "sweep.csv").string(), SweepCsv(model, plan, aggregates));
+    if (plan.points.empty() || plan.points.front().overrides.empty()) return;
+    const std::string xName = plan.points.front().overrides.front().first;
+    for (const std::string& figure : plan.plotFigures) {
+        // One series per combination of the other swept options, in the
+        // order they first appear.
+        std::vector<std::string> labels;
+        std::map<std::string, PlotSeries> measured, theory;
+        for (std::size_t p = 0; p < plan.points.size(); ++p) {
+            const auto& overrides = plan.points[p].overrides;
+            std::string label;
+            for (std::size_t a = 1; a < overrides.size(); ++a) {
+                label += (label.empty() ? "" : ", ") + overrides[a].first + "=" + overrides[a].second;
+            }
+            if (measured.count(label) == 0) {
+                labels.push_back(label);
+                measured[label].label = label.empty() ? "measured" : label;
+                theory[label].label = label.empty() ? "theory" : "theory, " + label;
+            }
+            const double x = std::strtod(overrides.front().second.c_str(), nullptr);
+            const int f = FigureIndex(aggregates[p], figure);
+            if (f < 0) continue;
+            const Estimate& estimate = aggregates[p].finalFigures[static_cast<std::size_t>(f)];
+            measured[label].x.push_back(x);
+            measured[label].y.push_back(estimate.mean);
+            measured[label].error.push_back(estimate.standardError);
+            const double value = TheoryValueOf(model, theories[p], figure);
+            if (std::isfinite(value)) {
+                theory[label].x.push_back(x);
+                theory[label].y.push_back(value);
+            }
+        }
+        Plot plot;
+        plot.title = figure + " against " + xName;
+        plot.xLabel = xName;
+        plot.yLabel = figure + " (final, mean +/- standard error)";
+        plot.note = std::string(model.programName) + ", " + std::to_string(plan.record.replicas) +
+                    " replicas per setting, seed " + std::to_string(plan.record.seed);
+        for (const std::string& label : labels) {
+            plot.measured.push_back(measured[label]);
+            if (theory[label].x.size() >= 1) plot.theory.push_back(theory[label]);
+        }
+        for (const std::string& format : plan.settings.front().plots) {
+            WriteSweepPlot(plot, (fs::path(plan.dir) / ("sweep-" + figure + "." + format)).string());
+        }
+    }
+}

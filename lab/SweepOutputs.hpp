@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Aggregation.hpp"
+#include "LabModel.hpp"
+#include "SweepPlan.hpp"
+
+// The files at the top of a sweep's folder, each a pure function of the plan
+// and its settings' aggregates (in plan order):
+//   sweep.csv             one row per setting: its folder, the swept values,
+//                         the replicas found and complete, and every final
+//                         figure's mean and standard error
+//   sweep-FIGURE.FMT      each chosen figure against the first swept option,
+//                         with error bars of one standard error, one series
+//                         per combination of the other swept options, and
+//                         the theory's value of the figure where a law applies
+
+std::string SweepCsv(const LabModel& model, const SweepPlan& plan, const std::vector<Aggregate>& aggregates);
+
+// The theory's value of a figure for one setting, NaN where no law gives it.
+// `theory` is the setting's theory comparison as its summary records it; a
+// law's xn, xw and pdi describe the model's theory population ("started"
+// chains for chain growth), so they belong to the figures of that name.
+double TheoryValueOf(const LabModel& model, const nlohmann::json& theory, const std::string& figure);
+
+// Writes sweep.csv and the sweep plots into plan.dir. Throws
+// std::runtime_error naming the file that failed.
+void WriteSweepOutputs(const LabModel& model, const SweepPlan& plan, const std::vector<Aggregate>& aggregates,
+                       const std::vector<nlohmann::json>& theories);

@@ -1,0 +1,112 @@
+#include "SweepPlan.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "LabOptions.hpp"
+#include "LabVersion.hpp"
+#include "ReplicaFile.hpp"
+#include "Shard.hpp"
+#include "SweepAxis.hpp"
+
+namespace {
+
+// Options that say where and how a part of a run is done, not what is run:
+// (name, takes a value).
+const std::vector<std::pair<std::string, bool>> runLocalOptions = {
+    {"--out", true},       {"--shard", true},   {"--jobs", true},  {"--resume", false},
+    {"--force", false},    {"--progress", false}, {"--quiet", false}};
+
+std::string JoinValues(const SweepAxis& axis) {
+    std::string text = axis.name + "=";
+    for (std::size_t i = 0; i < axis.values.size(); ++i) text += (i ? "," : "") + axis.values[i];
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> RunArguments(const std::vector<std::string>& args) {
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        bool dropped = false;
+        for (const auto& [name, takesValue] : runLocalOptions) {
+            if (args[i] == name) {
+                if (takesValue) ++i;
+                dropped = true;
+            } else if (args[i].rfind(name + "=", 0) == 0) {
+                dropped = true;
+            }
+            if (dropped) break;
+        }
+        if (!dropped) kept.push_back(args[i]);
+    }
+    return kept;
+}
+
+SweepPlan PlanSweep(const LabModel& model, const LabSettings& base, const std::vector<std::string>& args,
+                    const std::string& dir) {
+    const std::string program = model.programName;
+    SweepPlan plan;
+    plan.dir = dir;
+    std::vector<SweepAxis> axes;
+    try {
+        const std::vector<std::string> names = SweepableOptionNames(model);
+        for (const std::string& text : base.sweep.axes) axes.push_back(ParseSweepAxis(text, names));
+        plan.points = SweepGrid(axes);
+        if (!base.sweep.shard.empty()) plan.record.shard = ParseShard(base.sweep.shard);
+    } catch (const std::invalid_argument& error) {
+        throw UsageError(program + ": " + error.what());
+    }
+    for (const SweepAxis& axis : axes) {
+        for (const std::string& arg : args) {
+            if (arg == "--" + axis.name || arg.rfind("--" + axis.name + "=", 0) == 0) {
+                throw UsageError(program + ": --sweep: '" + axis.name + "' is swept and also given as --" +
+                                 axis.name);
+            }
+        }
+    }
+
+    plan.plotFigures = base.sweep.plotFigures;
+    if (plan.plotFigures.empty()) plan.plotFigures = {"pdi"};
+    if (plan.plotFigures == std::vector<std::string>{"none"}) plan.plotFigures.clear();
+    for (const std::string& figure : plan.plotFigures) {
+        if (std::find(model.figureNames.begin(), model.figureNames.end(), figure) == model.figureNames.end()) {
+            std::string known;
+            for (const std::string& name : model.figureNames) known += (known.empty() ? "" : ", ") + name;
+            throw UsageError(program + ": --plot-figure: '" + figure + "' is not a figure (" + known + ")");
+        }
+    }
+
+    const std::vector<std::string> arguments = RunArguments(args);
+    for (const SweepPoint& point : plan.points) {
+        std::vector<std::string> pointArgs = arguments;
+        for (const auto& [name, value] : point.overrides) {
+            pointArgs.push_back("--" + name);
+            pointArgs.push_back(value);
+        }
+        LabSettings settings;
+        const ParseOutcome parsed = ParseLabSettings(model, pointArgs, settings);
+        if (!parsed.run) {
+            std::string problem = parsed.error;
+            if (problem.rfind(program + ": ", 0) == 0) problem = problem.substr(program.size() + 2);
+            throw UsageError(program + ": " + (point.FolderName().empty() ? "" : point.FolderName() + ": ") + problem);
+        }
+        const std::string folder = point.FolderName();
+        settings.out = folder.empty() ? dir : (std::filesystem::path(dir) / folder).string();
+        settings.progress = base.progress;
+        settings.quiet = base.quiet;
+        plan.dirs.push_back(settings.out);
+        plan.settings.push_back(settings);
+        plan.record.folders.push_back(folder);
+    }
+
+    const nlohmann::json identity = RunIdentity(model, base);
+    plan.record.program = program;
+    plan.record.version = labVersion;
+    plan.record.seed = base.seed;
+    plan.record.settings = identity.at("settings");
+    plan.record.replicas = base.replicas;
+    for (const SweepAxis& axis : axes) plan.record.sweep.push_back(JoinValues(axis));
+    plan.record.arguments = arguments;
+    return plan;
+}
