@@ -1,0 +1,256 @@
+#!/usr/bin/env bash
+# The lab's sweeps, shards, merges, resumes and stops, run as a user runs
+# them: the programs as processes, their files compared byte for byte.
+#   lab_sweeps.sh CHAIN_GROWTH_LAB STEP_GROWTH_LAB CASE
+# Each case works in a scratch folder of its own and removes it when it passes.
+set -euo pipefail
+chain=$1
+step=$2
+case_name=$3
+work=$(mktemp -d "${TMPDIR:-/tmp}/lab_sweeps.XXXXXX")
+cd "$work"
+
+fail() {
+  echo "FAIL ($case_name): $*" >&2
+  echo "(files left in $work)" >&2
+  exit 1
+}
+
+# The data files of two run folders are the same, byte for byte. Plots are
+# left out: they are drawn from the same data, but their bytes belong to the
+# plotting library.
+same_data() {
+  diff -r -x '*.png' -x '*.svg' "$1" "$2" >/dev/null || {
+    diff -r -x '*.png' -x '*.svg' "$1" "$2" | head -20 >&2
+    fail "$1 and $2 differ"
+  }
+}
+
+no_temporaries() {
+  local left
+  left=$(find "$1" -name '*.tmp*')
+  [[ -z "$left" ]] || fail "temporary files left behind: $left"
+}
+
+# Small worlds and few passes: the cases test bookkeeping, not physics.
+small_chain=(--beads 60 --passes 20 --sample-every 5 --initiators 3 --plots none --quiet)
+small_step=(--beads 60 --passes 20 --sample-every 5 --plots none --quiet)
+
+# Runs a split into K shards, shard by shard, last first, then merges them.
+run_split() {
+  local program=$1 jobs=$2 count=$3 name=$4
+  shift 4
+  local parts=()
+  for ((k = count; k >= 1; k--)); do
+    "$program" "$@" --jobs "$jobs" --shard "$k/$count" --out "$name.part$k" || fail "shard $k/$count failed"
+    parts+=("$name.part$k")
+  done
+  "$program" merge "${parts[@]}" --out "$name" --quiet || fail "merge of $name failed"
+}
+
+# A worker process of the given parent, waited for within a generous bound.
+worker_of() {
+  local parent=$1 child=""
+  for _ in $(seq 1 2000); do
+    child=$(pgrep -P "$parent" | head -n 1 || true)
+    [[ -n "$child" ]] && break
+    kill -0 "$parent" 2>/dev/null || break
+    sleep 0.01
+  done
+  echo "$child"
+}
+
+case "$case_name" in
+shards_match_whole_run)
+  # Any split, any number of jobs, merges into the files of one run.
+  for program in "$chain" "$step"; do
+    if [[ $program == "$chain" ]]; then args=("${small_chain[@]}" --sweep termination=0,200); else args=("${small_step[@]}" --sweep unbonding=0,50); fi
+    args+=(--replicas 4 --seed 11)
+    "$program" "${args[@]}" --jobs 1 --out whole || fail "the whole run failed"
+    [[ -f whole/sweep.csv ]] || fail "no sweep.csv"
+    "$program" "${args[@]}" --jobs 4 --out whole4
+    same_data whole whole4
+    for jobs in 1 4; do
+      for count in 1 3 7; do
+        run_split "$program" "$jobs" "$count" "split.j$jobs.k$count" "${args[@]}"
+        same_data whole "split.j$jobs.k$count"
+      done
+    done
+    rm -rf whole whole4 split.*
+  done
+  ;;
+
+shards_by_gnu_parallel)
+  command -v parallel >/dev/null || fail "GNU parallel is not installed (scripts/setup.sh installs it)"
+  args=("${small_step[@]}" --sweep unbonding=0:100:50 --sweep energy=20,50 --replicas 3 --seed 5)
+  "$step" "${args[@]}" --jobs 2 --out whole
+  parallel --will-cite -j 4 "$step" "${args[@]}" --jobs 1 --shard {}/5 --out part{} ::: 1 2 3 4 5 ||
+    fail "GNU parallel ran a failing shard"
+  "$step" merge part1 part2 part3 part4 part5 --out merged --quiet
+  same_data whole merged
+  ;;
+
+sweep_files)
+  # Three settings from start:stop:step, one row each, and the plots.
+  "$step" --beads 60 --passes 20 --quiet --sweep unbonding=0:100:50 --replicas 2 --plot-figure pdi,xn --out sweep
+  [[ $(head -n 1 sweep/sweep.csv | cut -d, -f1-5) == "setting,unbonding,replicas,replicas_complete,complete" ]] ||
+    fail "sweep.csv header: $(head -n 1 sweep/sweep.csv)"
+  rows=$(tail -n +2 sweep/sweep.csv | cut -d, -f1-5 | tr '\n' ' ')
+  [[ $rows == "unbonding=0,0,2,2,true unbonding=50,50,2,2,true unbonding=100,100,2,2,true " ]] ||
+    fail "sweep.csv rows: $(tail -n +2 sweep/sweep.csv | cut -d, -f1-5)"
+  head -n 1 sweep/sweep.csv | grep -q ',pdi_mean,pdi_se,' || fail "sweep.csv has no pdi mean and standard error"
+  for figure in pdi xn; do
+    [[ $(head -c 8 "sweep/sweep-$figure.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] ||
+      fail "sweep-$figure.png is not a PNG file"
+  done
+  for setting in unbonding=0 unbonding=50 unbonding=100; do
+    for file in summary.json series.csv distribution.csv replicas/r00000.json replicas/r00001.json; do
+      [[ -s "sweep/$setting/$file" ]] || fail "no $setting/$file"
+    done
+  done
+  # A plain run is one setting, written into the folder itself.
+  "$chain" "${small_chain[@]}" --termination 200 --replicas 2 --out plain
+  [[ -f plain/summary.json && ! -e plain/sweep.csv ]] || fail "a plain run is not written into its folder"
+  ;;
+
+usage_errors)
+  # Each is one line on stderr and status 2, before anything runs.
+  while IFS='|' read -r expected args; do
+    [[ -z "$args" ]] && continue
+    set +e
+    # shellcheck disable=SC2086
+    "$step" ${small_step[*]} $args --out never >out.txt 2>err.txt
+    status=$?
+    set -e
+    [[ $status == 2 ]] || fail "$args: status $status, not 2"
+    [[ $(wc -l <err.txt) == 1 ]] || fail "$args: not one line: $(cat err.txt)"
+    grep -qF -- "$expected" err.txt || fail "$args: '$(cat err.txt)' does not say '$expected'"
+    [[ ! -e never ]] || fail "$args: the folder was made"
+  done <<'TABLE'
+'foo' is not a numeric option of this program|--sweep foo=1,2
+'--energy' is not a numeric option|--sweep --energy=1
+'x' is not a finite number|--sweep energy=1,x
+'1:2' is not start:stop:step|--sweep energy=1:2
+the step of start:stop:step must be above 0|--sweep energy=1:2:0
+the value 10 is given twice|--sweep energy=10,20,10
+'energy' is swept twice|--sweep energy=1,2 --sweep energy=3
+'energy' is swept and also given as --energy|--sweep energy=1,2 --energy 3
+unbonding=500: |--sweep unbonding=50,500
+box=1: |--sweep box=30,1
+--shard: k in '4/3' must be from 1 to 3|--shard 4/3
+--shard: 'two' is not k/K|--shard two
+--jobs|--jobs 0
+--plot-figure: 'nope' is not a figure|--sweep energy=1,2 --plot-figure nope
+TABLE
+  set +e
+  "$step" merge --out somewhere 2>err.txt
+  status=$?
+  set -e
+  [[ $status == 2 && $(wc -l <err.txt) == 1 ]] || fail "merge without folders: status $status, $(cat err.txt)"
+  ;;
+
+merge_refusals)
+  args=("${small_step[@]}" --sweep unbonding=0,50 --replicas 3)
+  for k in 1 2 3; do "$step" "${args[@]}" --shard "$k/3" --out "s$k"; done
+  "$step" "${args[@]}" --shard 2/3 --seed 2 --out seed2
+  "$step" "${args[@]}" --shard 2/3 --energy 40 --out energy40
+  "$step" "${args[@]}" --shard 2/4 --out split4
+  "$chain" "${small_chain[@]}" --sweep termination=0,200 --replicas 3 --shard 2/3 --out chain2
+  cp -r s2 version2
+  sed -i 's/"version": "[^"]*"/"version": "another-version"/' version2/run.json
+  cp -r s3 holey3
+  rm holey3/unbonding=50/replicas/r00002.json
+  cp -r s1 extra1
+  cp s2/unbonding=0/replicas/r00001.json extra1/unbonding=0/replicas/
+  mkdir plainfolder
+  while IFS='|' read -r expected parts; do
+    [[ -z "$parts" ]] && continue
+    set +e
+    # shellcheck disable=SC2086
+    "$step" merge $parts --out merged 2>err.txt
+    status=$?
+    set -e
+    [[ $status == 1 ]] || fail "merge $parts: status $status, not 1"
+    [[ $(wc -l <err.txt) == 1 ]] || fail "merge $parts: not one line: $(cat err.txt)"
+    grep -qF -- "$expected" err.txt || fail "merge $parts: '$(cat err.txt)' does not say '$expected'"
+    [[ ! -e merged ]] || fail "merge $parts: wrote merged"
+  done <<'TABLE'
+merge: seed2 and s1 have different seeds (2, 1)|s1 seed2 s3
+merge: energy40 and s1 have different settings (energy 40.0 against 50.0)|s1 energy40 s3
+merge: split4 and s1 are parts of different splits (shard 2/4, shard 1/3)|s1 split4 s3
+merge: version2 and s1 come from different versions (another-version,|s1 version2 s3
+chain2 and s1 come from different programs (chain_growth_lab, step_growth_lab)|s1 chain2 s3
+merge: s2 and s2 overlap: both are shard 2/3|s1 s2 s2 s3
+merge: extra1 and s2 overlap: both hold replica 1 of unbonding=0|extra1 s2 s3
+merge: parts are missing: shard 3/3 is not among the folders|s1 s2
+merge: parts are missing: shards 1/3, 3/3 are not among the folders|s2
+merge: parts are missing: replica 2 of unbonding=50 is not in holey3 (shard 3/3)|s1 s2 holey3
+merge: plainfolder holds no run.json: not the folder of a lab run|s1 plainfolder s3
+TABLE
+  "$step" merge s1 s2 s3 --out merged --quiet || fail "the three shards do not merge"
+  ;;
+
+killed_worker_then_resume)
+  # Replicas long enough that a worker is caught while it runs.
+  args=(--beads 300 --passes 300 --sample-every 50 --plots none --quiet --sweep unbonding=0,50 --replicas 3)
+  "$step" "${args[@]}" --jobs 3 --out whole
+  set +e
+  "$step" "${args[@]}" --jobs 2 --out killed 2>err.txt &
+  parent=$!
+  victim=$(worker_of "$parent")
+  [[ -n "$victim" ]] && kill -KILL "$victim"
+  wait "$parent"
+  status=$?
+  set -e
+  [[ -n "$victim" ]] || fail "no worker was seen running"
+  [[ $status == 1 ]] || fail "a run with a killed worker ended with status $status, not 1"
+  grep -q "(process $victim) was killed by signal 9" err.txt || fail "the error does not name the worker: $(cat err.txt)"
+  no_temporaries killed
+  # Only the killed worker's replica is lost.
+  [[ $(find killed -name 'r0*.json' | wc -l) == 5 ]] || fail "not exactly one replica lost: $(find killed -name 'r0*.json')"
+  "$step" "${args[@]}" --jobs 2 --resume --out killed 2>err.txt || fail "the resumed run failed: $(cat err.txt)"
+  same_data whole killed
+  ;;
+
+sigint_then_resume)
+  args=(--beads 300 --passes 300 --sample-every 50 --plots none --sweep unbonding=0,50 --replicas 3)
+  "$step" "${args[@]}" --quiet --jobs 3 --out whole
+  set +e
+  "$step" "${args[@]}" --jobs 3 --out stopped 2>err.txt &
+  parent=$!
+  worker=$(worker_of "$parent")
+  kill -INT "$parent"
+  wait "$parent"
+  status=$?
+  set -e
+  [[ -n "$worker" ]] || fail "no worker was seen running"
+  [[ $status == 130 ]] || fail "a stopped run ended with status $status, not 130: $(cat err.txt)"
+  # Every worker stopped with its parent.
+  ! kill -0 "$worker" 2>/dev/null || fail "worker $worker still runs"
+  no_temporaries stopped
+  grep -q '"complete": false' stopped/unbonding=0/summary.json stopped/unbonding=50/summary.json ||
+    fail "no summary is marked incomplete"
+  "$step" "${args[@]}" --quiet --jobs 3 --resume --out stopped || fail "the resumed run failed"
+  same_data whole stopped
+  ;;
+
+resume_refuses_another_run)
+  "$step" "${small_step[@]}" --sweep unbonding=0,50 --replicas 2 --out run
+  set +e
+  "$step" "${small_step[@]}" --sweep unbonding=0,50 --replicas 2 --seed 9 --resume --out run 2>err.txt
+  status=$?
+  set -e
+  [[ $status == 1 ]] || fail "status $status, not 1"
+  grep -qF "run holds another run: the two have different seeds (1, 9)" err.txt || fail "$(cat err.txt)"
+  # Resuming a finished run runs nothing and rewrites the same files.
+  cp -r run before
+  "$step" "${small_step[@]}" --sweep unbonding=0,50 --replicas 2 --resume --out run
+  same_data before run
+  ;;
+
+*)
+  fail "no such case"
+  ;;
+esac
+rm -rf "$work"
+echo "$case_name: passed"
