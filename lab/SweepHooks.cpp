@@ -59,12 +59,18 @@ void RemoveReplicaFiles(const std::string& settingDir) {
     }
 }
 
+// Replicas over the whole run.
+struct RunCount {
+    long complete = 0;
+    long wanted = 0;
+};
+
 // Aggregates every setting from its replica files and writes the settings'
-// files, then the sweep's. Returns true when every setting is complete.
-bool WriteRunOutputs(const LabModel& model, const SweepPlan& plan) {
+// files, then the sweep's.
+RunCount WriteRunOutputs(const LabModel& model, const SweepPlan& plan) {
     std::vector<Aggregate> aggregates;
     std::vector<nlohmann::json> theories;
-    bool complete = true;
+    RunCount count;
     for (std::size_t p = 0; p < plan.points.size(); ++p) {
         const LabSettings& settings = plan.settings[p];
         fs::create_directories(plan.dirs[p]);
@@ -72,10 +78,11 @@ bool WriteRunOutputs(const LabModel& model, const SweepPlan& plan) {
             ReadReplicaFiles(plan.dirs[p], RunIdentity(model, settings));
         aggregates.push_back(WriteSettingOutputs(plan.dirs[p], model, settings, results));
         theories.push_back(model.CompareWithTheory(settings, aggregates.back()));
-        complete = complete && aggregates.back().complete;
+        count.complete += aggregates.back().completeReplicas;
+        count.wanted += settings.replicas;
     }
     if (!plan.record.sweep.empty()) WriteSweepOutputs(model, plan, aggregates, theories);
-    return complete;
+    return count;
 }
 
 std::string TaskName(const SweepPlan& plan, std::size_t task) {
@@ -221,6 +228,10 @@ int RunSweep(const LabModel& model, const LabSettings& settings, const std::vect
         int status = RunTasks(model, plan, tasks, jobs);
 
         if (!plan.record.shard.Whole()) {
+            if (status == statusStopped && !settings.quiet) {
+                std::cerr << program << ": stopped; shard " << plan.record.shard.Text() << " in " << plan.dir
+                          << " is incomplete (run it again with --resume to finish)\n";
+            }
             if (status == 0 && !settings.quiet) {
                 std::cerr << program << ": shard " << plan.record.shard.Text() << " wrote its replicas into "
                           << plan.dir << "; `" << program << " merge` combines the " << plan.record.shard.count
@@ -228,10 +239,11 @@ int RunSweep(const LabModel& model, const LabSettings& settings, const std::vect
             }
             return status;
         }
-        const bool complete = WriteRunOutputs(model, plan);
-        if (status == statusStopped || (status == 0 && !complete)) {
+        const RunCount count = WriteRunOutputs(model, plan);
+        if (status == statusStopped || (status == 0 && count.complete < count.wanted)) {
             if (!settings.quiet) {
-                std::cerr << program << ": stopped; written to " << plan.dir
+                std::cerr << program << ": stopped; " << count.complete << " of " << count.wanted
+                          << " replicas complete, written to " << plan.dir
                           << " marked incomplete (run again with --resume to finish)\n";
             }
             return statusStopped;
@@ -288,9 +300,24 @@ int RunMerge(const LabModel& model, const std::vector<std::string>& args) {
             }
             folders.push_back(std::move(part));
         }
+        for (const PartFolder& part : folders) {
+            const std::string difference = RunDifference(part.record, folders.front().record);
+            if (!difference.empty()) {
+                std::cerr << program << ": merge: " << part.path << " and " << folders.front().path << " "
+                          << difference << "\n";
+                return statusFailed;
+            }
+        }
         if (folders.front().record.program != program) {
             std::cerr << program << ": merge: " << folders.front().path << " was written by "
                       << folders.front().record.program << "; merge it with that program\n";
+            return statusFailed;
+        }
+
+        if (folders.front().record.version != labVersion) {
+            std::cerr << program << ": merge: the parts were written by version " << folders.front().record.version
+                      << " and this program is version " << labVersion
+                      << "; merge them with the program that wrote them\n";
             return statusFailed;
         }
 
@@ -317,7 +344,6 @@ int RunMerge(const LabModel& model, const std::vector<std::string>& args) {
         std::vector<nlohmann::json> identities;
         for (const LabSettings& s : plan.settings) identities.push_back(RunIdentity(model, s));
         for (PartFolder& part : folders) {
-            if (!RunDifference(part.record, folders.front().record).empty()) continue;  // refused below
             for (std::size_t p = 0; p < plan.points.size(); ++p) {
                 const std::string& folder = plan.record.folders[p];
                 const fs::path replicas = fs::path(part.path) / folder / "replicas";
@@ -347,11 +373,7 @@ int RunMerge(const LabModel& model, const std::vector<std::string>& args) {
                 }
             }
         }
-        std::string refusal = MergeRefusal(folders);
-        if (refusal.empty() && folders.front().record.version != labVersion) {
-            refusal = "merge: the parts were written by version " + folders.front().record.version +
-                      " and this program is version " + labVersion + "; merge them with the program that wrote them";
-        }
+        const std::string refusal = MergeRefusal(folders);
         if (!refusal.empty()) {
             std::cerr << program << ": " << refusal << "\n";
             return statusFailed;

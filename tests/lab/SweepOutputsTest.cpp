@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "SweepOutputs.hpp"
+
+namespace {
+
+// Only the fields the sweep's files read.
+LabModel ModelWithTheoryOf(int minLength, const char* population, std::vector<std::string> figures) {
+    LabModel model{};
+    model.programName = "test_lab";
+    model.figureNames = std::move(figures);
+    model.theoryMinLength = minLength;
+    model.theoryPopulation = population;
+    return model;
+}
+
+struct TheoryCase {
+    std::string name;
+    int minLength;
+    std::string figure;
+    nlohmann::json theory;
+    double expected;  // NaN: no theory value
+};
+
+class SweepTheoryValue : public testing::TestWithParam<TheoryCase> {};
+
+TEST_P(SweepTheoryValue, BelongsToTheFiguresOfTheLawsChains) {
+    const TheoryCase& c = GetParam();
+    const LabModel model = ModelWithTheoryOf(c.minLength, c.minLength > 1 ? "started" : "molecules", {});
+    const double value = TheoryValueOf(model, c.theory, c.figure);
+    if (std::isnan(c.expected)) {
+        EXPECT_TRUE(std::isnan(value)) << value;
+    } else {
+        EXPECT_EQ(value, c.expected);
+    }
+}
+
+const double none = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SweepTheoryValue,
+    testing::Values(
+        TheoryCase{"AllMoleculesTopLevel", 1, "pdi", {{"law", "Flory"}, {"pdi", 1.7}}, 1.7},
+        TheoryCase{"AllMoleculesNested", 1, "xn", {{"distance", 0.1}, {"law", {{"name", "Flory"}, {"xn", 3.3}}}}, 3.3},
+        TheoryCase{"NoLaw", 1, "pdi", {{"law", nullptr}}, none},
+        TheoryCase{"NotALawsFigure", 1, "longest", {{"longest", 9.0}}, none},
+        TheoryCase{"StartedChains", 2, "started_pdi", {{"pdi", 1.55}}, 1.55},
+        // Chain growth's all-chains PDI counts waiting initiators, which the law leaves out.
+        TheoryCase{"AllChainsOfAStartedLaw", 2, "pdi", {{"pdi", 1.55}}, none}),
+    [](const testing::TestParamInfo<TheoryCase>& row) { return row.param.name; });
+
+Aggregate AggregateOf(long replicas, long complete, std::vector<Estimate> finals) {
+    Aggregate aggregate;
+    aggregate.figureNames = {"conversion", "pdi"};
+    aggregate.finalFigures = std::move(finals);
+    aggregate.replicas = replicas;
+    aggregate.completeReplicas = complete;
+    aggregate.complete = replicas == complete;
+    return aggregate;
+}
+
+TEST(SweepCsv, OneRowPerSettingWithEveryFiguresMeanAndError) {
+    const LabModel model = ModelWithTheoryOf(1, "molecules", {"conversion", "pdi"});
+    SweepPlan plan;
+    plan.points = SweepGrid({SweepAxis{"energy", {"10", "20"}}, SweepAxis{"unbonding", {"0"}}});
+    const std::vector<Aggregate> aggregates = {
+        AggregateOf(4, 4, {Estimate{0.5, 0.25, 4}, Estimate{1.5, 0.125, 4}}),
+        // A stopped setting, and a figure without a value (NaN: an empty field).
+        AggregateOf(3, 2, {Estimate{0.75, 0.0625, 3}, Estimate{none, none, 0}}),
+    };
+    EXPECT_EQ(SweepCsv(model, plan, aggregates),
+              "setting,energy,unbonding,replicas,replicas_complete,complete,conversion_mean,conversion_se,pdi_mean,"
+              "pdi_se\n"
+              "energy=10_unbonding=0,10,0,4,4,true,0.5,0.25,1.5,0.125\n"
+              "energy=20_unbonding=0,20,0,3,2,false,0.75,0.0625,,\n");
+}
+
+}  // namespace
