@@ -40,13 +40,14 @@ std::string SweepCsv(const LabModel& model, const SweepPlan& plan, const std::ve
     return out.str();
 }
 
-double TheoryValueOf(const LabModel& model, const nlohmann::json& theory, const std::string& figure) {
+double TheoryValueOf(const LabModel& model, const LabSettings& settings, const nlohmann::json& theory,
+                     const std::string& figure) {
     const double none = std::numeric_limits<double>::quiet_NaN();
     std::string key = figure;
     const std::string population = std::string(model.theoryPopulation) + "_";
     if (key.rfind(population, 0) == 0) {
         key = key.substr(population.size());
-    } else if (model.theoryMinLength > 1) {
+    } else if (model.TheoryMinLength(settings) > 1) {
         return none;  // the law does not describe the chains this figure counts
     }
     if (key != "xn" && key != "xw" && key != "pdi") return none;
@@ -93,7 +94,7 @@ void WriteSweepOutputs(const LabModel& model, const SweepPlan& plan, const std::
             measured[label].x.push_back(x);
             measured[label].y.push_back(estimate.mean);
             measured[label].error.push_back(estimate.standardError);
-            const double value = TheoryValueOf(model, theories[p], figure);
+            const double value = TheoryValueOf(model, plan.settings[p], theories[p], figure);
             if (std::isfinite(value)) {
                 theory[label].x.push_back(x);
                 theory[label].y.push_back(value);

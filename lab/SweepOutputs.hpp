@@ -21,9 +21,12 @@ std::string SweepCsv(const LabModel& model, const SweepPlan& plan, const std::ve
 
 // The theory's value of a figure for one setting, NaN where no law gives it.
 // `theory` is the setting's theory comparison as its summary records it; a
-// law's xn, xw and pdi describe the model's theory population ("started"
-// chains for chain growth), so they belong to the figures of that name.
-double TheoryValueOf(const LabModel& model, const nlohmann::json& theory, const std::string& figure);
+// law's xn, xw and pdi describe the chains of the model's theory population
+// ("started" chains for chain growth with termination), so they belong to
+// the figures of that name, or to the plain figures where the law counts
+// every chain.
+double TheoryValueOf(const LabModel& model, const LabSettings& settings, const nlohmann::json& theory,
+                     const std::string& figure);
 
 // Writes sweep.csv and the sweep plots into plan.dir. Throws
 // std::runtime_error naming the file that failed.

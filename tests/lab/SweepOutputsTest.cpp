@@ -13,7 +13,7 @@ LabModel ModelWithTheoryOf(int minLength, const char* population, std::vector<st
     LabModel model{};
     model.programName = "test_lab";
     model.figureNames = std::move(figures);
-    model.theoryMinLength = minLength;
+    model.TheoryMinLength = minLength > 1 ? [](const LabSettings&) { return 2; } : [](const LabSettings&) { return 1; };
     model.theoryPopulation = population;
     return model;
 }
@@ -31,7 +31,7 @@ class SweepTheoryValue : public testing::TestWithParam<TheoryCase> {};
 TEST_P(SweepTheoryValue, BelongsToTheFiguresOfTheLawsChains) {
     const TheoryCase& c = GetParam();
     const LabModel model = ModelWithTheoryOf(c.minLength, c.minLength > 1 ? "started" : "molecules", {});
-    const double value = TheoryValueOf(model, c.theory, c.figure);
+    const double value = TheoryValueOf(model, LabSettings{}, c.theory, c.figure);
     if (std::isnan(c.expected)) {
         EXPECT_TRUE(std::isnan(value)) << value;
     } else {
