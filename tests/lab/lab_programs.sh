@@ -152,7 +152,7 @@ done
 
 # --- Interrupted: SIGINT stops at the next pass; only complete files remain,
 # and the summary says the run is incomplete.
-"$step" --beads 300 --passes 1000000 --replicas 4 --plots none --quiet --out "$work/stopped" 2>"$work/err" &
+"$step" --beads 300 --passes 1000000 --replicas 4 --jobs 1 --plots none --quiet --out "$work/stopped" 2>"$work/err" &
 pid=$!
 for _ in $(seq 1 100); do
   [[ -d "$work/stopped" ]] && break
