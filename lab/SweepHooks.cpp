@@ -193,6 +193,7 @@ bool SweepRequested(const LabSettings&) { return true; }
 
 int RunSweep(const LabModel& model, const LabSettings& settings, const std::vector<std::string>& args) {
     const std::string program = model.programName;
+    InstallStopHandlers();
     SweepPlan plan;
     try {
         plan = PlanSweep(model, settings, args, settings.out);

@@ -80,10 +80,8 @@ SweepPlan PlanSweep(const LabModel& model, const LabSettings& base, const std::v
     const std::vector<std::string> arguments = RunArguments(args);
     for (const SweepPoint& point : plan.points) {
         std::vector<std::string> pointArgs = arguments;
-        for (const auto& [name, value] : point.overrides) {
-            pointArgs.push_back("--" + name);
-            pointArgs.push_back(value);
-        }
+        // NAME=VALUE in one word, so that a negative value is not read as an option.
+        for (const auto& [name, value] : point.overrides) pointArgs.push_back("--" + name + "=" + value);
         LabSettings settings;
         const ParseOutcome parsed = ParseLabSettings(model, pointArgs, settings);
         if (!parsed.run) {
