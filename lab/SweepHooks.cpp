@@ -186,6 +186,8 @@ void AddSweepOptions(CLI::App& app, SweepRequest& request) {
                    "final figures plotted against the first swept option, comma-separated, or none")
         ->delimiter(',')
         ->default_str("pdi");
+    app.footer("\n" + app.get_name() + " merge DIR... --out OUT  combines the folders of a run's K shards into the "
+               "files of the whole run (" + app.get_name() + " merge --help)");
 }
 
 // Every run goes through the workers: a plain run is a sweep of one setting.

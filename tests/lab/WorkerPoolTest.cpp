@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <set>
 #include <thread>
 #include <vector>
@@ -80,7 +81,7 @@ TEST(WorkerPool, AFailedWorkerLosesOnlyItsOwnTaskAndIsNamed) {
         [&](std::size_t task) -> int {
             if (task == 2) return 3;
             if (task == 5) raise(SIGKILL);
-            if (task == 7) raise(SIGSEGV);
+            if (task == 7) std::abort();  // a crash (a raised SIGSEGV would be taken by a sanitizer)
             if (task == 9) throw std::runtime_error("task 9 could not write its file");
             counters->runs[task].fetch_add(1);
             return 0;
@@ -96,7 +97,7 @@ TEST(WorkerPool, AFailedWorkerLosesOnlyItsOwnTaskAndIsNamed) {
     EXPECT_EQ(failures[1].first, 5u);
     EXPECT_EQ(failures[1].second.rfind("was killed by signal 9", 0), 0u) << failures[1].second;
     EXPECT_EQ(failures[2].first, 7u);
-    EXPECT_EQ(failures[2].second.rfind("was killed by signal 11", 0), 0u) << failures[2].second;
+    EXPECT_EQ(failures[2].second.rfind("was killed by signal 6", 0), 0u) << failures[2].second;
     EXPECT_EQ(failures[3], (std::pair<std::size_t, std::string>{9, "exited with status 1"}));
     munmap(counters, sizeof(SharedCounters));
 }
