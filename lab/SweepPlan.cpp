@@ -6,16 +6,11 @@
 #include "LabOptions.hpp"
 #include "LabVersion.hpp"
 #include "ReplicaFile.hpp"
+#include "RunArguments.hpp"
 #include "Shard.hpp"
 #include "SweepAxis.hpp"
 
 namespace {
-
-// Options that say where and how a part of a run is done, not what is run:
-// (name, takes a value).
-const std::vector<std::pair<std::string, bool>> runLocalOptions = {
-    {"--out", true},       {"--shard", true},   {"--jobs", true},  {"--resume", false},
-    {"--force", false},    {"--progress", false}, {"--quiet", false}};
 
 std::string JoinValues(const SweepAxis& axis) {
     std::string text = axis.name + "=";
@@ -24,24 +19,6 @@ std::string JoinValues(const SweepAxis& axis) {
 }
 
 }  // namespace
-
-std::vector<std::string> RunArguments(const std::vector<std::string>& args) {
-    std::vector<std::string> kept;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        bool dropped = false;
-        for (const auto& [name, takesValue] : runLocalOptions) {
-            if (args[i] == name) {
-                if (takesValue) ++i;
-                dropped = true;
-            } else if (args[i].rfind(name + "=", 0) == 0) {
-                dropped = true;
-            }
-            if (dropped) break;
-        }
-        if (!dropped) kept.push_back(args[i]);
-    }
-    return kept;
-}
 
 SweepPlan PlanSweep(const LabModel& model, const LabSettings& base, const std::vector<std::string>& args,
                     const std::string& dir) {

@@ -31,9 +31,6 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The arguments without those that only say where and how a part runs.
-std::vector<std::string> RunArguments(const std::vector<std::string>& args);
-
 // Lays out the run of `base` (parsed from `args`) into `dir`. Throws
 // UsageError for a malformed sweep, shard or figure, or a setting of the grid
 // that is not valid.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "SweepPlan.hpp"
+#include "RunArguments.hpp"
 
 namespace {
 
