@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "PlacementGrid.hpp"
 #include "RandomHelper.hpp"
 
 double BoxSideFor(int beads) { return 60.0 * std::sqrt(beads / 300.0); }
@@ -10,7 +11,7 @@ void PlaceFreeBeads(Simulation& sim, int count, unsigned seed) {
     sim.DeleteBeads();
     twister.seed(seed);
     normal.reset();
-    for (int i = 0; i < count; ++i) sim.PlaceRandomBead();
+    sim.PlaceRandomBeads(count);
 }
 
 void BuildStraightChains(Simulation& sim) {
@@ -35,23 +36,33 @@ void BuildDimers(Simulation& sim, int count, unsigned seed) {
     sim.DeleteBeads();
     twister.seed(seed);
     normal.reset();
+    // The overlap tests of random placement, through its cell list.
+    PlacementGrid placed(sim.SizeX, sim.SizeY, count);
+    auto add = [&](Bead* bead) {
+        placed.Add(bead->x, bead->y);
+        sim.beads.push_back(bead);
+        sim.nBeads = static_cast<int>(sim.beads.size());
+    };
     while (sim.nBeads + 1 < count) {
-        sim.PlaceRandomBead();
-        Bead* first = sim.beads.back();
         double x;
         double y;
+        do {
+            x = uniform(twister) * sim.SizeX;
+            y = uniform(twister) * sim.SizeY;
+        } while (placed.Overlaps(x, y));
+        Bead* first = new Bead(x, y);
+        add(first);
         int tries = 0;
         do {
             const double angle = uniform(twister) * 2 * 3.141592653589793;
             x = first->x + 2.0 * std::cos(angle);
             y = first->y + 2.0 * std::sin(angle);
             sim.ApplyPeriodicity(x, y);
-        } while (sim.IsOverlapping(sim.nBeads, x, y) && ++tries < 100);
+        } while (placed.Overlaps(x, y) && ++tries < 100);
         Bead* second = new Bead(x, y);
         first->next = second;
         second->prev = first;
-        sim.beads.push_back(second);
-        sim.nBeads = static_cast<int>(sim.beads.size());
+        add(second);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "MoveTests.hpp"
+#include "PlacementGrid.hpp"
 #include "RandomHelper.hpp"
 #include "SimulationConstants.hpp"
 
@@ -141,4 +142,23 @@ void Simulation::PlaceRandomBead() {
     } while (IsOverlapping(index, x, y));
     beads.push_back(new Bead(x, y));
     nBeads = index + 1;
+}
+
+void Simulation::PlaceRandomBeads(int count) {
+    if (count <= 0) return;
+    PlacementGrid grid(SizeX, SizeY, nBeads + count);
+    for (int j = 0; j < nBeads; ++j) grid.Add(beads[j]->x, beads[j]->y);
+    beads.reserve(beads.size() + static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        const int index = nBeads;
+        double x;
+        double y;
+        do {
+            x = uniform(twister) * SizeX;  // x is always drawn before y
+            y = uniform(twister) * SizeY;
+        } while (grid.Overlaps(x, y));
+        grid.Add(x, y);
+        beads.push_back(new Bead(x, y));
+        nBeads = index + 1;
+    }
 }

@@ -53,6 +53,10 @@ public:
     void Step();
     void DeleteBeads();
     void PlaceRandomBead();
+    // `count` random placements, one after another: the same draws and beads
+    // as `count` calls of PlaceRandomBead, with the overlap tests made through
+    // a cell list.
+    void PlaceRandomBeads(int count);
 
     // Chain growth (sim/chain_growth).
     bool Initialize(int beadCount, int initiatorCount);

@@ -14,7 +14,7 @@ bool Simulation::Initialize(int beadCount, int initiatorCount) {
     DeleteBeads();
     // A caller asking for more initiators than beads gets one per bead.
     nInitiators = std::clamp(initiatorCount, 0, std::max(beadCount, 0));
-    for (int i = 0; i < beadCount; ++i) PlaceRandomBead();
+    PlaceRandomBeads(beadCount);
     for (int j = 0; j < nInitiators; ++j) {
         beads[j]->active = true;
         beads[j]->chainID = j;

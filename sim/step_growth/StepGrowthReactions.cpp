@@ -11,7 +11,7 @@ const bool Simulation::ignoresAnglesByDefault = true;
 
 bool Simulation::Initialize(int beadCount) {
     DeleteBeads();
-    for (int i = 0; i < beadCount; ++i) PlaceRandomBead();
+    PlaceRandomBeads(beadCount);
     return true;
 }
 

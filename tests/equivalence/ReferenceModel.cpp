@@ -69,6 +69,26 @@ double SquaredDistance(const Simulation& sim, double fromX, double fromY, double
     return dx * dx + dy * dy;
 }
 
+void PlaceRandomBead(Simulation& sim) {
+    double x;
+    double y;
+    bool overlapping;
+    do {
+        x = uniform(twister) * sim.SizeX;
+        y = uniform(twister) * sim.SizeY;
+        overlapping = false;
+        for (int j = 0; j < sim.nBeads; ++j) {
+            const Bead* other = sim.beads[j];
+            if (SquaredDistance(sim, x, y, other->x, other->y) < 4) {
+                overlapping = true;
+                break;
+            }
+        }
+    } while (overlapping);
+    sim.beads.push_back(new Bead(x, y));
+    sim.nBeads = static_cast<int>(sim.beads.size());
+}
+
 void Step(Simulation& sim) {
     for (int i = 0; i < sim.nBeads; ++i) {
         Bead* b = sim.beads[i];

@@ -12,6 +12,10 @@ namespace reference {
 void ApplyPeriodicity(const Simulation& sim, double& x, double& y);
 double SquaredDistance(const Simulation& sim, double fromX, double fromY, double toX, double toY);
 
+// One random placement: draws until no bead is closer than 2, testing every
+// bead, then appends the bead.
+void PlaceRandomBead(Simulation& sim);
+
 void Step(Simulation& sim);
 void TryBondingChainGrowth(Simulation& sim);
 void TryBondingStepGrowth(Simulation& sim);
