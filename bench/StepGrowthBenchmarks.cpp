@@ -24,6 +24,17 @@ void BM_NormalPair(benchmark::State& state) {
     ReportPerBead(state, defaultBeads);
 }
 
+// Random placement of a whole run: step growth's Initialize.
+void BM_Initialize_N(benchmark::State& state) {
+    const int beads = static_cast<int>(state.range(0));
+    const double side = BoxSideFor(beads);
+    Simulation sim(side, side);
+    twister.seed(10);
+    normal.reset();
+    for (auto _ : state) sim.Initialize(beads);
+    ReportPerBead(state, beads);
+}
+
 void StepFree(benchmark::State& state, int beads) {
     const double side = BoxSideFor(beads);
     Simulation sim(side, side);
@@ -93,7 +104,9 @@ BENCHMARK(BM_Step_Free);
 BENCHMARK(BM_Step_Chains);
 BENCHMARK(BM_TryBonding_Step);
 BENCHMARK(BM_Frame_Step)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Step_Free_N)->Name("BM_Step_Free")->Arg(100)->Arg(300)->Arg(1000)->Arg(3000);
-BENCHMARK(BM_TryBonding_Step_N)->Name("BM_TryBonding_Step")->Arg(100)->Arg(300)->Arg(1000)->Arg(3000);
+// The size series, at the density of 300 beads in the 60 x 60 box.
+BENCHMARK(BM_Initialize_N)->Name("BM_Initialize")->Apply(BeadCounts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Step_Free_N)->Name("BM_Step_Free")->Apply(BeadCounts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TryBonding_Step_N)->Name("BM_TryBonding_Step")->Apply(BeadCounts)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
