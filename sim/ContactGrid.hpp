@@ -54,6 +54,13 @@ public:
     template <class Visit>
     void ForEachNear(double x, double y, Visit visit) const;
 
+    // Hints to the processor that a search around (x, y) will follow: first
+    // the cell bounds it reads, then (once those are in the cache) the
+    // entries. A pass goes through the beads in index order, at positions
+    // all over the box, so without the hints each search waits for memory.
+    void PrefetchBounds(double x, double y) const;
+    void PrefetchEntries(double x, double y) const;
+
     // The lowest index among the entries around (x, y) for which
     // qualifies(entry) holds, or -1: what a scan of all beads in index order
     // finds first. qualifies is asked only about indices below the best so far.
@@ -108,6 +115,30 @@ void ContactGrid::ForEachNear(double x, double y, Visit visit) const {
             const int cell = row * cellsX + column;
             const int end = cellStart[cell + 1];
             for (int e = cellStart[cell]; e < end; ++e) visit(entries[e]);
+        }
+    }
+}
+
+inline void ContactGrid::PrefetchBounds(double x, double y) const {
+    const int cx = Axis(x, sizeX, cellsPerUnitX, cellsX);
+    const int cy = Axis(y, sizeY, cellsPerUnitY, cellsY);
+    const int rows[3] = {cy == 0 ? cellsY - 1 : cy - 1, cy, cy == cellsY - 1 ? 0 : cy + 1};
+    for (int row : rows) {
+        __builtin_prefetch(&cellStart[row * cellsX + (cx == 0 ? cellsX - 1 : cx - 1)]);
+        __builtin_prefetch(&cellStart[row * cellsX + (cx == cellsX - 1 ? 0 : cx + 1) + 1]);
+    }
+}
+
+inline void ContactGrid::PrefetchEntries(double x, double y) const {
+    const int cx = Axis(x, sizeX, cellsPerUnitX, cellsX);
+    const int cy = Axis(y, sizeY, cellsPerUnitY, cellsY);
+    const int rows[3] = {cy == 0 ? cellsY - 1 : cy - 1, cy, cy == cellsY - 1 ? 0 : cy + 1};
+    const int columns[3] = {cx == 0 ? cellsX - 1 : cx - 1, cx, cx == cellsX - 1 ? 0 : cx + 1};
+    for (int row : rows) {
+        for (int column : columns) {
+            const int cell = row * cellsX + column;
+            const int first = cellStart[cell];
+            if (first < cellStart[cell + 1]) __builtin_prefetch(&entries[first]);
         }
     }
 }

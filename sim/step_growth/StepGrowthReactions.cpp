@@ -53,7 +53,19 @@ Bead* Simulation::FirstBondable(Bead* b, bool useGrid) {
 void Simulation::TryBonding() {
     const bool useGrid = contactGrid.Prepare(SizeX, SizeY, static_cast<int>(beads.size()));
     if (useGrid) contactGrid.Build(beads, [](const Bead&) { return true; });
+    // How many beads ahead the searches' memory is asked for.
+    constexpr int boundsAhead = 16;
+    constexpr int entriesAhead = 8;
+    const int searched = useGrid ? static_cast<int>(beads.size()) : 0;
     for (int i = 0; i < nBeads; ++i) {
+        if (i + boundsAhead < searched) {
+            const Bead* ahead = beads[i + boundsAhead];
+            if (!ahead->next) contactGrid.PrefetchBounds(ahead->x, ahead->y);
+        }
+        if (i + entriesAhead < searched) {
+            const Bead* ahead = beads[i + entriesAhead];
+            if (!ahead->next) contactGrid.PrefetchEntries(ahead->x, ahead->y);
+        }
         Bead* b = beads[i];
         if (!b->next) {
             Bead* c = FirstBondable(b, useGrid);
