@@ -8,8 +8,8 @@ constexpr double minimumCell = 2.1;
 
 // Cells of at least 2.1 box units, but not many more cells than beads (a
 // pass clears every cell): a large box with few beads gets wider cells.
-bool ContactGrid::Prepare(double boxX, double boxY, int beadCount) {
-    const int cellLimit = 2 * beadCount + 64;
+bool ContactGrid::Prepare(double boxX, double boxY, int beadCount, double cellsPerBead) {
+    const int cellLimit = static_cast<int>(cellsPerBead * beadCount) + 64;
     if (!(boxX == sizeX && boxY == sizeY) || cellLimit != builtFor) {
         sizeX = boxX;
         sizeY = boxY;

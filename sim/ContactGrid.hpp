@@ -42,7 +42,10 @@ public:
 
     // False when the box has fewer than 3 cells on an axis: then the passes
     // scan all beads instead.
-    bool Prepare(double boxX, double boxY, int beadCount);
+    // At most about cellsPerBead cells for each bead: fewer, wider cells
+    // keep the cell bounds in the cache while the grid is built, at the cost
+    // of more candidates per search.
+    bool Prepare(double boxX, double boxY, int beadCount, double cellsPerBead = 2);
 
     int CellOf(double x, double y) const;
 

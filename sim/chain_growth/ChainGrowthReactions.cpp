@@ -71,7 +71,9 @@ Bead* Simulation::FirstCapturable(const Bead* q, bool useGrid) {
 }
 
 void Simulation::TryBonding() {
-    const bool useGrid = contactGrid.Prepare(SizeX, SizeY, static_cast<int>(beads.size()));
+    // Only the reactive ends search, a few among many beads, so the grid is
+    // built more often than searched: one cell for every four beads.
+    const bool useGrid = contactGrid.Prepare(SizeX, SizeY, static_cast<int>(beads.size()), 0.25);
     if (useGrid) contactGrid.Build(beads, [](const Bead& b) { return b.chainID == -1; });
     for (int i = 0; i < nBeads; ++i) {
         Bead* q = beads[i];
