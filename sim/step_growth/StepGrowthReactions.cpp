@@ -53,10 +53,13 @@ Bead* Simulation::FirstBondable(Bead* b, bool useGrid) {
 void Simulation::TryBonding() {
     const bool useGrid = contactGrid.Prepare(SizeX, SizeY, static_cast<int>(beads.size()));
     if (useGrid) contactGrid.Build(beads, [](const Bead&) { return true; });
-    // How many beads ahead the searches' memory is asked for.
+    // How many beads ahead the searches' memory is asked for, in worlds whose
+    // grid and beads outgrow the processor's own cache (about 10,000 beads);
+    // a smaller world stays in the cache and the hints would only cost.
     constexpr int boundsAhead = 16;
     constexpr int entriesAhead = 8;
-    const int searched = useGrid ? static_cast<int>(beads.size()) : 0;
+    constexpr int hintedFrom = 10000;
+    const int searched = useGrid && beads.size() >= hintedFrom ? static_cast<int>(beads.size()) : 0;
     for (int i = 0; i < nBeads; ++i) {
         if (i + boundsAhead < searched) {
             const Bead* ahead = beads[i + boundsAhead];
