@@ -8,15 +8,24 @@
 // contact have minimum-image components below 2.04 apart, so with cells at
 // least 2.1 wide (the slack covers rounding in the cell of a point) a bead's
 // contacts all lie in the 3 x 3 cells around its own, counted around the
-// periodic box. Coordinates outside the box (captured beads) are wrapped for
-// the cell only. The grid only proposes candidates: the passes still run the
-// exact contact test on each, and pick the lowest qualifying index, so the
-// outcome is that of a scan of all beads in index order.
+// periodic box. A coordinate outside the box (only a hand-made world has one)
+// is wrapped for the cell only. The grid only proposes candidates: the passes
+// still run the exact contact test on each, and pick the lowest qualifying
+// index, so the outcome is that of a scan of all beads in index order.
 //
 // The entries keep the positions the beads had at the build, side by side, so
-// a search reads no bead it does not need. That is exact for the passes: the
-// candidates' positions do not change during a pass (a chain-growth capture
-// moves only a bead that is no longer free).
+// a search reads no bead it does not need. That is exact for the passes under
+// two preconditions, which the public operations guarantee and the tests'
+// invariant checker verifies after every pass:
+//   - every active bead carries a chain number (chainID >= 0): Initialize
+//     numbers the initiators and a capture hands the captor's number on, so a
+//     captured bead is never free again;
+//   - a candidate's position does not change during a pass: a chain-growth
+//     capture moves only the bead it captures, which is then no longer free,
+//     and a step-growth pass moves no bead.
+// A hand-made world that breaks them (an active bead with chainID -1, whose
+// captures would stay free at their new positions) is outside the model; the
+// grid path may then differ from a scan of all beads.
 //
 // Storage grows only when the box or the bead count changes; a pass that
 // rebuilds the grid for the same world allocates nothing.

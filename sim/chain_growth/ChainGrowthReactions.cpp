@@ -29,17 +29,15 @@ void Simulation::SetProbabilities(float initiationEnergy, float terminationProba
 
 namespace {
 
-bool InBox(const Simulation& sim, const Bead* b) {
-    return 0 <= b->x && b->x < sim.SizeX && 0 <= b->y && b->y < sim.SizeY;
-}
-
 // Bonds `free` to the reactive end `end` and hands the reactivity on. From the
 // second bond on, the new bead goes on the straight continuation of the chain,
-// on the stored coordinates, neither minimum-imaged nor wrapped: across an
-// edge it lies outside the box by one box length until its next move. A captor
-// that itself still lies outside would put the new bead two box lengths out,
-// too far for the single-correction minimum image of the bond test once the
-// captor wraps, so that continuation is wrapped into the box.
+// 2 end - prev on the stored coordinates, wrapped into the box at once: the
+// same point modulo the box, and every bead stays in the box. Left one box
+// length outside, the bead would freeze with its captor for good if the
+// captor moved back across the same edge first: their coordinates would then
+// differ by almost two box lengths, which the single correction of the minimum
+// image cannot reduce, and each bond test would read a bond of about one box
+// length.
 void Capture(Simulation& sim, Bead* end, Bead* free) {
     end->next = free;
     free->prev = end;
@@ -49,7 +47,7 @@ void Capture(Simulation& sim, Bead* end, Bead* free) {
     if (const Bead* p = end->prev) {
         free->x = 2 * end->x - p->x;
         free->y = 2 * end->y - p->y;
-        if (!InBox(sim, end)) sim.ApplyPeriodicity(free->x, free->y);
+        sim.ApplyPeriodicity(free->x, free->y);
     }
 }
 

@@ -129,9 +129,8 @@ void TryBondingChainGrowth(Simulation& sim) {
                 if (Bead* p = q->prev) {
                     c->x = 2 * q->x - p->x;
                     c->y = 2 * q->y - p->y;
-                    // A captor outside the box: its continuation is wrapped.
-                    const bool captorInBox = 0 <= q->x && q->x < sim.SizeX && 0 <= q->y && q->y < sim.SizeY;
-                    if (!captorInBox) ApplyPeriodicity(sim, c->x, c->y);
+                    // Wrapped into the box at once.
+                    ApplyPeriodicity(sim, c->x, c->y);
                 }
                 break;
             }

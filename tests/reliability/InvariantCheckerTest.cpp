@@ -72,14 +72,31 @@ const double nan = std::numeric_limits<double>::quiet_NaN();
 const Damage damages[] = {
     {"SoundChains", BuildChains, [](auto&, auto&, auto&, auto&) {}, nullptr},
     {"SoundMolecules", BuildMolecules, [](auto&, auto&, auto&, auto&) {}, nullptr},
-    {"CaptureMayLeaveBeadOutside", BuildChains,
+    {"CapturedBeadInTheBox", BuildChains,
      [](Simulation& s, InvariantInput& in, MoveTracker& t, Bead&) {
-         s.beads[3]->x = -57;  // the continuation of 0 -> 2, one box length to the left
+         t.Reset(s);
+         t.repositioned[3] = true;  // placed on the continuation of 0 -> 2
+         in.tracker = &t;
+     },
+     nullptr},
+    {"CapturedBeadOutside", BuildChains,
+     [](Simulation& s, InvariantInput& in, MoveTracker& t, Bead&) {
+         s.beads[3]->x = -57;  // the same point one box length to the left
          t.Reset(s);
          t.repositioned[3] = true;
          in.tracker = &t;
      },
-     nullptr},
+     "outside the box"},
+    // Bead 3 placed one box length out, at -58.1, then bead 2 (and bead 0)
+    // moved back across x = 0: bonds 2 long modulo the box, but bead 2 and 3
+    // are 118 apart, which one correction reads as 58.
+    {"FrozenPair", BuildChains,
+     [](Simulation& s, auto&, auto&, auto&) {
+         s.beads[0]->x = 57.9;
+         s.beads[2]->x = 59.9;
+         s.beads[3]->x = -58.1;
+     },
+     "both beads frozen"},
     {"CountDisagrees", BuildChains, [](Simulation& s, auto&, auto&, auto&) { s.nBeads = 4; },
      "nBeads 4 but beads holds 5"},
     {"OneSidedBond", BuildChains, [](Simulation& s, auto&, auto&, auto&) { s.beads[3]->prev = nullptr; },

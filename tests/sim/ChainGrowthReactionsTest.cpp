@@ -104,8 +104,8 @@ TEST(CaptureTest, LowerIndexWinsASharedFreeBead) {
 }
 
 // A growing end q (with predecessor p) puts the captured bead on the straight
-// continuation 2q - p of the stored coordinates, neither minimum-imaged nor
-// wrapped, so a last bond across an edge puts the bead outside the box.
+// continuation 2q - p of the stored coordinates, wrapped into the box: a last
+// bond across an edge puts the bead one bond further on, on the far side.
 struct ContinuationCase {
     const char* name;
     Point p, q, captured, placed;
@@ -136,10 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, ContinuationTest,
     testing::Values(ContinuationCase{"Straight", {10, 10}, {12, 10}, {12, 12}, {14, 10}},
                     ContinuationCase{"Diagonal", {10, 10}, {11.2, 11.6}, {11.2, 13.6}, {12.4, 13.2}},
-                    ContinuationCase{"LastBondAcrossEdge", {59, 10}, {1, 10}, {1, 12}, {-57, 10}},
-                    ContinuationCase{"LastBondAcrossCorner", {59, 59}, {1, 1}, {3, 1}, {-57, -57}},
-                    // A captor outside the box has its continuation wrapped into
-                    // the box, so no bond ever spans two box lengths.
+                    // 2 - 59 = -57, which is 3 modulo the box.
+                    ContinuationCase{"LastBondAcrossLeftEdge", {59, 10}, {1, 10}, {1, 12}, {3, 10}},
+                    // 118 - 1 = 117, which is 57.
+                    ContinuationCase{"LastBondAcrossRightEdge", {1, 10}, {59, 10}, {59, 12}, {57, 10}},
+                    ContinuationCase{"LastBondAcrossTopEdge", {10, 1}, {10, 59}, {12, 59}, {10, 57}},
+                    ContinuationCase{"LastBondAcrossCorner", {59, 59}, {1, 1}, {3, 1}, {3, 3}},
+                    // A captor outside the box (only a hand-made world has one):
+                    // 122 - 59 = 63, which is 3.
                     ContinuationCase{"EndOutsideTheBox", {59, 10}, {61, 10}, {1, 12}, {3, 10}}),
     [](const testing::TestParamInfo<ContinuationCase>& info) { return std::string(info.param.name); });
 

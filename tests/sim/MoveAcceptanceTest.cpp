@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BondCase{"NextAtMinusTolerance", 2.0 - 0.4000000059604645, none, 0, false},
                     BondCase{"Next2_5", 2.5, none, 0, false},
                     BondCase{"NextAcrossEdge", 58, none, 0, true},
-                    // A captured bead may sit outside the box until its next move.
+                    // A position one box length outside reads the same bond.
                     BondCase{"ProposedOutsideTheBox", 1, none, -57, true},
                     BondCase{"NextAtNaN", 2, none, notANumber, false},
                     BondCase{"Prev2_4", none, -2.4, 0, true},

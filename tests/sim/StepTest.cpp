@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(WrapMoveCase{"RightAndTop", {59.9, 59.9}, 2, {0.1, 0.1}},
                     WrapMoveCase{"LeftAndBottom", {0.1, 0.1}, -2, {59.9, 59.9}},
                     WrapMoveCase{"RightOnly", {59.9, 30}, 2, {0.1, 30.2}},
-                    // A bead left outside the box by a capture comes back in.
+                    // A bead outside the box (a hand-made world) comes back in.
                     WrapMoveCase{"FromOutsideTheBox", {-57, 63}, 0, {3, 3}}),
     [](const testing::TestParamInfo<WrapMoveCase>& info) { return std::string(info.param.name); });
 

@@ -55,7 +55,22 @@ void CheckBondLinks(const Simulation& sim, int n, const std::unordered_map<const
     }
 }
 
+// The box's own reading of a displacement: at most one box length added or
+// taken away, only beyond half a box length.
+double SingleCorrection(double d, double length) {
+    if (d > 0.5 * length) return d - length;
+    if (d < -0.5 * length) return d + length;
+    return d;
+}
+
 // Bonded beads are those of this box (checked by CheckBondLinks).
+//
+// Mobility: each bond passes the bond test as a move reads it, from the two
+// beads' present positions (the single-correction minimum image, 2 +- 0.4
+// strictly). The test is then passed on an open neighbourhood of each bead's
+// position, so every small enough move of either bead keeps this bond: no
+// bead is frozen by its bonds. (Angles are left out: a bead's bend can be
+// pushed past the limit by its neighbours' moves, and it then waits for them.)
 void CheckBondLengths(const Simulation& sim, int n, Report& report) {
     for (int i = 0; i < n; ++i) {
         const Bead* b = sim.beads[i];
@@ -67,6 +82,9 @@ void CheckBondLengths(const Simulation& sim, int n, Report& report) {
                            " apart, beyond what the minimum image reduces");
             const double length = std::hypot(NearestImage(dx, sim.SizeX), NearestImage(dy, sim.SizeY));
             if (!(std::fabs(length - 2.0) < bondTolerance)) report.Add("bond from bead ", i, ": length ", length);
+            const double read = std::hypot(SingleCorrection(dx, sim.SizeX), SingleCorrection(dy, sim.SizeY));
+            if (!(std::fabs(read - 2.0) < bondTolerance))
+                report.Add("bond from bead ", i, ": both beads frozen, every move reads the bond as ", read, " long");
         }
     }
 }
@@ -96,8 +114,7 @@ void CheckPositions(const Simulation& sim, int n, const InvariantInput& input, R
             report.Add("bead ", i, ": moved by a reaction pass");
         else if (placed && !b->prev)
             report.Add("bead ", i, ": placed by a capture but has no predecessor");
-        else if (!inBox && !placed)
-            report.Add("bead ", i, ": at ", b->x, ", ", b->y, " outside the box after an accepted move");
+        if (!inBox) report.Add("bead ", i, ": at ", b->x, ", ", b->y, " outside the box");
     }
 }
 

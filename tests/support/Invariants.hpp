@@ -21,8 +21,9 @@ public:
 class InvariantInput {
 public:
     Model model;
-    // Which beads a capture has placed since their last accepted move; without
-    // it every bead must lie in the box.
+    // Which beads a reaction pass has placed since their last accepted move:
+    // in chain growth only a captured bead, which has a predecessor; in step
+    // growth none. Without it that is not checked.
     const MoveTracker* tracker = nullptr;
     std::optional<ChainStatistics> chainStatistics;  // chain growth, just computed
     std::optional<int> molecules;                    // step growth: NMolecules(), just called
@@ -33,13 +34,16 @@ public:
 //
 //   all models   nBeads == beads.size(); bead pointers distinct and non-null
 //                bonds symmetric and between beads of this box; no rings
-//                coordinates finite; bonded coordinates less than 1.5 box
-//                lengths apart per axis (so the bond test measures the true
-//                bond); every bond 2 +- 0.4 long under the minimum image
-//                in the box, unless placed by a capture since its last move
+//                coordinates finite and in [0, SizeX) x [0, SizeY), after
+//                every Step and every pass; bonded coordinates less than 1.5
+//                box lengths apart per axis (so the bond test measures the
+//                true bond); every bond 2 +- 0.4 long under the minimum image
 //   chain        chain j starts at bead j, an initiator; its beads carry j;
 //                at most one active bead per chain, at its end; free beads
-//                (chainID -1) unbonded and inactive; statistics = direct count
+//                (chainID -1) unbonded and inactive (so every active bead
+//                carries a chain number, as the contact grid requires); a
+//                bead moved by a pass has a predecessor (it was captured);
+//                statistics = direct count
 //   step         nothing active, no initiators, no bead placed by a pass;
 //                nBeads - molecules == bonds; molecule numbers follow the
 //                lowest position of each molecule and are shared along bonds

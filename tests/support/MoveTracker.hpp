@@ -5,12 +5,11 @@
 class Simulation;
 
 // Tells apart the two ways a bead's coordinates change: an accepted Brownian
-// move (after which the bead lies in the box) and a capture that puts it on
-// the continuation of its chain (after which it may lie outside the box,
-// shifted by whole box lengths, until its next accepted move).
+// move and a capture that puts it on the continuation of its chain (in chain
+// growth only; a step-growth pass moves no bead).
 //
 //   call           a bead whose coordinates changed since the last call
-//   AfterStep      moved: in the box from now on            repositioned = false
+//   AfterStep      moved                                    repositioned = false
 //   AfterPass      captured and placed                      repositioned = true
 class MoveTracker {
 public:
