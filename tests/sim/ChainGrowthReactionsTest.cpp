@@ -4,6 +4,7 @@
 
 #include "BeadBox.hpp"
 #include "ContactCases.hpp"
+#include "ContactSweep.hpp"
 #include "RandomDraws.hpp"
 #include "Simulation.hpp"
 
@@ -61,6 +62,34 @@ TEST_P(CaptureWindowTest, InitiatorCapturesInsideTheWindowOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, CaptureWindowTest, testing::ValuesIn(ContactCases()), ContactCaseName);
+
+class CaptureSweepTest : public testing::TestWithParam<ContactSweepCase> {};
+
+// A waiting initiator (bead 0) captures the free bead 2.03 away wherever the
+// pair lies in the box, cell boundaries and box edge included.
+TEST_P(CaptureSweepTest, InitiatorCapturesAtEveryPosition) {
+    const ContactSweepCase& c = GetParam();
+    SeedRandom(seed);
+    Simulation sim(c.box, c.box);
+    AddSweepBeads(sim, c);
+    sim.nInitiators = 1;
+    sim.SetProbabilities(certain, 0);
+    const std::string missed = SweepContactPair(
+        sim, c,
+        [](Simulation& s) {
+            for (Bead* b : s.beads) {
+                b->next = b->prev = nullptr;
+                b->active = false;
+                b->chainID = -1;
+            }
+            s.beads[0]->active = true;
+            s.beads[0]->chainID = 0;
+        },
+        [](Simulation& s) { s.TryBonding(); }, [](const Simulation& s) { return s.beads[0]->next == s.beads[1]; });
+    EXPECT_EQ(missed, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, CaptureSweepTest, testing::ValuesIn(ContactSweepCases()), ContactSweepCaseName);
 
 // The growing end at (12,10) has its own initiator 2 away (not free), then a
 // free bead just inside the window, then one closer to it and nearer to 2.

@@ -4,6 +4,7 @@
 
 #include "BeadBox.hpp"
 #include "ContactCases.hpp"
+#include "ContactSweep.hpp"
 #include "RandomDraws.hpp"
 #include "Simulation.hpp"
 
@@ -34,6 +35,29 @@ TEST_P(BondingWindowTest, TwoFreeBeadsBondOnlyInContact) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, BondingWindowTest, testing::ValuesIn(ContactCases()), ContactCaseName);
+
+class BondingSweepTest : public testing::TestWithParam<ContactSweepCase> {};
+
+// Bead 0 bonds to bead 1, 2.03 away, wherever the pair lies in the box, cell
+// boundaries and box edge included. The other beads form one chain, so that
+// only its end searches for a partner.
+TEST_P(BondingSweepTest, PairBondsAtEveryPosition) {
+    const ContactSweepCase& c = GetParam();
+    SeedRandom(seed);
+    Simulation sim(c.box, c.box);
+    AddSweepBeads(sim, c);
+    for (int i = 2; i + 1 < c.beads; ++i) Bond(sim.beads[i], sim.beads[i + 1]);
+    sim.SetProbabilities(0, noUnbonding);
+    const std::string missed = SweepContactPair(
+        sim, c,
+        [](Simulation& s) {
+            for (int i = 0; i < 2; ++i) s.beads[i]->next = s.beads[i]->prev = nullptr;
+        },
+        [](Simulation& s) { s.TryBonding(); }, [](const Simulation& s) { return s.beads[0]->next == s.beads[1]; });
+    EXPECT_EQ(missed, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, BondingSweepTest, testing::ValuesIn(ContactSweepCases()), ContactSweepCaseName);
 
 // Beads 0, 1 and 2 at the corners of a triangle of side 2.
 TEST(StepGrowthBondingTest, ThreeMutuallyTouchingBeadsFormOneChain) {

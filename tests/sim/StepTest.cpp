@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "BeadBox.hpp"
 #include "RandomDraws.hpp"
@@ -41,6 +43,99 @@ INSTANTIATE_TEST_SUITE_P(AngleTesting, StepDrawsTest, testing::Values(false, tru
                          [](const testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "Off" : "On");
                          });
+
+// Draw order over several blocks of beads: bead i moves by draws 2i and
+// 2i + 1, in bead order, however many beads there are; beads whose moves are
+// refused (bonds 3 long) still use theirs up.
+class StepDrawOrderTest : public testing::TestWithParam<int> {};
+
+TEST_P(StepDrawOrderTest, EachBeadMovesByItsOwnPairOfDraws) {
+    const int count = GetParam();
+    const unsigned seed = 777;
+    SeedRandom(seed);
+    Simulation sim(60, 60);
+    std::vector<Point> start;
+    for (int i = 0; i < count; ++i) {
+        start.push_back({1.5 + 3 * (i % 19), 1.5 + 3 * (i / 19)});
+        AddBead(sim, start.back().x, start.back().y);
+    }
+    for (int i = 3; i + 1 < count; i += 5) Bond(sim.beads[i], sim.beads[i + 1]);
+    auto refused = [&](int i) { return sim.beads[i]->next || sim.beads[i]->prev; };
+    sim.Step();
+
+    const std::vector<double> g = NormalDraws(seed, 2 * count);
+    int wrong = 0;
+    for (int i = 0; i < count; ++i) {
+        const double x = refused(i) ? start[i].x : start[i].x + g[2 * i] * stepScale;
+        const double y = refused(i) ? start[i].y : start[i].y + g[2 * i + 1] * stepScale;
+        if (sim.beads[i]->x != x || sim.beads[i]->y != y) {
+            if (++wrong <= 5) ADD_FAILURE() << "bead " << i << " at " << sim.beads[i]->x << ", " << sim.beads[i]->y
+                                            << ", expected " << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "beads not moved by their own draws";
+    EXPECT_TRUE(twister == EngineAfterNormalDraws(seed, 2 * count));
+}
+
+// Up to one block of 64 beads, exactly one, one more, several, the panel's most.
+INSTANTIATE_TEST_SUITE_P(BeadCounts, StepDrawOrderTest, testing::Values(63, 64, 65, 130, 300),
+                         [](const testing::TestParamInfo<int>& trial) { return std::to_string(trial.param); });
+
+// The bond test as Step applies it, right at the tolerance: bead 0 is
+// proposed at X (its own draws), and its partner sits at the given length
+// from X. The move passes only if |length - 2| < 0.4000000059604645, so a
+// squared length just above 5.76 (or just below 2.56) may go either way.
+struct StepBondCase {
+    const char* name;
+    double length;
+    bool partnerIsNext;  // else the partner is bead 0's predecessor
+    bool accepted;
+};
+
+void PrintTo(const StepBondCase& c, std::ostream* out) { *out << c.name; }
+
+class StepBondLimitTest : public testing::TestWithParam<StepBondCase> {};
+
+TEST_P(StepBondLimitTest, MoveKeepsTheBondOnlyWithinTolerance) {
+    const StepBondCase& c = GetParam();
+    const unsigned seed = 99;
+    SeedRandom(seed);
+    const std::vector<double> g = NormalDraws(seed, 2);
+    const Point proposed{10 + g[0] * stepScale, 10 + g[1] * stepScale};
+    Simulation sim(60, 60);
+    Bead* bead = AddBead(sim, 10, 10);
+    Bead* partner = AddBead(sim, proposed.x + c.length, proposed.y);
+    if (c.partnerIsNext)
+        Bond(bead, partner);
+    else
+        Bond(partner, bead);
+    sim.Step();
+    const bool moved = bead->x == proposed.x && bead->y == proposed.y;
+    EXPECT_EQ(moved, c.accepted) << "bead at " << bead->x << ", " << bead->y;
+    if (!moved) {
+        EXPECT_EQ(bead->x, 10);
+        EXPECT_EQ(bead->y, 10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tolerance, StepBondLimitTest,
+    testing::Values(
+        StepBondCase{"Next2_4", 2.4, true, true},  // 2.4 - 2 is 0.3999999999999999
+        // Squared lengths between 5.76 and 5.7600001.
+        StepBondCase{"Next2_400000004", 2.400000004, true, true},
+        StepBondCase{"Next2_4000000059", 2.4000000059, true, true},
+        StepBondCase{"Next2_400000006", 2.400000006, true, false},
+        StepBondCase{"Next2_40000001", 2.40000001, true, false},
+        StepBondCase{"Next2_40000003", 2.40000003, true, false},  // squared 5.760000144
+        StepBondCase{"Prev2_400000004", 2.400000004, false, true},
+        StepBondCase{"Prev2_40000001", 2.40000001, false, false},
+        // Squared lengths between 2.5599999 and 2.56.
+        StepBondCase{"Next1_5999999941", 1.5999999941, true, true},
+        StepBondCase{"Next1_599999994", 1.599999994, true, false},
+        StepBondCase{"Prev1_5999999941", 1.5999999941, false, true},
+        StepBondCase{"Prev1_599999994", 1.599999994, false, false}),
+    [](const testing::TestParamInfo<StepBondCase>& trial) { return std::string(trial.param.name); });
 
 // Makes every normal draw come out at `mean` (up to a negligible spread),
 // restoring the standard distribution afterwards.
