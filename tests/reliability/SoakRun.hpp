@@ -10,7 +10,7 @@
 #include "Invariants.hpp"
 #include "MoveTracker.hpp"
 #include "Simulation.hpp"
-#include "SoakScale.hpp"
+#include "SoakSettings.hpp"
 #include "StepSchedule.hpp"
 
 class SoakRun {
@@ -33,7 +33,7 @@ SoakRun RunSoak(Simulation& sim, MoveTracker& tracker, InvariantInput& input, lo
     int stepCount = 0;
     while (run.stepsRun < steps && run.failure.empty()) {
         AdvanceSimulation(
-            1000, bondingSteps, stepCount,
+            1000, stepsBetweenPasses, stepCount,
             [&] {
                 sim.Step();
                 ++run.stepsRun;

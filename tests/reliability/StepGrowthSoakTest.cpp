@@ -1,6 +1,7 @@
-// Long step-growth runs over the range of the unbonding setting, with every
-// invariant checked after every reaction pass and the moves checked after
-// every Brownian step. TAVIR_SOAK_SCALE lengthens them.
+// Long step-growth runs over the range of the unbonding setting, each over
+// several seeds, with every invariant checked after every reaction pass and
+// the moves checked after every Brownian step. The build can lengthen them
+// (SoakSettings.hpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 #include "RandomHelper.hpp"
 #include "Simulation.hpp"
 #include "SoakRun.hpp"
-#include "SoakScale.hpp"
+#include "SoakSettings.hpp"
 
 namespace {
 
@@ -20,27 +21,30 @@ class StepSoakCase {
 public:
     const char* name;
     int beads;
-    int P_UB;  // unbonding setting, 0 to 100, passed unscaled as on the panel
-    long steps;
+    int P_UB;    // unbonding setting, 0 to 100, passed unscaled as on the panel
+    long steps;  // per seed
+    int seeds;
 };
 
-void PrintTo(const StepSoakCase& c, std::ostream* out) { *out << c.name; }
-
-// The 300-bead sets carry most of the steps. Together more than 10^6 steps.
+// The 300-bead sets carry most of the steps, about 10^6 in all.
 const StepSoakCase stepSoakCases[] = {
-    {"Empty", 0, 0, 20000},
-    {"OneBead", 1, 50, 20000},
-    {"NeverUnbonds", 300, 0, 300000},
-    {"RarelyUnbonds", 300, 1, 250000},
-    {"HalfwayUnbonding", 300, 50, 250000},
-    {"AlwaysUnbonds", 300, 100, 160000},
+    {"Empty", 0, 0, 5000, 3},
+    {"OneBead", 1, 50, 5000, 3},
+    {"NeverUnbonds", 300, 0, 60000, 5},
+    {"RarelyUnbonds", 300, 1, 50000, 5},
+    {"HalfwayUnbonding", 300, 50, 50000, 5},
+    {"AlwaysUnbonds", 300, 100, 40000, 4},
 };
 
-class StepGrowthSoak : public ::testing::TestWithParam<StepSoakCase> {};
+using StepSoakTrial = SoakTrial<StepSoakCase>;
+
+class StepGrowthSoak : public ::testing::TestWithParam<StepSoakTrial> {};
 
 TEST_P(StepGrowthSoak, InvariantsHoldThroughoutLongRun) {
-    const StepSoakCase& c = GetParam();
-    twister.seed(12345);
+    const StepSoakCase& c = GetParam().settings;
+    twister.seed(GetParam().seed);
+    normal.reset();
+    uniform.reset();
     Simulation sim(60, 60);
     ASSERT_TRUE(sim.Initialize(c.beads));
     sim.SetProbabilities(50, static_cast<float>(c.P_UB));
@@ -52,20 +56,22 @@ TEST_P(StepGrowthSoak, InvariantsHoldThroughoutLongRun) {
 
     int molecules = 0;
     int fewestMolecules = c.beads;
-    const SoakRun run = RunSoak(sim, tracker, input, c.steps * SoakScale(), [&](InvariantInput& checked) {
+    const SoakRun run = RunSoak(sim, tracker, input, SoakSteps(c.steps), [&](InvariantInput& checked) {
         molecules = sim.NMolecules();
         fewestMolecules = std::min(fewestMolecules, molecules);
         checked.molecules = molecules;
     });
-    std::printf("%s: %ld steps, %ld passes checked, %ld moves, %d molecules at the end, fewest %d\n", c.name,
-                run.stepsRun, run.passes, tracker.movesSeen, molecules, fewestMolecules);
+    std::printf("%s seed %u: %ld steps, %ld passes checked, %ld moves, %d molecules at the end, fewest %d\n",
+                c.name, GetParam().seed, run.stepsRun, run.passes, tracker.movesSeen, molecules, fewestMolecules);
     RecordProperty("steps", static_cast<int>(run.stepsRun));
     RecordProperty("passes", static_cast<int>(run.passes));
     EXPECT_EQ(run.failure, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, StepGrowthSoak, ::testing::ValuesIn(stepSoakCases),
-                         [](const ::testing::TestParamInfo<StepSoakCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Settings, StepGrowthSoak, ::testing::ValuesIn(SoakTrials(stepSoakCases)),
+                         [](const ::testing::TestParamInfo<StepSoakTrial>& trial) {
+                             return SoakTrialName(trial.param);
+                         });
 
 // Restarting a run a thousand times, with molecules grown in between, leaves
 // no bead behind: the live block count returns to where it was.
