@@ -1,4 +1,4 @@
 #include "Bead.hpp"
 
-Bead::Bead(double x, double y)
-    : x(x), y(y), next(nullptr), prev(nullptr), active(false), chainID(-1) {}
+Bead::Bead(double startX, double startY)
+    : x(startX), y(startY), next(nullptr), prev(nullptr), active(false), chainID(-1) {}

@@ -27,9 +27,9 @@ public:
     bool ignoreAngles;
     float maxAngle;            // degrees
 
-    Simulation(double SizeX, double SizeY)
-        : SizeX(SizeX),
-          SizeY(SizeY),
+    Simulation(double sizeX, double sizeY)
+        : SizeX(sizeX),
+          SizeY(sizeY),
           nBeads(0),
           nInitiators(0),
           probBond(0),

@@ -18,19 +18,26 @@ sf::Text CaptionText(const std::string& caption, double height) {
 
 Button::Button() : left(0), top(0), width(0), height(0), callback(nullptr), visible(true) {}
 
-Button::Button(double x, double y, double width, double height, ButtonCallback callback, std::string caption,
-               std::string ID)
+Button::Button(double x, double y, double buttonWidth, double buttonHeight, ButtonCallback onClick,
+               std::string captionText, std::string id)
     : left(x),
       top(y),
-      width(width),
-      height(height),
-      callback(callback),
-      caption(std::move(caption)),
-      ID(std::move(ID)),
+      width(buttonWidth),
+      height(buttonHeight),
+      callback(onClick),
+      caption(std::move(captionText)),
+      ID(std::move(id)),
       visible(true) {}
 
-Button::Button(double x, double y, double height, ButtonCallback callback, std::string caption, std::string ID)
-    : left(0), top(0), width(0), height(height), callback(callback), caption(std::move(caption)), ID(std::move(ID)),
+Button::Button(double x, double y, double buttonHeight, ButtonCallback onClick, std::string captionText,
+               std::string id)
+    : left(0),
+      top(0),
+      width(0),
+      height(buttonHeight),
+      callback(onClick),
+      caption(std::move(captionText)),
+      ID(std::move(id)),
       visible(true) {
     width = FittedWidth();
     left = x - width / 2;

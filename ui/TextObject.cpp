@@ -4,11 +4,11 @@
 
 #include "GlobalFont.hpp"
 
-TextObject::TextObject(std::string ID, std::string s, double x, double y, double size)
+TextObject::TextObject(std::string id, std::string s, double x, double y, double size)
     : text(sf::String(s, std::locale()), font, static_cast<unsigned int>(size)), visible(true) {
     text.setPosition(static_cast<float>(x), static_cast<float>(y));
     text.setFillColor(sf::Color::Black);
-    this->ID = std::move(ID);
+    ID = std::move(id);
 }
 
 void TextObject::SetText(std::string s) { text.setString(sf::String(s, std::locale())); }

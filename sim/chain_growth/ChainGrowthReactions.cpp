@@ -23,7 +23,7 @@ bool Simulation::Initialize(int beadCount, int initiatorCount) {
 }
 
 void Simulation::SetProbabilities(float initiationEnergy, float terminationProbability) {
-    probBond = static_cast<float>(std::pow(constants::euler, initiationEnergy / -constants::energyScale));
+    probBond = static_cast<float>(std::pow(constants::euler, static_cast<double>(initiationEnergy) / -constants::energyScale));
     probUnbond = terminationProbability;
 }
 
@@ -77,10 +77,10 @@ void Simulation::TryBonding() {
         Bead* q = beads[i];
         if (!q->active) continue;
         if (!q->next) {
-            if (!q->prev && uniform(twister) > probBond) continue;  // initiation failed
+            if (!q->prev && uniform(twister) > static_cast<double>(probBond)) continue;  // initiation failed
             // The first free bead in index order, not the nearest.
             if (Bead* c = FirstCapturable(q, useGrid)) Capture(*this, q, c);
         }
-        if (q->active && q->prev && probUnbond > uniform(twister)) q->active = false;
+        if (q->active && q->prev && static_cast<double>(probUnbond) > uniform(twister)) q->active = false;
     }
 }

@@ -17,7 +17,7 @@ bool Simulation::Initialize(int beadCount) {
 
 void Simulation::SetProbabilities(float bondingEnergy, float unbondingSetting) {
     probBond = static_cast<float>(std::pow(constants::euler, static_cast<double>(bondingEnergy) / -constants::energyScale));
-    if (unbondingSetting == 0.0) {
+    if (unbondingSetting == 0.0f) {
         probUnbond = 0;  // the setting 0 switches unbonding off
         return;
     }

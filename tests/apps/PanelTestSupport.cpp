@@ -27,8 +27,9 @@ StartUpState startUp;
 
 }  // namespace
 
-PanelEnvironment::PanelEnvironment(const Program* which, std::vector<int*> ownInts, std::vector<bool*> ownBools)
-    : which(which), ownInts(std::move(ownInts)), ownBools(std::move(ownBools)) {}
+PanelEnvironment::PanelEnvironment(const Program* panelProgram, std::vector<int*> programInts,
+                                   std::vector<bool*> programBools)
+    : which(panelProgram), ownInts(std::move(programInts)), ownBools(std::move(programBools)) {}
 
 void PanelEnvironment::SetUp() {
     context = std::make_unique<sf::Context>();

@@ -2,11 +2,11 @@
 
 #include "ApplicationGlobals.hpp"
 
-std::string LimitCaseName(const testing::TestParamInfo<LimitCase>& info) {
+std::string LimitCaseName(const testing::TestParamInfo<LimitCase>& caseInfo) {
     std::string name;
-    for (const char* p = info.param.button; *p; ++p)
+    for (const char* p = caseInfo.param.button; *p; ++p)
         name += *p == '+' ? std::string("Plus") : *p == '-' ? std::string("Minus") : std::string(1, *p);
-    return name + "From" + std::to_string(info.param.before) + "_" + std::to_string(info.index);
+    return name + "From" + std::to_string(caseInfo.param.before) + "_" + std::to_string(caseInfo.index);
 }
 
 void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.button << " from " << c.before; }

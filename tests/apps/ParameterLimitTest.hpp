@@ -22,7 +22,7 @@ public:
 };
 
 // "B+10" from 295, the first case, is named BPlus10From295_0.
-std::string LimitCaseName(const testing::TestParamInfo<LimitCase>& info);
+std::string LimitCaseName(const testing::TestParamInfo<LimitCase>& caseInfo);
 void PrintTo(const LimitCase& c, std::ostream* os);
 
 class ParameterLimits : public PanelTest, public testing::WithParamInterface<LimitCase> {};

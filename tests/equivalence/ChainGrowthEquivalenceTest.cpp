@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LongRun{"FastGrowthNoAngles", 13, 300, 5, 0, 0.002f, true},
                       LongRun{"ManyChainsNoTermination", 14, 300, 40, 0, 0, false},
                       LongRun{"ManyChainsNoAngles", 15, 300, 40, 0, 0, true}),
-    [](const ::testing::TestParamInfo<LongRun>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LongRun>& caseInfo) { return std::string(caseInfo.param.name); });
 
 // One Step of a chain end proposed to a point at a bond-length or bend
 // limit, for many random layouts and limits.

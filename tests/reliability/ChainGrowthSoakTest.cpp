@@ -71,14 +71,14 @@ TEST_P(ChainGrowthSoak, InvariantsHoldThroughoutLongRun) {
     });
     std::printf("%s: %ld steps, %ld passes checked, %ld moves, %ld captures placed, longest %d, conversion %f\n",
                 c.name, run.stepsRun, run.passes, tracker.movesSeen, tracker.placementsSeen, sim.LongestChain(),
-                sim.Conversion());
+                static_cast<double>(sim.Conversion()));
     RecordProperty("steps", static_cast<int>(run.stepsRun));
     RecordProperty("passes", static_cast<int>(run.passes));
     EXPECT_EQ(run.failure, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, ChainGrowthSoak, ::testing::ValuesIn(chainSoakCases),
-                         [](const ::testing::TestParamInfo<ChainSoakCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ChainSoakCase>& caseInfo) { return caseInfo.param.name; });
 
 // Restarting a run a thousand times, with chains grown in between, leaves no
 // bead behind: the live block count returns to where it was after the first.

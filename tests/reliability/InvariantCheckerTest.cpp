@@ -152,7 +152,7 @@ TEST_P(InvariantChecker, NamesTheDamage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, InvariantChecker, ::testing::ValuesIn(damages),
-                         [](const ::testing::TestParamInfo<Damage>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Damage>& caseInfo) { return caseInfo.param.name; });
 
 // The step check sees what a move can break, without walking chains.
 TEST(InvariantCheckerMoves, StepCheckSeesPositionsAndBondLengths) {

@@ -80,7 +80,7 @@ TEST_P(WholeFile, IsRecognised) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, WholeFile, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<WholeFileCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<WholeFileCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST(WholeFileMissing, NeitherCheckPassesWithoutAFile) {
     EXPECT_FALSE(PngFileIsWhole("/nonexistent/icon.png"));

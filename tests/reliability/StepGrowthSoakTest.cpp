@@ -65,7 +65,7 @@ TEST_P(StepGrowthSoak, InvariantsHoldThroughoutLongRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, StepGrowthSoak, ::testing::ValuesIn(stepSoakCases),
-                         [](const ::testing::TestParamInfo<StepSoakCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<StepSoakCase>& caseInfo) { return caseInfo.param.name; });
 
 // Restarting a run a thousand times, with molecules grown in between, leaves
 // no bead behind: the live block count returns to where it was.

@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // A captor outside the box has its continuation wrapped into
                     // the box, so no bond ever spans two box lengths.
                     ContinuationCase{"EndOutsideTheBox", {59, 10}, {61, 10}, {1, 12}, {3, 10}}),
-    [](const testing::TestParamInfo<ContinuationCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ContinuationCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Initiator 0 at (10,10); free beads 1 at (12,10), 2 at (12,12), 3 at (16,10).
 // Each bead captured by a lower index is reached later in the same pass and
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TerminationCase{"OneTerminatesAtOnce", 1, 1, false, 1},
                     TerminationCase{"TerminatedEndDrawsNoMore", 1, 5, false, 1},
                     TerminationCase{"AboveOneTerminatesAtOnce", 2.5f, 1, false, 1}),
-    [](const testing::TestParamInfo<TerminationCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TerminationCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 // A waiting initiator takes one initiation draw per pass and never terminates;
 // only when the draw passes does it look for a free bead.
@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
         InitiationCase{"HugeEnergyNeverInitiates", never, true, 50, false, 50},
         // Initiation draw, then the captured bead's termination draw.
         InitiationCase{"ZeroEnergyInitiatesAtOnce", certain, true, 1, true, 2}),
-    [](const testing::TestParamInfo<InitiationCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<InitiationCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ReactionPassTest, WithoutInitiatorsNothingDrawsOrChanges) {
     SeedRandom(seed);

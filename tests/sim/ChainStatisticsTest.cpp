@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChainsCase{"OneChainOfEveryBead", 4, {4}, false, 4, 4, 4, 1},
                     // A terminated chain still counts with its full length.
                     ChainsCase{"TerminatedChains", 10, {2, 4}, true, 4, 2, 3, 0.6f}),
-    [](const testing::TestParamInfo<ChainsCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ChainsCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct FreshRunCase {
     const char* name;
@@ -107,6 +107,6 @@ INSTANTIATE_TEST_SUITE_P(
                     FreshRunCase{"EmptyBox", 0, 0, 0, 1, notANumber, notANumber},
                     // More initiators than beads are clamped: no chain past the last bead.
                     FreshRunCase{"MoreInitiatorsThanBeads", 3, 10, 1, 1, 1, 1}),
-    [](const testing::TestParamInfo<FreshRunCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FreshRunCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

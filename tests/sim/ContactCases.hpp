@@ -51,6 +51,6 @@ inline std::vector<ContactCase> ContactCases() {
     };
 }
 
-inline std::string ContactCaseName(const testing::TestParamInfo<ContactCase>& info) {
-    return info.param.name;
+inline std::string ContactCaseName(const testing::TestParamInfo<ContactCase>& caseInfo) {
+    return caseInfo.param.name;
 }

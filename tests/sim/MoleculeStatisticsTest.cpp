@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MoleculesCase{"StartHasTheHighestIndex", 4, {{3, 0}}, {0, 1, 2, 0}},
                     MoleculesCase{"LowestIndexInTheMiddle", 6, {{3, 1}, {1, 0}, {0, 2}, {2, 4}}, {0, 0, 0, 0, 0, 1}},
                     MoleculesCase{"SeveralChains", 7, {{1, 4}, {4, 6}, {5, 2}}, {0, 1, 2, 3, 1, 2, 1}}),
-    [](const testing::TestParamInfo<MoleculesCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<MoleculesCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(NMoleculesTest, EmptyBoxHasNoMolecules) {
     Simulation sim(60, 60);
@@ -118,6 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
                     // p is 299/300 in float; M_n from that p is not quite 300.
                     FiguresCase{"OneChainOf300", 300, 300, 299.0f / 300.0f, "300.000286"},
                     FiguresCase{"OneChainOf10", 10, 10, 0.9f, "9.999998"}),
-    [](const testing::TestParamInfo<FiguresCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FiguresCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BondCase{"BothGood", 2.2, -1.7, 0, true},
                     BondCase{"GoodNextBadPrev", 2.0, -2.5, 0, false},
                     BondCase{"BadNextGoodPrev", 2.5, -2.0, 0, false}),
-    [](const testing::TestParamInfo<BondCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BondCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Chain Q(10,10) -> P(12,10) -> bead; the bead is proposed at X.
 struct AngleCase {
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AngleCase{"StraightAcrossEdge", {58, 10}, {0, 10}, {2, 10}, 0},
                     AngleCase{"RightAngleAcrossCorner", {58, 59}, {0, 59}, {0, 1}, 90},
                     AngleCase{"ProposedOnPredecessor", {10, 10}, {12, 10}, {12, 10}, nanDegrees}),
-    [](const testing::TestParamInfo<AngleCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<AngleCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 // The right angle must come out as exactly 90 in float, so that it passes a
 // limit of 90.

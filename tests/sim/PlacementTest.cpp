@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     InitializeCase{"MoreInitiatorsThanBeads", 3, 10, 3},
                     InitializeCase{"InitiatorsWithoutBeads", 0, 4, 0},
                     InitializeCase{"NegativeInitiators", 5, -2, 0}),
-    [](const testing::TestParamInfo<InitializeCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<InitializeCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(InitializeTest, EmptyBoxStepsWithoutDrawing) {
     SeedRandom(7);
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OverlapCase{"AcrossEdgeExactlyTwo", 0.5, 10, 58.5, 10, false},
                     OverlapCase{"AcrossEdgeCloser", 0.5, 10, 58.6, 10, true},
                     OverlapCase{"AcrossCorner", 0.5, 0.5, 59.5, 59.5, true}),
-    [](const testing::TestParamInfo<OverlapCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<OverlapCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(IsOverlappingTest, SkipsOnlyTheGivenIndex) {
     Simulation sim(60, 60);

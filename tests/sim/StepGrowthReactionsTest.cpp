@@ -80,8 +80,8 @@ TEST_P(RingTestInPassTest, EndRefusesItsOwnStart) {
 INSTANTIATE_TEST_SUITE_P(Layouts, RingTestInPassTest,
                          testing::Values(OwnStartCase{"OwnStartOnly", false},
                                          OwnStartCase{"OwnStartThenAnotherStart", true}),
-                         [](const testing::TestParamInfo<OwnStartCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<OwnStartCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
                          });
 
 // Bead 0 touches only bead 1, which already has a prev: bead 0 cannot take it,
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         DrawsCase{"CertainUnbondingLeavesNoBond", {{10, 10}, {12, 10}}, {{12, 12}}, alwaysUnbond, 3, 0},
         DrawsCase{"CertainUnbondingOfAChain", {{10, 10}, {12, 10}, {14, 10}, {16, 10}}, {{30, 30}},
                   alwaysUnbond, 4, 0}),
-    [](const testing::TestParamInfo<DrawsCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DrawsCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(StepGrowthBondingTest, EmptyBoxDrawsNothing) {
     SeedRandom(seed);
@@ -199,6 +199,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CheckChainCase{"TargetIsTheEnd", 0, 2, false}, CheckChainCase{"TargetIsNext", 0, 1, false},
                     CheckChainCase{"TargetUpstream", 2, 0, true}, CheckChainCase{"TargetIsStart", 0, 0, true},
                     CheckChainCase{"OtherMolecule", 0, 3, true}, CheckChainCase{"FromFreeBead", 3, 0, true}),
-    [](const testing::TestParamInfo<CheckChainCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CheckChainCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

@@ -38,8 +38,8 @@ TEST_P(StepDrawsTest, EveryBeadTakesTwoNormalDraws) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AngleTesting, StepDrawsTest, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "Off" : "On");
+                         [](const testing::TestParamInfo<bool>& caseInfo) {
+                             return std::string(caseInfo.param ? "Off" : "On");
                          });
 
 // Makes every normal draw come out at `mean` (up to a negligible spread),
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WrapMoveCase{"RightOnly", {59.9, 30}, 2, {0.1, 30.2}},
                     // A bead left outside the box by a capture comes back in.
                     WrapMoveCase{"FromOutsideTheBox", {-57, 63}, 0, {3, 3}}),
-    [](const testing::TestParamInfo<WrapMoveCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<WrapMoveCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Bead 1 is bonded to bead 0 and proposed at 2.4 - |d0|/2 from bead 0's moved
 // position but 2.4 + |d0|/2 from its old one: it may move only if it is tested
@@ -204,6 +204,6 @@ INSTANTIATE_TEST_SUITE_P(
         // The middle bead's own bend is not tested; its predecessor has no predecessor.
         AngleLimitCase{"BendAtTheMoverItselfIsNotTested", {10, 10}, {12, 10}, {12, 12}, Mover::Middle,
                        false, Limit::Fixed, 0, true}),
-    [](const testing::TestParamInfo<AngleLimitCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<AngleLimitCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

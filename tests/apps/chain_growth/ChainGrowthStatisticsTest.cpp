@@ -64,6 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    "0.450000"},
                     StatisticsCase{"NoInitiators", 300, 0, {}, "0", "301", nan, "0.000000"},
                     StatisticsCase{"EmptyBox", 0, 0, {}, "0", "1", nan, nan}),
-    [](const testing::TestParamInfo<StatisticsCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<StatisticsCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StatisticsCase{"OneChainOf300", 300, 300, "0.996667", "300.000286"},
                     StatisticsCase{"OneChainOf10", 10, 10, "0.900000", "9.999998"},
                     StatisticsCase{"EmptyBox", 0, 1, "nan", "nan"}),
-    [](const testing::TestParamInfo<StatisticsCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<StatisticsCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 // The molecule numbers that colour the beads follow the lowest index of each
 // molecule, whichever end of the chain it is, and are renumbered afresh.
