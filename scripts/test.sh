@@ -3,7 +3,8 @@
 # display; then builds a second tree with AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-sanitize/) and runs the tests labelled
 # "sanitize" there, on the same display. Each run ends with CTest's summary;
-# the script exits non-zero on any failure in either.
+# the script exits non-zero on any failure in either. Both trees build with
+# warnings as errors.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -17,11 +18,11 @@ status=0
 retry=(--repeat until-pass:3)
 
 build="$root/build"
-"$root/scripts/build.sh" "$build" Release
+"$root/scripts/build.sh" "$build" Release -DTAVIR_WARNINGS_AS_ERRORS=ON
 (cd "$build" && ctest --output-on-failure --parallel "$(nproc)" "${retry[@]}" "$@") || status=1
 
 sanitize="$root/build-sanitize"
-"$root/scripts/build.sh" "$sanitize" RelWithDebInfo -DTAVIR_SANITIZE=ON -DTAVIR_BUILD_BENCHMARKS=OFF
+"$root/scripts/build.sh" "$sanitize" RelWithDebInfo -DTAVIR_WARNINGS_AS_ERRORS=ON -DTAVIR_SANITIZE=ON -DTAVIR_BUILD_BENCHMARKS=OFF
 (cd "$sanitize" && ctest --output-on-failure --parallel "$(nproc)" "${retry[@]}" -L sanitize "$@") || status=1
 
 exit "$status"
