@@ -4,7 +4,7 @@
 
 #include "Bead.hpp"
 #include "ContactGrid.hpp"
-#include "MoveTests.hpp"
+#include "BondGeometry.hpp"
 
 // The periodic box, its beads and the settings of the dynamics and reactions.
 //
@@ -45,7 +45,7 @@ public:
     void ApplyPeriodicityDisplacement(double& dx, double& dy);
     // Displacement to minus from, minimum image, squared.
     double SquaredDistance(double fromX, double fromY, double toX, double toY) {
-        return movetests::SquaredDistance(fromX, fromY, toX, toY, SizeX, SizeY);
+        return geometry::SquaredDistance(fromX, fromY, toX, toY, SizeX, SizeY);
     }
     bool IsOverlapping(int index, double x, double y);
     bool BondsSatisfied(int index, double x, double y);
@@ -77,7 +77,7 @@ public:
 
     // Working state of the fast paths, not part of the model: the angle
     // thresholds for the current maxAngle, renewed by Step when it changes.
-    movetests::AngleLimit angleLimit;
+    geometry::AngleLimit angleLimit;
     // The cell list of the reaction passes' contact searches.
     ContactGrid contactGrid;
     Bead* FirstCapturable(const Bead* q, bool useGrid);  // chain growth
