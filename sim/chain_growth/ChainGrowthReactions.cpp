@@ -10,6 +10,9 @@
 
 const bool Simulation::ignoresAnglesByDefault = false;
 
+Simulation::Simulation(double sizeX, double sizeY)
+    : SizeX(sizeX), SizeY(sizeY), ignoreAngles(ignoresAnglesByDefault) {}
+
 bool Simulation::Initialize(int beadCount, int initiatorCount) {
     DeleteBeads();
     // A caller asking for more initiators than beads gets one per bead.

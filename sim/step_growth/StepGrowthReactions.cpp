@@ -9,6 +9,9 @@
 
 const bool Simulation::ignoresAnglesByDefault = true;
 
+Simulation::Simulation(double sizeX, double sizeY)
+    : SizeX(sizeX), SizeY(sizeY), ignoreAngles(ignoresAnglesByDefault) {}
+
 bool Simulation::Initialize(int beadCount) {
     DeleteBeads();
     for (int i = 0; i < beadCount; ++i) PlaceRandomBead();
