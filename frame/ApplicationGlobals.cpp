@@ -16,7 +16,6 @@ int P_UB = 0;
 bool runSimulation = false;
 int shiftX = 0;
 int shiftY = 0;
-sf::Font font TAVIR_INIT_SHARED;
 Simulation World TAVIR_INIT_SHARED(WindowY / 10, WindowY / 10);
 
 Program program = {};

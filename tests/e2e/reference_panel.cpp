@@ -16,9 +16,8 @@
 #include <string>
 
 #include "Button.hpp"
+#include "GlobalFont.hpp"
 #include "TextObject.hpp"
-
-sf::Font font;
 
 namespace {
 

@@ -7,8 +7,6 @@
 
 #include "UserControl.hpp"
 
-sf::Font font;
-
 namespace {
 long liveAllocations = 0;
 }
