@@ -5,10 +5,11 @@
 #include "ApplicationGlobals.hpp"
 #include "ChainGrowthCallbacks.hpp"
 #include "ChainGrowthGlobals.hpp"
-#include "PanelRows.hpp"
+#include "ChainGrowthHooks.hpp"
 #include "ChainGrowthProgram.hpp"
+#include "PanelRows.hpp"
 
-void BuildPanel() {
+void chain_growth::BuildPanel() {
     AddRunButtons();
     AddBeadCountRow();
     AddParameterRow(60, "Number of initiators:", "NumInitsTxt_static", "N_Initiators_Txt", N_Initiators, "I",
@@ -27,7 +28,7 @@ void BuildPanel() {
     AddWarningLabel();
 }
 
-void RefreshPanel() {
+void chain_growth::RefreshPanel() {
     // Lowering the bead count lowers the initiator count with it, so the panel
     // never shows, and a start never asks for, more initiators than beads.
     N_Initiators = std::min(N_Initiators, N_Beads);
@@ -39,19 +40,24 @@ void RefreshPanel() {
     ApplyReactionSettings();
 }
 
-void RefreshStatistics() {
+void chain_growth::RefreshStatistics() {
     controls.GetTextFromID("LongestChain")->SetText("Longest: " + std::to_string(World.LongestChain()));
     controls.GetTextFromID("ShortestChain")->SetText("Shortest: " + std::to_string(World.ShortestChain()));
     controls.GetTextFromID("AvgChain")->SetText("M_n: " + std::to_string(World.M_n()));
     controls.GetTextFromID("Conversion")->SetText("Conversion: " + std::to_string(World.Conversion()));
 }
 
-void StartWorld() { World.Initialize(N_Beads, N_Initiators); }
+void chain_growth::StartWorld() { World.Initialize(N_Beads, N_Initiators); }
 
-void ApplyReactionSettings() {
+void chain_growth::ApplyReactionSettings() {
     // The termination frequency is per ten thousand.
     World.SetProbabilities(static_cast<float>(P_B), static_cast<float>(P_UB / 10000.0));
 }
 
-const Program chainGrowthProgram = {"TAVIR Chain Growth", BuildPanel, RefreshPanel, RefreshStatistics,
-                                  StartWorld, ApplyReactionSettings, BeadColor};
+const Program chainGrowthProgram = {"TAVIR Chain Growth",
+                                   chain_growth::BuildPanel,
+                                   chain_growth::RefreshPanel,
+                                   chain_growth::RefreshStatistics,
+                                   chain_growth::StartWorld,
+                                   chain_growth::ApplyReactionSettings,
+                                   chain_growth::BeadColor};

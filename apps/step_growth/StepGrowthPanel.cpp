@@ -3,10 +3,11 @@
 
 #include "ApplicationGlobals.hpp"
 #include "PanelRows.hpp"
-#include "StepGrowthProgram.hpp"
 #include "StepGrowthCallbacks.hpp"
+#include "StepGrowthHooks.hpp"
+#include "StepGrowthProgram.hpp"
 
-void BuildPanel() {
+void step_growth::BuildPanel() {
     AddRunButtons();
     AddBeadCountRow();
     AddParameterRow(60, "Unbonding Probability:", "P_UB_static", "P_UB_Txt", P_UB, "PUB", Decrease_PUB_10,
@@ -18,14 +19,14 @@ void BuildPanel() {
     AddWarningLabel();
 }
 
-void RefreshPanel() {
+void step_growth::RefreshPanel() {
     SetValueLabel("N_Beads_Txt", N_Beads);
     SetValueLabel("PhysFreq_Txt", stepsPerFrame);
     SetValueLabel("P_UB_Txt", P_UB);
     ApplyReactionSettings();
 }
 
-void RefreshStatistics() {
+void step_growth::RefreshStatistics() {
     const int molecules = World.NMolecules();  // also renumbers chainID by molecule
     // p in single precision, and M_n in double from that float p.
     const float p = static_cast<float>(World.nBeads - molecules) / static_cast<float>(World.nBeads);
@@ -34,10 +35,15 @@ void RefreshStatistics() {
     controls.GetTextFromID("AvgChain")->SetText("M_n: " + std::to_string(M_n));
 }
 
-void StartWorld() { World.Initialize(N_Beads); }
+void step_growth::StartWorld() { World.Initialize(N_Beads); }
 
 // The unbonding setting is passed unscaled.
-void ApplyReactionSettings() { World.SetProbabilities(static_cast<float>(P_B), static_cast<float>(P_UB)); }
+void step_growth::ApplyReactionSettings() { World.SetProbabilities(static_cast<float>(P_B), static_cast<float>(P_UB)); }
 
-const Program stepGrowthProgram = {"TAVIR Step Growth", BuildPanel, RefreshPanel, RefreshStatistics,
-                                  StartWorld, ApplyReactionSettings, BeadColor};
+const Program stepGrowthProgram = {"TAVIR Step Growth",
+                                  step_growth::BuildPanel,
+                                  step_growth::RefreshPanel,
+                                  step_growth::RefreshStatistics,
+                                  step_growth::StartWorld,
+                                  step_growth::ApplyReactionSettings,
+                                  step_growth::BeadColor};
