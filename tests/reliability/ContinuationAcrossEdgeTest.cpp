@@ -7,18 +7,13 @@
 // wrapped into the box.
 #include <gtest/gtest.h>
 
+#include "BeadBox.hpp"
 #include "Invariants.hpp"
 #include "MoveTracker.hpp"
 #include "RandomHelper.hpp"
 #include "Simulation.hpp"
 
 namespace {
-
-Bead* AddBead(Simulation& sim, double x, double y) {
-    sim.beads.push_back(new Bead(x, y));
-    sim.nBeads = static_cast<int>(sim.beads.size());
-    return sim.beads.back();
-}
 
 //   bead  role                           at
 //   0     initiator, grown               (59, 30)
@@ -34,15 +29,12 @@ protected:
     void SetUp() override {
         twister.seed(12345);
         sim.Initialize(0, 0);
-        Bead* p = AddBead(sim, 59, 30);
-        Bead* q = AddBead(sim, 1, 30);
+        Bead* p = AddBead(sim, 59, 30, 0);
+        Bead* q = AddBead(sim, 1, 30, 0, true);
         AddBead(sim, 1, 32);
         AddBead(sim, 5, 30);
         sim.nInitiators = 1;
-        p->chainID = q->chainID = 0;
-        p->next = q;
-        q->prev = p;
-        q->active = true;
+        Bond(p, q);
         sim.ignoreAngles = true;
         sim.SetProbabilities(0, 0);
         tracker.Reset(sim);
