@@ -7,6 +7,7 @@
 
 #include "ApplicationGlobals.hpp"
 #include "Bead.hpp"
+#include "PixelCanvas.hpp"
 #include "RandomHelper.hpp"
 
 namespace {
@@ -73,9 +74,13 @@ std::string LabelText(const std::string& ID) {
     return t->text.getString().toAnsiString();
 }
 
-double FittedWidth(const std::string& caption, double height) {
-    const sf::Text text(sf::String(caption, std::locale()), font, static_cast<unsigned int>(height - 2));
-    return text.getLocalBounds().width + 4.0f;
+int DrawnWidthBesideCaption(const std::string& buttonID) {
+    Button& b = ButtonWithID(buttonID);
+    PixelCanvas canvas;
+    b.Draw(canvas.target);
+    const sf::IntRect box(static_cast<int>(b.left), static_cast<int>(b.top), static_cast<int>(b.width),
+                          static_cast<int>(b.height));
+    return WidthBesideInk(canvas.Snapshot(), box);
 }
 
 testing::AssertionResult IsNanText(const std::string& text, const std::string& prefix) {

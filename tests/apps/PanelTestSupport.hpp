@@ -54,9 +54,9 @@ void ClickOn(const std::string& buttonID);
 Button& ButtonWithID(const std::string& ID);
 std::string LabelText(const std::string& ID);
 
-// The width a button of this height fits to its caption, measured here
-// rather than by the button.
-double FittedWidth(const std::string& caption, double height);
+// The button's box, drawn, less its caption's ink: about 4 for a button fitted
+// to its caption (2 pixels of margin on each side).
+int DrawnWidthBesideCaption(const std::string& buttonID);
 
 // "prefix" followed by what std::to_string writes for a NaN ("nan" or "-nan").
 testing::AssertionResult IsNanText(const std::string& text, const std::string& prefix);
