@@ -5,11 +5,16 @@
 #include "ApplicationGlobals.hpp"
 #include "ChainGrowthCallbacks.hpp"
 #include "ChainGrowthGlobals.hpp"
-#include "ChainGrowthHooks.hpp"
 #include "ChainGrowthProgram.hpp"
 #include "PanelRows.hpp"
 
-void chain_growth::BuildPanel() {
+// The hooks, reached from outside only through chainGrowthProgram below.
+namespace chain_growth {
+
+sf::Color BeadColor(const Bead& bead);  // ChainGrowthBeadColor.cpp
+void ApplyReactionSettings();
+
+void BuildPanel() {
     AddRunButtons();
     AddBeadCountRow();
     AddParameterRow(60, "Number of initiators:", "NumInitsTxt_static", "N_Initiators_Txt", N_Initiators, "I",
@@ -28,7 +33,7 @@ void chain_growth::BuildPanel() {
     AddWarningLabel();
 }
 
-void chain_growth::RefreshPanel() {
+void RefreshPanel() {
     // Lowering the bead count lowers the initiator count with it, so the panel
     // never shows, and a start never asks for, more initiators than beads.
     N_Initiators = std::min(N_Initiators, N_Beads);
@@ -40,19 +45,21 @@ void chain_growth::RefreshPanel() {
     ApplyReactionSettings();
 }
 
-void chain_growth::RefreshStatistics() {
+void RefreshStatistics() {
     controls.GetTextFromID("LongestChain")->SetText("Longest: " + std::to_string(World.LongestChain()));
     controls.GetTextFromID("ShortestChain")->SetText("Shortest: " + std::to_string(World.ShortestChain()));
     controls.GetTextFromID("AvgChain")->SetText("M_n: " + std::to_string(World.M_n()));
     controls.GetTextFromID("Conversion")->SetText("Conversion: " + std::to_string(World.Conversion()));
 }
 
-void chain_growth::StartWorld() { World.Initialize(N_Beads, N_Initiators); }
+void StartWorld() { World.Initialize(N_Beads, N_Initiators); }
 
-void chain_growth::ApplyReactionSettings() {
+void ApplyReactionSettings() {
     // The termination frequency is per ten thousand.
     World.SetProbabilities(static_cast<float>(P_B), static_cast<float>(P_UB / 10000.0));
 }
+
+}  // namespace chain_growth
 
 const Program chainGrowthProgram = {"TAVIR Chain Growth",
                                    chain_growth::BuildPanel,

@@ -4,10 +4,15 @@
 #include "ApplicationGlobals.hpp"
 #include "PanelRows.hpp"
 #include "StepGrowthCallbacks.hpp"
-#include "StepGrowthHooks.hpp"
 #include "StepGrowthProgram.hpp"
 
-void step_growth::BuildPanel() {
+// The hooks, reached from outside only through stepGrowthProgram below.
+namespace step_growth {
+
+sf::Color BeadColor(const Bead& bead);  // StepGrowthBeadColor.cpp
+void ApplyReactionSettings();
+
+void BuildPanel() {
     AddRunButtons();
     AddBeadCountRow();
     AddParameterRow(60, "Unbonding Probability:", "P_UB_static", "P_UB_Txt", P_UB, "PUB", Decrease_PUB_10,
@@ -19,14 +24,14 @@ void step_growth::BuildPanel() {
     AddWarningLabel();
 }
 
-void step_growth::RefreshPanel() {
+void RefreshPanel() {
     SetValueLabel("N_Beads_Txt", N_Beads);
     SetValueLabel("PhysFreq_Txt", stepsPerFrame);
     SetValueLabel("P_UB_Txt", P_UB);
     ApplyReactionSettings();
 }
 
-void step_growth::RefreshStatistics() {
+void RefreshStatistics() {
     const int molecules = World.NMolecules();  // also renumbers chainID by molecule
     // p in single precision, and M_n in double from that float p.
     const float p = static_cast<float>(World.nBeads - molecules) / static_cast<float>(World.nBeads);
@@ -35,10 +40,12 @@ void step_growth::RefreshStatistics() {
     controls.GetTextFromID("AvgChain")->SetText("M_n: " + std::to_string(M_n));
 }
 
-void step_growth::StartWorld() { World.Initialize(N_Beads); }
+void StartWorld() { World.Initialize(N_Beads); }
 
 // The unbonding setting is passed unscaled.
-void step_growth::ApplyReactionSettings() { World.SetProbabilities(static_cast<float>(P_B), static_cast<float>(P_UB)); }
+void ApplyReactionSettings() { World.SetProbabilities(static_cast<float>(P_B), static_cast<float>(P_UB)); }
+
+}  // namespace step_growth
 
 const Program stepGrowthProgram = {"TAVIR Step Growth",
                                   step_growth::BuildPanel,
