@@ -8,7 +8,8 @@
 # worker, handed to CTest as the resource "display" (scripts/with_display.sh
 # puts a test on the one it is given). No test is run twice. A window test
 # is run again only when its display itself failed; each such retry is listed
-# after the summary, and any retry of another kind fails the script.
+# after the summary, and any retry of another kind fails the script. Both
+# trees build with warnings as errors.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -58,11 +59,11 @@ run_tests() {
 }
 
 build="$root/build"
-"$root/scripts/build.sh" "$build" Release -DTAVIR_WINDOW_TESTS=ON
+"$root/scripts/build.sh" "$build" Release -DTAVIR_WARNINGS_AS_ERRORS=ON -DTAVIR_WINDOW_TESTS=ON
 run_tests "$build" "$@"
 
 sanitize="$root/build-sanitize"
-"$root/scripts/build.sh" "$sanitize" RelWithDebInfo -DTAVIR_SANITIZE=ON -DTAVIR_BUILD_BENCHMARKS=OFF \
+"$root/scripts/build.sh" "$sanitize" RelWithDebInfo -DTAVIR_WARNINGS_AS_ERRORS=ON -DTAVIR_SANITIZE=ON -DTAVIR_BUILD_BENCHMARKS=OFF \
   -DTAVIR_WINDOW_TESTS=ON
 run_tests "$sanitize" -L sanitize "$@"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "MoveTests.hpp"
+#include "BondGeometry.hpp"
 #include "SimulationConstants.hpp"
 
 namespace {
@@ -80,7 +80,7 @@ bool PlacementGrid::Overlaps(double x, double y) const {
     for (int r = 0; r < nRows; ++r) {
         for (int c = 0; c < nColumns; ++c) {
             for (int p = first[rows[r] * cellsX + columns[c]]; p >= 0; p = following[p]) {
-                const double d2 = movetests::SquaredDistance(x, y, points[p].x, points[p].y, sizeX, sizeY);
+                const double d2 = geometry::SquaredDistance(x, y, points[p].x, points[p].y, sizeX, sizeY);
                 if (d2 < constants::overlapDistanceSquared) return true;
             }
         }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "MoveTests.hpp"
+#include "BondGeometry.hpp"
 #include "PlacementGrid.hpp"
 #include "RandomHelper.hpp"
 #include "SimulationConstants.hpp"
@@ -32,8 +32,8 @@ void Simulation::ApplyPeriodicity(double& x, double& y) {
 }
 
 void Simulation::ApplyPeriodicityDisplacement(double& dx, double& dy) {
-    movetests::MinimumImage(dx, SizeX);
-    movetests::MinimumImage(dy, SizeY);
+    geometry::MinimumImage(dx, SizeX);
+    geometry::MinimumImage(dy, SizeY);
 }
 
 bool Simulation::IsOverlapping(int index, double x, double y) {
@@ -48,9 +48,9 @@ bool Simulation::IsOverlapping(int index, double x, double y) {
 
 bool Simulation::BondsSatisfied(int index, double x, double y) {
     const Bead* bead = beads[index];
-    if (bead->next && !movetests::BondLengthExact(SquaredDistance(x, y, bead->next->x, bead->next->y)))
+    if (bead->next && !geometry::BondLengthExact(SquaredDistance(x, y, bead->next->x, bead->next->y)))
         return false;
-    if (bead->prev) return movetests::BondLengthExact(SquaredDistance(x, y, bead->prev->x, bead->prev->y));
+    if (bead->prev) return geometry::BondLengthExact(SquaredDistance(x, y, bead->prev->x, bead->prev->y));
     return true;
 }
 
@@ -59,7 +59,7 @@ float Simulation::ComputeAngle(Bead* bead, double x, double y) {
     if (!p) return 0;
     const Bead* q = p->prev;
     if (!q) return 0;
-    return movetests::BendAngle(SquaredDistance(x, y, p->x, p->y), SquaredDistance(p->x, p->y, q->x, q->y),
+    return geometry::BendAngle(SquaredDistance(x, y, p->x, p->y), SquaredDistance(p->x, p->y, q->x, q->y),
                                 SquaredDistance(x, y, q->x, q->y));
 }
 
@@ -72,22 +72,22 @@ public:
     double sizeY;
     bool testAngles;
     bool zeroAngleRefused;  // angle tests on and maxAngle below 0
-    const movetests::AngleLimit& angleLimit;
+    const geometry::AngleLimit& angleLimit;
 };
 
 // The outcome of BondsSatisfied and then of the angle test (ComputeAngle
-// against maxAngle), through the quick tests of MoveTests.hpp. A bead
+// against maxAngle), through the quick tests of BondGeometry.hpp. A bead
 // without a predecessor (or whose predecessor has none) has the angle 0,
 // which only a negative maxAngle refuses.
 inline bool MoveAccepted(const MoveContext& c, const Bead* bead, double x, double y) {
-    using movetests::SquaredDistance;
+    using geometry::SquaredDistance;
     const Bead* next = bead->next;
     const Bead* prev = bead->prev;
-    if (next && !movetests::BondLengthAcceptable(SquaredDistance(x, y, next->x, next->y, c.sizeX, c.sizeY)))
+    if (next && !geometry::BondLengthAcceptable(SquaredDistance(x, y, next->x, next->y, c.sizeX, c.sizeY)))
         return false;
     if (!prev) return !c.zeroAngleRefused;
     const double u2 = SquaredDistance(x, y, prev->x, prev->y, c.sizeX, c.sizeY);
-    if (!movetests::BondLengthAcceptable(u2)) return false;
+    if (!geometry::BondLengthAcceptable(u2)) return false;
     if (!c.testAngles) return true;
     const Bead* q = prev->prev;
     if (!q) return !c.zeroAngleRefused;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "Bead.hpp"
+#include "BondGeometry.hpp"
 #include "ContactGrid.hpp"
-#include "MoveTests.hpp"
 
 // The periodic box, its beads and the settings of the dynamics and reactions.
 //
@@ -12,30 +12,26 @@
 // distances, random placement and the Brownian Step with its bond and angle
 // tests - are defined once, in Simulation.cpp. The reaction operations differ
 // by model: sim/chain_growth and sim/step_growth each define their model's
-// operations (and the model's angle-test default) in a library of their own,
-// and each program links exactly one of the two. Calling an operation of the
-// other model is therefore a link error, not a silent mix of models.
+// operations (and the constructor, with the model's angle-test default) in a
+// library of their own, and each program links exactly one of the two.
+// Calling an operation of the other model is therefore a link error, not a
+// silent mix of models, and a program that links both models or neither is
+// refused when the build is configured (cmake/TavirModels.cmake).
 class Simulation {
 public:
     double SizeX;
     double SizeY;
     std::vector<Bead*> beads;  // owning, in creation order; index = bead number
-    int nBeads;
-    int nInitiators;           // chain growth: the first nInitiators beads
-    float probBond;
-    float probUnbond;
-    bool ignoreAngles;
-    float maxAngle;            // degrees
+    int nBeads = 0;
+    int nInitiators = 0;       // chain growth: the first nInitiators beads
+    float probBond = 0;
+    float probUnbond = 0;
+    bool ignoreAngles;         // the model's default: ignoresAnglesByDefault
+    float maxAngle = 90;       // degrees
 
-    Simulation(double sizeX, double sizeY)
-        : SizeX(sizeX),
-          SizeY(sizeY),
-          nBeads(0),
-          nInitiators(0),
-          probBond(0),
-          probUnbond(0),
-          ignoreAngles(ignoresAnglesByDefault),
-          maxAngle(90) {}
+    // Defined by each model, beside its ignoresAnglesByDefault, so the
+    // default comes with the model that is linked whatever the link order.
+    Simulation(double sizeX, double sizeY);
     ~Simulation();
     Simulation(const Simulation&) = delete;
     Simulation& operator=(const Simulation&) = delete;
@@ -45,7 +41,7 @@ public:
     void ApplyPeriodicityDisplacement(double& dx, double& dy);
     // Displacement to minus from, minimum image, squared.
     double SquaredDistance(double fromX, double fromY, double toX, double toY) {
-        return movetests::SquaredDistance(fromX, fromY, toX, toY, SizeX, SizeY);
+        return geometry::SquaredDistance(fromX, fromY, toX, toY, SizeX, SizeY);
     }
     bool IsOverlapping(int index, double x, double y);
     bool BondsSatisfied(int index, double x, double y);
@@ -75,13 +71,13 @@ public:
     void SetProbabilities(float first, float second);
     void TryBonding();
 
-    // Defined by each model. The constructor that reads it is inline so that
-    // the reference sits in the caller, which links the model after itself.
+    // Whether a new box skips the angle test: each model defines its own.
     static const bool ignoresAnglesByDefault;
 
+private:
     // Working state of the fast paths, not part of the model: the angle
     // thresholds for the current maxAngle, renewed by Step when it changes.
-    movetests::AngleLimit angleLimit;
+    geometry::AngleLimit angleLimit;
     // The cell list of the reaction passes' contact searches.
     ContactGrid contactGrid;
     Bead* FirstCapturable(const Bead* q, bool useGrid);  // chain growth

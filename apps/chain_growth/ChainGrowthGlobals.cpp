@@ -1,9 +1,20 @@
-#include "ApplicationGlobals.hpp"
 #include "ChainGrowthGlobals.hpp"
+
+#include "ApplicationGlobals.hpp"
 #include "InitOrder.hpp"
 
-int N_Initiators = 5;
+namespace {
 
-// Chain colours, by chain number modulo 6.
-sf::Color ColorLibrary[6] TAVIR_INIT_PROGRAM = {sf::Color::Black, sf::Color::Blue,    sf::Color::Cyan,
-                                                 sf::Color::Green, sf::Color::Magenta, sf::Color::Yellow};
+constexpr int startN_Initiators = 5;
+
+}  // namespace
+
+int N_Initiators = startN_Initiators;
+
+const sf::Color ColorLibrary[6] TAVIR_INIT_PROGRAM = {sf::Color::Black, sf::Color::Blue,    sf::Color::Cyan,
+                                                       sf::Color::Green, sf::Color::Magenta, sf::Color::Yellow};
+
+void chain_growth::ResetGlobals() {
+    ResetSharedGlobals();
+    N_Initiators = startN_Initiators;
+}

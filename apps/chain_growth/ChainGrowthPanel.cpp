@@ -5,8 +5,14 @@
 #include "ApplicationGlobals.hpp"
 #include "ChainGrowthCallbacks.hpp"
 #include "ChainGrowthGlobals.hpp"
-#include "PanelRows.hpp"
 #include "ChainGrowthProgram.hpp"
+#include "PanelRows.hpp"
+
+// The hooks, reached from outside only through chainGrowthProgram below.
+namespace chain_growth {
+
+sf::Color BeadColor(const Bead& bead);  // ChainGrowthBeadColor.cpp
+void ApplyReactionSettings();
 
 void BuildPanel() {
     AddRunButtons();
@@ -53,5 +59,12 @@ void ApplyReactionSettings() {
     World.SetProbabilities(static_cast<float>(P_B), static_cast<float>(P_UB / 10000.0));
 }
 
-const Program chainGrowthProgram = {"TAVIR Chain Growth", BuildPanel, RefreshPanel, RefreshStatistics,
-                                  StartWorld, ApplyReactionSettings, BeadColor};
+}  // namespace chain_growth
+
+const Program chainGrowthProgram = {"TAVIR Chain Growth",
+                                   chain_growth::BuildPanel,
+                                   chain_growth::RefreshPanel,
+                                   chain_growth::RefreshStatistics,
+                                   chain_growth::StartWorld,
+                                   chain_growth::ApplyReactionSettings,
+                                   chain_growth::BeadColor};

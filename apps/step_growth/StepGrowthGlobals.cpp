@@ -1,9 +1,20 @@
-#include "ApplicationGlobals.hpp"
-#include "InitOrder.hpp"
 #include "StepGrowthGlobals.hpp"
 
-bool useColors = true;
+#include "ApplicationGlobals.hpp"
+#include "InitOrder.hpp"
 
-// Molecule colours, by molecule number modulo 6.
-sf::Color ColorLibrary[6] TAVIR_INIT_PROGRAM = {sf::Color::Blue,    sf::Color::Cyan,   sf::Color::Green,
-                                                 sf::Color::Magenta, sf::Color::Yellow, sf::Color::Black};
+namespace {
+
+constexpr bool startUseColors = true;
+
+}  // namespace
+
+bool useColors = startUseColors;
+
+const sf::Color ColorLibrary[6] TAVIR_INIT_PROGRAM = {sf::Color::Blue,    sf::Color::Cyan,   sf::Color::Green,
+                                                       sf::Color::Magenta, sf::Color::Yellow, sf::Color::Black};
+
+void step_growth::ResetGlobals() {
+    ResetSharedGlobals();
+    useColors = startUseColors;
+}

@@ -3,8 +3,14 @@
 
 #include "ApplicationGlobals.hpp"
 #include "PanelRows.hpp"
-#include "StepGrowthProgram.hpp"
 #include "StepGrowthCallbacks.hpp"
+#include "StepGrowthProgram.hpp"
+
+// The hooks, reached from outside only through stepGrowthProgram below.
+namespace step_growth {
+
+sf::Color BeadColor(const Bead& bead);  // StepGrowthBeadColor.cpp
+void ApplyReactionSettings();
 
 void BuildPanel() {
     AddRunButtons();
@@ -39,5 +45,12 @@ void StartWorld() { World.Initialize(N_Beads); }
 // The unbonding setting is passed unscaled.
 void ApplyReactionSettings() { World.SetProbabilities(static_cast<float>(P_B), static_cast<float>(P_UB)); }
 
-const Program stepGrowthProgram = {"TAVIR Step Growth", BuildPanel, RefreshPanel, RefreshStatistics,
-                                  StartWorld, ApplyReactionSettings, BeadColor};
+}  // namespace step_growth
+
+const Program stepGrowthProgram = {"TAVIR Step Growth",
+                                  step_growth::BuildPanel,
+                                  step_growth::RefreshPanel,
+                                  step_growth::RefreshStatistics,
+                                  step_growth::StartWorld,
+                                  step_growth::ApplyReactionSettings,
+                                  step_growth::BeadColor};

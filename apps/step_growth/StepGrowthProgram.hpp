@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ProgramFunctions.hpp"
 #include "ProgramHooks.hpp"
 
 extern const Program stepGrowthProgram;  // "TAVIR Step Growth"

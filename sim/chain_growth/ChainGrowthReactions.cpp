@@ -10,6 +10,9 @@
 
 const bool Simulation::ignoresAnglesByDefault = false;
 
+Simulation::Simulation(double sizeX, double sizeY)
+    : SizeX(sizeX), SizeY(sizeY), ignoreAngles(ignoresAnglesByDefault) {}
+
 bool Simulation::Initialize(int beadCount, int initiatorCount) {
     DeleteBeads();
     // A caller asking for more initiators than beads gets one per bead.
@@ -59,11 +62,11 @@ void Capture(Simulation& sim, Bead* end, Bead* free) {
 Bead* Simulation::FirstCapturable(const Bead* q, bool useGrid) {
     if (!useGrid) {
         for (Bead* c : beads)
-            if (c->chainID == -1 && movetests::InContact(SquaredDistance(q->x, q->y, c->x, c->y))) return c;
+            if (c->chainID == -1 && geometry::InContact(SquaredDistance(q->x, q->y, c->x, c->y))) return c;
         return nullptr;
     }
     const int first = contactGrid.LowestNear(q->x, q->y, [&](const ContactGrid::Entry& e) {
-        return movetests::InContact(SquaredDistance(q->x, q->y, e.x, e.y)) && beads[e.index]->chainID == -1;
+        return geometry::InContact(SquaredDistance(q->x, q->y, e.x, e.y)) && beads[e.index]->chainID == -1;
     });
     return first >= 0 ? beads[first] : nullptr;
 }

@@ -9,6 +9,9 @@
 
 const bool Simulation::ignoresAnglesByDefault = true;
 
+Simulation::Simulation(double sizeX, double sizeY)
+    : SizeX(sizeX), SizeY(sizeY), ignoreAngles(ignoresAnglesByDefault) {}
+
 bool Simulation::Initialize(int beadCount) {
     DeleteBeads();
     PlaceRandomBeads(beadCount);
@@ -37,13 +40,13 @@ bool Simulation::CheckChain(Bead* start, Bead* target) {
 Bead* Simulation::FirstBondable(Bead* b, bool useGrid) {
     if (!useGrid) {
         for (Bead* c : beads)
-            if (c != b && !c->prev && movetests::InContact(SquaredDistance(b->x, b->y, c->x, c->y)) &&
+            if (c != b && !c->prev && geometry::InContact(SquaredDistance(b->x, b->y, c->x, c->y)) &&
                 CheckChain(c, b))
                 return c;
         return nullptr;
     }
     const int first = contactGrid.LowestNear(b->x, b->y, [&](const ContactGrid::Entry& e) {
-        if (!movetests::InContact(SquaredDistance(b->x, b->y, e.x, e.y))) return false;
+        if (!geometry::InContact(SquaredDistance(b->x, b->y, e.x, e.y))) return false;
         Bead* c = beads[e.index];
         return c != b && !c->prev && CheckChain(c, b);
     });

@@ -7,45 +7,31 @@
 
 #include "ApplicationGlobals.hpp"
 #include "Bead.hpp"
+#include "PixelCanvas.hpp"
 #include "RandomHelper.hpp"
 
 namespace {
 
-// Everything a test may change, as it was before the first test ran.
+// The panel as it was built, and the reset of the globals.
 class StartUpState {
 public:
     std::vector<Button> buttons;
     std::vector<TextObject> texts;
-    std::vector<std::pair<int*, int>> ints;
-    std::vector<std::pair<bool*, bool>> bools;
-    bool ignoreAngles = false;
-    float probBond = 0;
-    float probUnbond = 0;
+    void (*resetGlobals)() = nullptr;
 };
 
 StartUpState startUp;
 
 }  // namespace
 
-PanelEnvironment::PanelEnvironment(const Program* panelProgram, std::vector<int*> programInts,
-                                   std::vector<bool*> programBools)
-    : which(panelProgram), ownInts(std::move(programInts)), ownBools(std::move(programBools)) {}
+PanelEnvironment::PanelEnvironment(const Program* panelProgram, void (*reset)())
+    : which(panelProgram), resetGlobals(reset) {}
 
 void PanelEnvironment::SetUp() {
     context = std::make_unique<sf::Context>();
     ASSERT_TRUE(font.loadFromFile(TAVIR_RESOURCE_DIR "/sansation.ttf"));
     program = *which;
-
-    std::vector<int*> ints = {&P_B, &N_Beads, &stepsPerFrame, &P_UB, &shiftX, &shiftY};
-    ints.insert(ints.end(), ownInts.begin(), ownInts.end());
-    for (int* value : ints) startUp.ints.emplace_back(value, *value);
-    std::vector<bool*> bools = {&runSimulation};
-    bools.insert(bools.end(), ownBools.begin(), ownBools.end());
-    for (bool* value : bools) startUp.bools.emplace_back(value, *value);
-    startUp.ignoreAngles = World.ignoreAngles;
-    startUp.probBond = World.probBond;
-    startUp.probUnbond = World.probUnbond;
-
+    startUp.resetGlobals = resetGlobals;
     program.BuildPanel();
     for (const Button* b : controls.buttons) startUp.buttons.push_back(*b);
     for (const TextObject* t : controls.texts) startUp.texts.push_back(*t);
@@ -57,13 +43,7 @@ void PanelTest::SetUp() {
     ASSERT_EQ(controls.texts.size(), startUp.texts.size());
     for (std::size_t i = 0; i < startUp.buttons.size(); ++i) *controls.buttons[i] = startUp.buttons[i];
     for (std::size_t i = 0; i < startUp.texts.size(); ++i) *controls.texts[i] = startUp.texts[i];
-    for (auto& [value, initial] : startUp.ints) *value = initial;
-    for (auto& [value, initial] : startUp.bools) *value = initial;
-    World.DeleteBeads();
-    World.nInitiators = 0;
-    World.ignoreAngles = startUp.ignoreAngles;
-    World.probBond = startUp.probBond;
-    World.probUnbond = startUp.probUnbond;
+    startUp.resetGlobals();
     twister.seed(12345);
 }
 
@@ -94,9 +74,13 @@ std::string LabelText(const std::string& ID) {
     return t->text.getString().toAnsiString();
 }
 
-double FittedWidth(const std::string& caption, double height) {
-    const sf::Text text(sf::String(caption, std::locale()), font, static_cast<unsigned int>(height - 2));
-    return text.getLocalBounds().width + 4.0f;
+int DrawnWidthBesideCaption(const std::string& buttonID) {
+    Button& b = ButtonWithID(buttonID);
+    PixelCanvas canvas;
+    b.Draw(canvas.target);
+    const sf::IntRect box(static_cast<int>(b.left), static_cast<int>(b.top), static_cast<int>(b.width),
+                          static_cast<int>(b.height));
+    return WidthBesideInk(canvas.Snapshot(), box);
 }
 
 testing::AssertionResult IsNanText(const std::string& text, const std::string& prefix) {

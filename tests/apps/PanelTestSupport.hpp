@@ -4,8 +4,9 @@
 //   PanelEnvironment  loads the font, makes `program` the program under test
 //                     and builds its panel once per test binary (the registry
 //                     `controls` is global and never shrinks);
-//   PanelTest         a fixture that puts the panel, the parameter globals,
-//                     the run state and World back to their start-up state;
+//   PanelTest         a fixture that puts the panel back as it was built, and
+//                     the globals (settings, run state, World) back with the
+//                     program's own reset;
 //   Press, PressAt    a mouse press as the frame handles one: the click
 //                     dispatch, then RefreshPanel.
 #include <memory>
@@ -23,13 +24,12 @@
 
 class PanelEnvironment : public testing::Environment {
 public:
-    // ownInts and ownBools: the program's own globals beside the shared ones.
-    PanelEnvironment(const Program* which, std::vector<int*> ownInts, std::vector<bool*> ownBools);
+    // resetGlobals: the program's reset of its globals and the shared ones.
+    PanelEnvironment(const Program* which, void (*resetGlobals)());
     void SetUp() override;
 
     const Program* which;
-    std::vector<int*> ownInts;
-    std::vector<bool*> ownBools;
+    void (*resetGlobals)();
     // Held for the whole run: SFML closes its X connection whenever the last
     // GL resource goes away, and reopening it under Xvfb can fail and abort.
     std::unique_ptr<sf::Context> context;
@@ -54,9 +54,9 @@ void ClickOn(const std::string& buttonID);
 Button& ButtonWithID(const std::string& ID);
 std::string LabelText(const std::string& ID);
 
-// The width a button of this height fits to its caption, measured here
-// rather than by the button.
-double FittedWidth(const std::string& caption, double height);
+// The button's box, drawn, less its caption's ink: about 4 for a button fitted
+// to its caption (2 pixels of margin on each side).
+int DrawnWidthBesideCaption(const std::string& buttonID);
 
 // "prefix" followed by what std::to_string writes for a NaN ("nan" or "-nan").
 testing::AssertionResult IsNanText(const std::string& text, const std::string& prefix);

@@ -280,7 +280,8 @@ changed_since() {
 
 # --- Panel controls compared with their reference look ------------------------------
 
-# reference ITEM...: the controls drawn alone by the widget kit (reference_panel.cpp).
+# reference ITEM...: the controls drawn alone, from the panel geometry, with SFML
+# but not the widget kit (reference_panel.cpp).
 reference() {
   local file
   file=$(mktemp -p "$TMP_DIR" --suffix=.ppm reference-XXXXXX)

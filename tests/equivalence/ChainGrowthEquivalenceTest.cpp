@@ -2,7 +2,7 @@
 // from the same seed, bit for bit.
 #include <gtest/gtest.h>
 
-#include "AllocationCounter.hpp"
+#include "AllocationRun.hpp"
 #include "NearLimitWorlds.hpp"
 #include "RandomHelper.hpp"
 #include "ReferenceModel.hpp"

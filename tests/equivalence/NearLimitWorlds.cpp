@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "BeadBox.hpp"
+
 namespace {
 
 constexpr double pi = 3.141592653589793;
@@ -17,18 +19,6 @@ double Hair(std::mt19937& gen) {
     if (Chance(gen, 0.1)) return 0;
     const double size = std::pow(10.0, Uniform(gen, -17, -2));
     return Chance(gen, 0.5) ? size : -size;
-}
-
-Bead* Add(Simulation& sim, double x, double y) {
-    Bead* b = new Bead(x, y);
-    sim.beads.push_back(b);
-    sim.nBeads = static_cast<int>(sim.beads.size());
-    return b;
-}
-
-void Link(Bead* from, Bead* to) {
-    from->next = to;
-    to->prev = from;
 }
 
 double BondLengthNearLimit(std::mt19937& gen) {
@@ -60,7 +50,7 @@ void BuildNearLimitChain(Simulation& sim, std::mt19937& gen, const RandomState& 
     const double dy = copy.normalDraws(copy.engine) * static_cast<double>(0.1f);
     const double x0 = Chance(gen, 0.9) ? Uniform(gen, -1, sim.SizeX + 1) : Uniform(gen, -sim.SizeX, 2 * sim.SizeX);
     const double y0 = Uniform(gen, -1, sim.SizeY + 1);
-    Bead* b = Add(sim, x0 - dx, y0 - dy);
+    Bead* b = AddBead(sim, x0 - dx, y0 - dy);
     const double x = b->x + dx;
     const double y = b->y + dy;
 
@@ -68,8 +58,8 @@ void BuildNearLimitChain(Simulation& sim, std::mt19937& gen, const RandomState& 
     // straight line, or a fold-back), N as B's next.
     const double toP = Uniform(gen, 0, 2 * pi);
     const double u = Chance(gen, 0.03) ? 0 : BondLengthNearLimit(gen);
-    Bead* p = Add(sim, x + u * std::cos(toP) + Shift(gen, sim.SizeX), y + u * std::sin(toP));
-    Link(p, b);
+    Bead* p = AddBead(sim, x + u * std::cos(toP) + Shift(gen, sim.SizeX), y + u * std::sin(toP));
+    Bond(p, b);
     if (Chance(gen, 0.9)) {
         double bend;
         switch (Pick(gen, 4)) {
@@ -80,14 +70,14 @@ void BuildNearLimitChain(Simulation& sim, std::mt19937& gen, const RandomState& 
         const double theta = pi - bend;  // the angle X-P-Q
         const double toQ = toP + pi + (Chance(gen, 0.5) ? theta : -theta);
         const double v = Chance(gen, 0.05) ? (Chance(gen, 0.5) ? 0 : std::fabs(Hair(gen))) : Uniform(gen, 1.5, 2.5);
-        Bead* q = Add(sim, p->x + v * std::cos(toQ), p->y + v * std::sin(toQ) + Shift(gen, sim.SizeY));
-        Link(q, p);
+        Bead* q = AddBead(sim, p->x + v * std::cos(toQ), p->y + v * std::sin(toQ) + Shift(gen, sim.SizeY));
+        Bond(q, p);
     }
     if (Chance(gen, 0.5)) {
         const double toN = Uniform(gen, 0, 2 * pi);
         const double r = BondLengthNearLimit(gen);
-        Bead* n = Add(sim, x + r * std::cos(toN), y + r * std::sin(toN));
-        Link(b, n);
+        Bead* n = AddBead(sim, x + r * std::cos(toN), y + r * std::sin(toN));
+        Bond(b, n);
     }
 }
 
@@ -103,7 +93,7 @@ void BuildCluster(Simulation& sim, std::mt19937& gen) {
     const int count = 2 + Pick(gen, 40);
     for (int i = 0; i < count; ++i) {
         if (i == 0 || Chance(gen, 0.1)) {
-            Add(sim, Uniform(gen, 0, sim.SizeX), Uniform(gen, 0, sim.SizeY));
+            AddBead(sim, Uniform(gen, 0, sim.SizeX), Uniform(gen, 0, sim.SizeY));
             continue;
         }
         const Bead* anchor = sim.beads[Pick(gen, i)];
@@ -120,7 +110,7 @@ void BuildCluster(Simulation& sim, std::mt19937& gen) {
         double x = anchor->x + r * std::cos(a);
         double y = anchor->y + r * std::sin(a);
         if (Chance(gen, 0.8)) sim.ApplyPeriodicity(x, y);
-        Add(sim, x + Shift(gen, sim.SizeX), y + Shift(gen, sim.SizeY));
+        AddBead(sim, x + Shift(gen, sim.SizeX), y + Shift(gen, sim.SizeY));
     }
 }
 
@@ -133,7 +123,7 @@ std::vector<std::vector<Bead*>> RandomChains(Simulation& sim, std::mt19937& gen)
     while (k < order.size()) {
         const size_t length = std::min(order.size() - k, static_cast<size_t>(1 + Pick(gen, 4)));
         chains.emplace_back(order.begin() + k, order.begin() + k + length);
-        for (size_t j = 1; j < length; ++j) Link(order[k + j - 1], order[k + j]);
+        for (size_t j = 1; j < length; ++j) Bond(order[k + j - 1], order[k + j]);
         k += length;
     }
     return chains;

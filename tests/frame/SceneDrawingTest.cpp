@@ -8,10 +8,6 @@
 #include "SceneDrawing.hpp"
 #include "UserControl.hpp"
 
-// Drawing needs only the widget kit's font, not the frame's other globals
-// (whose world would tie this test to one model).
-sf::Font font;
-
 namespace {
 
 // A colour per chain number keeps the beads of one scene apart.

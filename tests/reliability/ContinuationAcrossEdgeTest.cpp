@@ -27,12 +27,10 @@ bool InBox(const Simulation& sim, const Bead* b) {
 
 // The first bond of chain 0, p -> q, with q its reactive end.
 void GrowFirstBond(Simulation& sim, Point p, Point q) {
-    Bead* start = AddBead(sim, p.x, p.y);
-    Bead* end = AddBead(sim, q.x, q.y);
+    Bead* start = AddBead(sim, p.x, p.y, 0);
+    Bead* end = AddBead(sim, q.x, q.y, 0, true);
     sim.nInitiators = 1;
-    start->chainID = end->chainID = 0;
     Bond(start, end);
-    end->active = true;
     sim.SetProbabilities(0, 0);
 }
 

@@ -7,25 +7,12 @@
 #include <limits>
 
 #include "Bead.hpp"
+#include "BeadBox.hpp"
 #include "Invariants.hpp"
 #include "MoveTracker.hpp"
 #include "Simulation.hpp"
 
 namespace {
-
-Bead* AddBead(Simulation& sim, double x, double y, int chainID = -1, bool active = false) {
-    Bead* b = new Bead(x, y);
-    b->chainID = chainID;
-    b->active = active;
-    sim.beads.push_back(b);
-    sim.nBeads = static_cast<int>(sim.beads.size());
-    return b;
-}
-
-void Bond(Bead* a, Bead* b) {
-    a->next = b;
-    b->prev = a;
-}
 
 // Chain growth, 5 beads: chain 0 runs 0 -> 2 -> 3 across the left edge with
 // its reactive end at 3; initiator 1 waits; bead 4 is free.

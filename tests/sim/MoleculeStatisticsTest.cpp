@@ -2,7 +2,6 @@
 // chainID, and the conversion and number-average length derived from it.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,55 +68,34 @@ TEST(NMoleculesTest, JoinRenumbersHigherMoleculesDownByOne) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(sim.beads[i]->chainID, expected[i]) << "bead " << i;
 }
 
-// The panel's figures: conversion p in float from the integer counts, and
-// M_n = 1 / (1 - p) in double from that float p.
-struct Figures {
-    float p;
-    double M_n;
-};
-
-Figures MoleculeFigures(Simulation& sim) {
-    const int molecules = sim.NMolecules();
-    const float p = static_cast<float>(sim.nBeads - molecules) / static_cast<float>(sim.nBeads);
-    return {p, 1.0 / (1.0 - static_cast<double>(p))};
-}
-
-struct FiguresCase {
+// The molecule count of beads bonded into consecutive chains, counted by
+// hand: n beads in chains of length L make ceil(n / L) molecules. The panel's
+// conversion and M_n from that count are the program's (StepGrowthStatisticsTest).
+struct LayoutCase {
     const char* name;
     int beads;
     int chainLength;  // beads are bonded into consecutive chains of this length
-    float p;
-    std::string M_n;  // as std::to_string shows it
+    int molecules;
 };
 
-void PrintTo(const FiguresCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
 
-class MoleculeFiguresTest : public testing::TestWithParam<FiguresCase> {};
+class MoleculeCountTest : public testing::TestWithParam<LayoutCase> {};
 
-TEST_P(MoleculeFiguresTest, ConversionAndAverageLength) {
-    const FiguresCase& c = GetParam();
+TEST_P(MoleculeCountTest, CountsEachChainOnce) {
+    const LayoutCase& c = GetParam();
     Simulation sim(60, 60);
     AddBeads(sim, c.beads);
     for (int i = 0; i + 1 < c.beads; ++i)
         if ((i + 1) % c.chainLength != 0) Bond(sim.beads[i], sim.beads[i + 1]);
-    const Figures f = MoleculeFigures(sim);
-    if (std::isnan(c.p)) {
-        EXPECT_TRUE(std::isnan(f.p));
-        EXPECT_TRUE(std::isnan(f.M_n));
-    } else {
-        EXPECT_EQ(f.p, c.p);
-        EXPECT_EQ(std::to_string(f.M_n), c.M_n);
-    }
+    EXPECT_EQ(sim.NMolecules(), c.molecules);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Layouts, MoleculeFiguresTest,
-    testing::Values(FiguresCase{"Empty", 0, 1, std::nanf(""), ""},
-                    FiguresCase{"AllFree", 300, 1, 0, "1.000000"},
-                    FiguresCase{"Pairs", 300, 2, 0.5f, "2.000000"},
-                    // p is 299/300 in float; M_n from that p is not quite 300.
-                    FiguresCase{"OneChainOf300", 300, 300, 299.0f / 300.0f, "300.000286"},
-                    FiguresCase{"OneChainOf10", 10, 10, 0.9f, "9.999998"}),
-    [](const testing::TestParamInfo<FiguresCase>& caseInfo) { return std::string(caseInfo.param.name); });
+    Layouts, MoleculeCountTest,
+    testing::Values(LayoutCase{"Empty", 0, 1, 0}, LayoutCase{"AllFree", 300, 1, 300}, LayoutCase{"Pairs", 300, 2, 150},
+                    LayoutCase{"Triples", 10, 3, 4}, LayoutCase{"OneChainOf300", 300, 300, 1},
+                    LayoutCase{"OneChainOf10", 10, 10, 1}),
+    [](const testing::TestParamInfo<LayoutCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

@@ -14,13 +14,35 @@ namespace {
 int clicks = 0;
 void CountClick() { ++clicks; }
 
-// Local-bounds width of a caption set at the given character size.
-float CaptionWidth(const std::string& caption, unsigned int characterSize) {
-    return sf::Text(sf::String(caption, std::locale()), font, characterSize).getLocalBounds().width;
+// The box, drawn, less its caption's ink: 4 for a fitted button (2 pixels of
+// margin on each side of the caption), to within a pixel of antialiasing at
+// a fractional position. Only boxes inside the canvas are drawn.
+int DrawnWidthBesideCaption(Button button) {
+    PixelCanvas canvas;
+    button.Draw(canvas.target);
+    const sf::IntRect box(static_cast<int>(button.left), static_cast<int>(button.top),
+                          static_cast<int>(button.width), static_cast<int>(button.height));
+    return WidthBesideInk(canvas.Snapshot(), box);
 }
 
-double FittedWidth(const std::string& caption, double height) {
-    return static_cast<double>(CaptionWidth(caption, static_cast<unsigned int>(height - 2)) + 4.0f);
+// A button as the panel geometry draws it, with SFML alone: a blue box and a
+// white caption at the given character size, its left at
+// left + (width - caption bounds width) / 2 (or at captionX when given), its
+// top at the box's top.
+sf::Image ReferenceButton(double left, double top, double width, double height, const std::string& caption,
+                          unsigned int characterSize, float captionX = -1) {
+    PixelCanvas canvas;
+    sf::RectangleShape box(sf::Vector2f(static_cast<float>(width), static_cast<float>(height)));
+    box.setFillColor(sf::Color::Blue);
+    box.setPosition(static_cast<float>(left), static_cast<float>(top));
+    canvas.target.draw(box);
+    sf::Text text(sf::String(caption, std::locale()), font, characterSize);
+    text.setFillColor(sf::Color::White);
+    const double boundsWidth = static_cast<double>(text.getLocalBounds().width);
+    text.setPosition(captionX >= 0 ? captionX : static_cast<float>(left + (width - boundsWidth) / 2),
+                     static_cast<float>(top));
+    canvas.target.draw(text);
+    return canvas.Snapshot();
 }
 
 TEST(Button, AllFourEdgesBelongToTheButton) {
@@ -46,23 +68,27 @@ TEST(Button, OnClickCallsTheCallbackOnce) {
     EXPECT_EQ(clicks, 1);
 }
 
-// The fitted width is the caption's bounds at character size height - 2,
-// plus 2 pixels of margin on each side, and the box is centred on (x, y).
+// The fitted width is the caption's width plus 2 pixels of margin on each
+// side, seen in the drawn pixels, and the box is centred on (x, y).
 TEST(Button, FittedButtonIsCentredAndFourPixelsWiderThanItsCaption) {
     struct Case {
         double x, y, height;
         std::string caption;
+        bool drawn;  // the box lies inside the canvas
     };
-    for (const Case& c : {Case{100, 485, 30, "Toggle colours"}, Case{100, 485, 20, "Toggle colours"},
-                          Case{50, 60, 30, "Run"}, Case{-10, -20, 20, "Run"}, Case{100, 485, 30, ""}}) {
+    for (const Case& c : {Case{100, 485, 30, "Toggle colours", true}, Case{100, 485, 20, "Toggle colours", true},
+                          Case{50, 60, 30, "Run", true}, Case{400, 300, 30, "MMMMMMMMMM", true},
+                          Case{-10, -20, 20, "Run", false}}) {
         SCOPED_TRACE("caption \"" + c.caption + "\" height " + std::to_string(c.height));
         Button button(c.x, c.y, c.height, CountClick, c.caption, "fit");
-        const double width = FittedWidth(c.caption, c.height);
-        EXPECT_EQ(button.width, width);
+        EXPECT_GT(button.width, 4);
         EXPECT_EQ(button.height, c.height);
-        EXPECT_EQ(button.left, c.x - width / 2);
+        EXPECT_EQ(button.left, c.x - button.width / 2);
         EXPECT_EQ(button.top, c.y - c.height / 2);
         EXPECT_TRUE(button.visible);
+        if (c.drawn) {
+            EXPECT_NEAR(DrawnWidthBesideCaption(button), 4, 1);
+        }
     }
 }
 
@@ -73,8 +99,8 @@ TEST(Button, EmptyCaptionGivesAFourPixelBoxCentredOnItsPoint) {
     EXPECT_EQ(button.top, 470);
 }
 
-// Seen through the fitted width. Advances are whole pixels, so the caption is
-// long enough for neighbouring sizes to differ in width.
+// Seen in the drawn pixels of a button of fixed size, against the caption
+// drawn with SFML alone at the expected size and at the next one.
 TEST(Button, CaptionIsSetTwoPixelsSmallerThanTheButtonHeight) {
     struct Case {
         double height;
@@ -82,9 +108,13 @@ TEST(Button, CaptionIsSetTwoPixelsSmallerThanTheButtonHeight) {
     };
     const std::string caption = "MMMMMMMMMM";
     for (const Case c : {Case{30, 28}, Case{20, 18}, Case{30.9, 28}}) {
-        Button button(0, 0, c.height, CountClick, caption, "b");
-        EXPECT_EQ(button.width, CaptionWidth(caption, c.characterSize) + 4.0f) << "height " << c.height;
-        EXPECT_NE(button.width, CaptionWidth(caption, c.characterSize + 1) + 4.0f) << "height " << c.height;
+        SCOPED_TRACE("height " + std::to_string(c.height));
+        Button button(100, 300, 400, c.height, CountClick, caption, "b");
+        PixelCanvas drawn;
+        button.Draw(drawn.target);
+        EXPECT_TRUE(SameImage(drawn.Snapshot(), ReferenceButton(100, 300, 400, c.height, caption, c.characterSize)));
+        EXPECT_FALSE(
+            SameImage(drawn.Snapshot(), ReferenceButton(100, 300, 400, c.height, caption, c.characterSize + 1)));
     }
 }
 
@@ -98,10 +128,9 @@ TEST(Button, SetTextKeepsTheBoxAndCenterOnPointRefitsIt) {
     EXPECT_EQ(button.left, left);
 
     button.CenterOnPoint(100, 485, true);
-    const double refitted = FittedWidth("A much longer caption", 30);
-    EXPECT_GT(refitted, width);
-    EXPECT_EQ(button.width, refitted);
-    EXPECT_EQ(button.left, 100 - refitted / 2);
+    EXPECT_GT(button.width, width);
+    EXPECT_EQ(button.width, Button(0, 0, 30, CountClick, "A much longer caption", "fresh").width);
+    EXPECT_EQ(button.left, 100 - button.width / 2);
     EXPECT_EQ(button.top, top);
 }
 
@@ -112,8 +141,9 @@ TEST(Button, CenterOnPointMovesOnlyTheAxesWithANonNegativeCoordinate) {
         bool resize;
         double left, top, width;
     };
-    // Starts as a 28 x 20 box at (10, 30) whose caption fits in less than 28.
-    const double fitted = FittedWidth("+1", 20);
+    // Starts as a 28 x 20 box at (10, 30) whose caption fits in less than 28:
+    // refitting gives the width of a button fitted to it when built.
+    const double fitted = Button(0, 0, 20, CountClick, "+1", "fresh").width;
     ASSERT_LT(fitted, 28);
     for (const Case c : {Case{-1, 300, true, 10, 290, 28}, Case{-1, -1, true, 10, 30, 28},
                          Case{100, -1, false, 86, 30, 28}, Case{100, -1, true, 100 - fitted / 2, 30, fitted},
@@ -154,16 +184,7 @@ TEST(Button, FittedCaptionIsDrawnTwoPixelsRightOfLeft) {
     button.Draw(drawn.target);
 
     auto reference = [&](float captionX) {
-        PixelCanvas canvas;
-        sf::RectangleShape box(sf::Vector2f(static_cast<float>(button.width), 30));
-        box.setFillColor(sf::Color::Blue);
-        box.setPosition(static_cast<float>(button.left), static_cast<float>(button.top));
-        canvas.target.draw(box);
-        sf::Text caption("Toggle colours", font, 28);
-        caption.setFillColor(sf::Color::White);
-        caption.setPosition(captionX, static_cast<float>(button.top));
-        canvas.target.draw(caption);
-        return canvas.Snapshot();
+        return ReferenceButton(button.left, button.top, button.width, 30, "Toggle colours", 28, captionX);
     };
     const float left = static_cast<float>(button.left);
     EXPECT_TRUE(SameImage(drawn.Snapshot(), reference(left + 2)));

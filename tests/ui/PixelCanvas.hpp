@@ -5,6 +5,8 @@
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 
+#include <utility>
+
 // An off-screen 800 x 600 target, the size of the program's window, whose
 // pixels the tests read back exactly.
 class PixelCanvas {
@@ -35,6 +37,28 @@ int CountPixels(const sf::Image& image, sf::IntRect region, Predicate keep) {
         for (int x = region.left; x < region.left + region.width; ++x)
             if (keep(image.getPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y)))) ++count;
     return count;
+}
+
+// The first and last columns of the region holding a pixel for which
+// keep(colour) holds, or {-1, -1} when none does.
+template <class Predicate>
+std::pair<int, int> ColumnSpan(const sf::Image& image, sf::IntRect region, Predicate keep) {
+    std::pair<int, int> span{-1, -1};
+    for (int x = region.left; x < region.left + region.width; ++x)
+        for (int y = region.top; y < region.top + region.height; ++y)
+            if (keep(image.getPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y)))) {
+                if (span.first < 0) span.first = x;
+                span.second = x;
+                break;
+            }
+    return span;
+}
+
+// The box width of a blue button drawn in the region less the width of its
+// caption's ink (the columns holding a pixel that is not the box's blue).
+inline int WidthBesideInk(const sf::Image& image, sf::IntRect box) {
+    const std::pair<int, int> ink = ColumnSpan(image, box, [](sf::Color c) { return c != sf::Color::Blue; });
+    return box.width - (ink.second - ink.first + 1);
 }
 
 inline bool SameImage(const sf::Image& a, const sf::Image& b) {

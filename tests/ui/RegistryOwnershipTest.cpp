@@ -1,32 +1,12 @@
-// Runs without a display: no text is measured or drawn here.
-#include <cstdlib>
-#include <new>
+// Runs without a display: no text is measured or drawn here. Every heap
+// block of this program is counted (AllocationCounter), so a registry that
+// forgets to free a control (or one of its strings) leaves the count raised.
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "AllocationCounter.hpp"
 #include "UserControl.hpp"
-
-sf::Font font;
-
-namespace {
-long liveAllocations = 0;
-}
-
-// Every heap block of this program is counted, so a registry that forgets
-// to free a control (or one of its strings) leaves the count raised.
-void* operator new(std::size_t size) {
-    void* block = std::malloc(size == 0 ? 1 : size);
-    if (!block) throw std::bad_alloc();
-    ++liveAllocations;
-    return block;
-}
-void operator delete(void* block) noexcept {
-    if (!block) return;
-    --liveAllocations;
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
 
 namespace {
 
@@ -42,13 +22,13 @@ void FillPanel(UserControl& controls) {
 }
 
 TEST(UserControlOwnership, DestroyingTheRegistryFreesEveryControl) {
-    const long before = liveAllocations;
+    const long before = LiveAllocations();
     {
         UserControl controls;
         FillPanel(controls);
-        EXPECT_GT(liveAllocations, before + 30);  // the controls live on the heap
+        EXPECT_GT(LiveAllocations(), before + 30);  // the controls live on the heap
     }
-    EXPECT_EQ(liveAllocations, before);
+    EXPECT_EQ(LiveAllocations(), before);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace {
 
 testing::Environment* const chainGrowthPanel =
-    testing::AddGlobalTestEnvironment(new PanelEnvironment(&chainGrowthProgram, {&N_Initiators}, {}));
+    testing::AddGlobalTestEnvironment(new PanelEnvironment(&chainGrowthProgram, chain_growth::ResetGlobals));
 
 }  // namespace
 

@@ -10,8 +10,9 @@ namespace {
 class ChainGrowthPanel : public PanelTest {};
 
 TEST_F(ChainGrowthPanel, ButtonsInCreationOrder) {
-    // The one fitted button is centred on (100, 485).
-    const double fitted = FittedWidth("Toggle Angles", 30);
+    // The one fitted button is centred on (100, 485), its width fitted to the
+    // caption: the drawn box is the caption's ink and 2 pixels on each side.
+    const double fitted = ButtonWithID("AngleToggle").width;
     ExpectButtons({
         {"Run", "btnGO", 40, 550, 120, 30, SimOnOff, true},
         {"Resume", "btnPause", 40, 510, 120, 30, PauseUnpause, false},
@@ -36,6 +37,7 @@ TEST_F(ChainGrowthPanel, ButtonsInCreationOrder) {
         {"Toggle Angles", "AngleToggle", 100 - fitted / 2, 470, fitted, 30, ToggleAngles, true},
     });
     EXPECT_GT(fitted, 4);
+    EXPECT_NEAR(DrawnWidthBesideCaption("AngleToggle"), 4, 1);
 }
 
 TEST_F(ChainGrowthPanel, LabelsInCreationOrder) {

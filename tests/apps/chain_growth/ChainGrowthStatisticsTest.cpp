@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ApplicationGlobals.hpp"
+#include "BeadBox.hpp"
 #include "PanelTestSupport.hpp"
 
 namespace {
@@ -30,8 +31,7 @@ void Grow(const std::vector<std::vector<int>>& chains) {
         for (std::size_t k = 1; k < chain.size(); ++k) {
             Bead* end = World.beads[chain[k - 1]];
             Bead* bead = World.beads[chain[k]];
-            end->next = bead;
-            bead->prev = end;
+            Bond(end, bead);
             bead->chainID = end->chainID;
         }
     }

@@ -7,7 +7,7 @@
 namespace {
 
 testing::Environment* const stepGrowthPanel =
-    testing::AddGlobalTestEnvironment(new PanelEnvironment(&stepGrowthProgram, {}, {&useColors}));
+    testing::AddGlobalTestEnvironment(new PanelEnvironment(&stepGrowthProgram, step_growth::ResetGlobals));
 
 }  // namespace
 

@@ -12,8 +12,9 @@ namespace {
 class StepGrowthPanel : public PanelTest {};
 
 TEST_F(StepGrowthPanel, ButtonsInCreationOrder) {
-    // The one fitted button is centred on (100, 485).
-    const double fitted = FittedWidth("Toggle Colors", 30);
+    // The one fitted button is centred on (100, 485), its width fitted to the
+    // caption: the drawn box is the caption's ink and 2 pixels on each side.
+    const double fitted = ButtonWithID("ColorToggle").width;
     ExpectButtons({
         {"Run", "btnGO", 40, 550, 120, 30, SimOnOff, true},
         {"Resume", "btnPause", 40, 510, 120, 30, PauseUnpause, false},
@@ -30,6 +31,7 @@ TEST_F(StepGrowthPanel, ButtonsInCreationOrder) {
         {"Toggle Colors", "ColorToggle", 100 - fitted / 2, 470, fitted, 30, ToggleColors, true},
     });
     EXPECT_GT(fitted, 4);
+    EXPECT_NEAR(DrawnWidthBesideCaption("ColorToggle"), 4, 1);
 }
 
 TEST_F(StepGrowthPanel, LabelsInCreationOrder) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ApplicationGlobals.hpp"
+#include "BeadBox.hpp"
 #include "PanelTestSupport.hpp"
 
 namespace {
@@ -13,14 +14,8 @@ namespace {
 void LinkChainsOf(int length) {
     for (int i = 0; i + 1 < World.nBeads; ++i) {
         if ((i + 1) % length == 0) continue;
-        World.beads[i]->next = World.beads[i + 1];
-        World.beads[i + 1]->prev = World.beads[i];
+        Bond(World.beads[i], World.beads[i + 1]);
     }
-}
-
-void Bond(int from, int to) {
-    World.beads[from]->next = World.beads[to];
-    World.beads[to]->prev = World.beads[from];
 }
 
 std::vector<int> ChainIDs() {
@@ -72,11 +67,11 @@ class MoleculeNumbers : public PanelTest {};
 
 TEST_F(MoleculeNumbers, RefreshRenumbersEveryBeadByItsMolecule) {
     World.Initialize(5);
-    Bond(3, 0);  // bead 3 is the start, bead 0 the end
+    Bond(World.beads[3], World.beads[0]);  // bead 3 is the start, bead 0 the end
     program.RefreshStatistics();
     EXPECT_EQ(ChainIDs(), (std::vector<int>{0, 1, 2, 0, 3}));
 
-    Bond(1, 3);  // joins molecules 1 and 0; the higher numbers move down
+    Bond(World.beads[1], World.beads[3]);  // joins molecules 1 and 0; the higher numbers move down
     program.RefreshStatistics();
     EXPECT_EQ(ChainIDs(), (std::vector<int>{0, 0, 1, 0, 2}));
     EXPECT_EQ(LabelText("Conversion"), "Conversion: 0.400000");

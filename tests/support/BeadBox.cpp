@@ -1,7 +1,9 @@
 #include "BeadBox.hpp"
 
-Bead* AddBead(Simulation& sim, double x, double y) {
+Bead* AddBead(Simulation& sim, double x, double y, int chainID, bool active) {
     Bead* bead = new Bead(x, y);
+    bead->chainID = chainID;
+    bead->active = active;
     sim.beads.push_back(bead);
     sim.nBeads = static_cast<int>(sim.beads.size());
     return bead;

@@ -1,8 +1,8 @@
 #pragma once
 
-// Hand-built box states for the simulation tests: beads at chosen positions and
-// bonds between them, bypassing random placement. Uses only the shared
-// mechanics, so both models' test programs can link it.
+// Hand-built box states for the tests: beads at chosen positions and bonds
+// between them, bypassing random placement. Uses only the shared mechanics,
+// so both models' test programs can link it.
 #include <initializer_list>
 
 #include "Simulation.hpp"
@@ -12,8 +12,9 @@ struct Point {
     double y;
 };
 
-// Appends a free bead; the Simulation owns and deletes it.
-Bead* AddBead(Simulation& sim, double x, double y);
+// Appends a bead, free unless a chain and activity are given; the Simulation
+// owns and deletes it.
+Bead* AddBead(Simulation& sim, double x, double y, int chainID = -1, bool active = false);
 
 // Makes `to` the bead after `from`, keeping the link symmetric.
 void Bond(Bead* from, Bead* to);

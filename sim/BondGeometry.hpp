@@ -4,12 +4,13 @@
 
 #include "SimulationConstants.hpp"
 
-// The tests that decide a Brownian move, in the forms Step runs them. Each
-// quick test decides only the cases that lie clearly on one side of its limit,
+// The box geometry of beads and bonds: minimum-image distances, the bond
+// length and contact tests, and the bend angle, in the forms Step and the
+// reaction passes run them. Each quick test decides only the cases that lie clearly on one side of its limit,
 // with margins far wider than any rounding, and leaves the rest to the exact
 // computation (the square roots, the law of cosines, acos, and the comparison
 // in single precision), so every move gets the outcome of the exact form.
-namespace movetests {
+namespace geometry {
 
 // A single correction: a component is reduced only if it lies within
 // 1.5 box lengths, and exactly half a box length is left unchanged.
@@ -113,4 +114,4 @@ public:
     }
 };
 
-}  // namespace movetests
+}  // namespace geometry

@@ -1,0 +1,3 @@
+#include "GlobalFont.hpp"
+
+sf::Font font;
