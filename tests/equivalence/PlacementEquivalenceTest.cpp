@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"OneColumn", 4, 120, 25, 56}, Placement{"TwoRows", 150, 5, 60, 57},
                       Placement{"ThreeCellsPerAxis", 6.4, 6.4, 5, 58}, Placement{"Dense", 40, 40, 200, 59},
                       Placement{"SparseWideCells", 1000, 700, 40, 60}),
-    [](const ::testing::TestParamInfo<Placement>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Placement>& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Boxes with room for the beads added by hand.
 INSTANTIATE_TEST_SUITE_P(
@@ -82,6 +82,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Placement{"Programs300", 60, 60, 300, 61}, Placement{"Density3000", 189.7, 189.7, 3000, 62},
                       Placement{"OneColumn", 4, 120, 25, 63}, Placement{"TwoRows", 150, 5, 60, 64},
                       Placement{"SparseWideCells", 1000, 700, 40, 65}),
-    [](const ::testing::TestParamInfo<Placement>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Placement>& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
