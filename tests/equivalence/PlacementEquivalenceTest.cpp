@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "BeadBox.hpp"
 #include "RandomHelper.hpp"
 #include "ReferenceModel.hpp"
 #include "TwinRun.hpp"
@@ -27,10 +28,9 @@ class PlacementEquivalence : public ::testing::TestWithParam<Placement> {};
 // Beads already in the box, some outside it by a box length or two, as a
 // capture can leave them, and one at a corner.
 void AddBeadsByHand(Simulation& sim) {
-    const double points[][2] = {{0, 0}, {-0.5, 1}, {sim.SizeX + 0.7, 2.5}, {2 * sim.SizeX + 1, sim.SizeY - 1},
-                                {1.5, -sim.SizeY + 0.2}};
-    for (const auto& p : points) sim.beads.push_back(new Bead(p[0], p[1]));
-    sim.nBeads = static_cast<int>(sim.beads.size());
+    const Point points[] = {{0, 0}, {-0.5, 1}, {sim.SizeX + 0.7, 2.5}, {2 * sim.SizeX + 1, sim.SizeY - 1},
+                            {1.5, -sim.SizeY + 0.2}};
+    for (const Point& p : points) AddBead(sim, p.x, p.y);
 }
 
 TEST_P(PlacementEquivalence, InitializeMatchesPlainPlacement) {
