@@ -51,19 +51,19 @@ double TheoryValueOf(const LabModel& model, const LabSettings& settings, const n
         return none;  // the law does not describe the chains this figure counts
     }
     if (key != "xn" && key != "xw" && key != "pdi") return none;
-    // The law's figures stand in the comparison itself or in one object inside it.
-    const nlohmann::json* found = nullptr;
-    if (theory.is_object() && theory.contains(key)) {
-        found = &theory.at(key);
-    } else if (theory.is_object()) {
-        for (const auto& item : theory.items()) {
-            if (item.value().is_object() && item.value().contains(key)) {
-                found = &item.value().at(key);
-                break;
-            }
-        }
+    // The law's figures stand in the comparison itself or in one object inside
+    // it, "law" first. Other objects may hold the same key with a record of the
+    // measured and theory values ("figures"), which is not a number.
+    if (!theory.is_object()) return none;
+    const auto numberIn = [&key](const nlohmann::json& object) {
+        return object.is_object() && object.contains(key) && object.at(key).is_number();
+    };
+    if (numberIn(theory)) return theory.at(key).get<double>();
+    if (theory.contains("law") && numberIn(theory.at("law"))) return theory.at("law").at(key).get<double>();
+    for (const auto& item : theory.items()) {
+        if (numberIn(item.value())) return item.value().at(key).get<double>();
     }
-    return found && found->is_number() ? found->get<double>() : none;
+    return none;
 }
 
 void WriteSweepOutputs(const LabModel& model, const SweepPlan& plan, const std::vector<Aggregate>& aggregates,

@@ -46,6 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TheoryCase{"AllMoleculesTopLevel", 1, "pdi", {{"law", "Flory"}, {"pdi", 1.7}}, 1.7},
         TheoryCase{"AllMoleculesNested", 1, "xn", {{"distance", 0.1}, {"law", {{"name", "Flory"}, {"xn", 3.3}}}}, 3.3},
+        // The summary's comparison: "figures" sorts before "law" and holds records, not numbers.
+        TheoryCase{"SummaryComparison", 1, "pdi",
+                   {{"distance", {{"total_variation", 0.06}}},
+                    {"figures", {{"pdi", {{"measured_mean", 1.62}, {"theory", 1.669}}}}},
+                    {"law", {{"law", "Flory most-probable"}, {"pdi", 1.669}}}},
+                   1.669},
         TheoryCase{"NoLaw", 1, "pdi", {{"law", nullptr}}, none},
         TheoryCase{"NotALawsFigure", 1, "longest", {{"longest", 9.0}}, none},
         TheoryCase{"StartedChains", 2, "started_pdi", {{"pdi", 1.55}}, 1.55},
