@@ -90,24 +90,24 @@ SweepAxis ParseSweepAxis(const std::string& text, const std::vector<std::string>
     if (equals == std::string::npos) Refuse("'" + text + "' is not NAME=v1,v2,... or NAME=start:stop:step");
     SweepAxis axis;
     axis.name = text.substr(0, equals);
-    const std::string spec = text.substr(equals + 1);
+    const std::string valueText = text.substr(equals + 1);
     if (axis.name.empty()) Refuse("'" + text + "' has no option name before '='");
     if (std::find(numericOptions.begin(), numericOptions.end(), axis.name) == numericOptions.end()) {
         std::string known;
         for (const std::string& option : numericOptions) known += (known.empty() ? "" : ", ") + option;
         Refuse("'" + axis.name + "' is not a numeric option of this program (" + known + ")");
     }
-    if (spec.empty()) Refuse(axis.name + ": no values after '='");
+    if (valueText.empty()) Refuse(axis.name + ": no values after '='");
 
-    if (spec.find(':') != std::string::npos) {
-        const std::vector<std::string> parts = Split(spec, ':');
-        if (parts.size() != 3) Refuse(axis.name + ": '" + spec + "' is not start:stop:step");
+    if (valueText.find(':') != std::string::npos) {
+        const std::vector<std::string> parts = Split(valueText, ':');
+        if (parts.size() != 3) Refuse(axis.name + ": '" + valueText + "' is not start:stop:step");
         axis.values = ExpandRange(axis.name, parts);
         return axis;
     }
     std::vector<double> seen;
-    for (const std::string& value : Split(spec, ',')) {
-        if (value.empty()) Refuse(axis.name + ": an empty value in '" + spec + "'");
+    for (const std::string& value : Split(valueText, ',')) {
+        if (value.empty()) Refuse(axis.name + ": an empty value in '" + valueText + "'");
         const double number = NumberOrRefuse(axis.name, value);
         if (std::find(seen.begin(), seen.end(), number) != seen.end()) {
             Refuse(axis.name + ": the value " + value + " is given twice");
