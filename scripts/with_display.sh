@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
 # Runs a test on a virtual display:  with_display.sh COMMAND [ARGS...]
 #
-# Under scripts/test.sh every parallel CTest worker has a display of its own:
-# the script starts one Xvfb per worker and hands them to CTest as the
-# resource "display", and a test that asks for one finds its number in
-# CTEST_RESOURCE_GROUP_0_DISPLAY ("id:NUMBER,slots:1"). A test run without
-# that (ctest by hand), or whose display no longer answers, starts a display
-# of its own.
+# Every test gets a display of its own: a fresh Xvfb, started for it and
+# ended when it ends, so that no two tests (run side by side by CTest) ever
+# share a display.
 #
 # The command runs once. It runs again, on a fresh display of its own, only
 # when the display itself has failed: the command ended with status 3 (what
@@ -35,16 +32,7 @@ note_retry() {
 
 own_display() { start_xvfb || { echo "with_display: $name: no virtual display could be started" >&2; exit 1; }; }
 
-given=${CTEST_RESOURCE_GROUP_0_DISPLAY:-}
-if [[ $given =~ ^id:([0-9]+), ]]; then
-  export DISPLAY=":${BASH_REMATCH[1]}"
-  if ! display_answers; then
-    echo "with_display: $name: display $DISPLAY does not answer; starting one of its own" >&2
-    own_display
-  fi
-else
-  own_display
-fi
+own_display
 
 for run in 1 2 3; do
   "$@"
