@@ -9,7 +9,6 @@
 
 #include "LabOptions.hpp"
 #include "LabWriters.hpp"
-#include "Progress.hpp"
 #include "ReplicaFile.hpp"
 #include "ReplicaRunner.hpp"
 #include "SweepHooks.hpp"
@@ -54,33 +53,6 @@ std::string PrepareOutputFolder(const std::string& dir, bool force) {
     return "";
 }
 
-int RunSetting(const LabModel& model, const LabSettings& settings, const std::string& dir) {
-    try {
-        Progress progress(settings.progress, settings.replicas, settings.passes);
-        std::vector<ReplicaResult> results;
-        for (int r = 0; r < settings.replicas && !labStopRequested.load(); ++r) {
-            ReplicaResult result =
-                RunReplica(model, settings, r, &labStopRequested, [&](long passes) { progress.Pass(passes); });
-            WriteReplicaFile(dir, model, settings, result);
-            results.push_back(std::move(result));
-            progress.ReplicaDone();
-        }
-        progress.Finish();
-        const Aggregate aggregate = WriteSettingOutputs(dir, model, settings, results);
-        if (!aggregate.complete) {
-            if (!settings.quiet)
-                std::cerr << model.programName << ": stopped; " << aggregate.completeReplicas << " of "
-                          << settings.replicas << " replicas complete, written to " << dir << " marked incomplete\n";
-            return 130;  // stopped by a signal, as a shell reports it
-        }
-        if (!settings.quiet) std::cerr << model.programName << ": wrote " << dir << "\n";
-        return 0;
-    } catch (const std::exception& e) {
-        std::cerr << model.programName << ": " << e.what() << "\n";
-        return 1;
-    }
-}
-
 int LabMain(const LabModel& model, int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     try {
@@ -93,13 +65,8 @@ int LabMain(const LabModel& model, int argc, char** argv) {
             return parsed.exitCode;
         }
         InstallStopHandler();
-        if (SweepRequested(settings)) return RunSweep(model, settings, args);
-        const std::string problem = PrepareOutputFolder(settings.out, settings.force);
-        if (!problem.empty()) {
-            std::cerr << model.programName << ": " << problem << "\n";
-            return 1;
-        }
-        return RunSetting(model, settings, settings.out);
+        // A plain run is a sweep of one setting, run in worker processes.
+        return RunSweep(model, settings, args);
     } catch (const std::exception& e) {
         std::cerr << model.programName << ": " << e.what() << "\n";
         return 1;

@@ -191,7 +191,6 @@ void AddSweepOptions(CLI::App& app, SweepRequest& request) {
 }
 
 // Every run goes through the workers: a plain run is a sweep of one setting.
-bool SweepRequested(const LabSettings&) { return true; }
 
 int RunSweep(const LabModel& model, const LabSettings& settings, const std::vector<std::string>& args) {
     const std::string program = model.programName;

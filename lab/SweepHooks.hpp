@@ -12,8 +12,6 @@
 
 // Adds --sweep, --shard, --resume, --jobs and --plot-figure, bound to `request`.
 void AddSweepOptions(CLI::App& app, SweepRequest& request);
-// True when the settings ask for more than one plain setting run in-process.
-bool SweepRequested(const LabSettings& settings);
 // Runs the sweep; `args` are the program's arguments after its name. Returns
 // the exit status.
 int RunSweep(const LabModel& model, const LabSettings& settings, const std::vector<std::string>& args);

@@ -50,45 +50,42 @@ double LengthVariance(const Theory& t) {
 
 long SupportStart(const Theory& t) { return t.law == TheoryLaw::GeometricFromTwo ? 2 : 1; }
 
+// A law set by its shape parameter alone, which the summary names.
+Theory ShapedTheory(TheoryLaw law, const char* name, const char* description, const char* shapeName, double shape,
+                    const std::string& source) {
+    Theory t;
+    t.law = law;
+    t.name = name;
+    t.description = description;
+    t.shape = shape;
+    t.parameters = {{shapeName, shape, source}};
+    return t;
+}
+
 }  // namespace
 
 Theory FloryTheory(double p, const std::string& source) {
     Require(Finite(p) && p >= 0 && p < 1, "Flory distribution: extent of reaction p must be in [0, 1), got " +
                                               std::to_string(p));
-    Theory t;
-    t.law = TheoryLaw::Flory;
-    t.name = "Flory most-probable";
-    t.description = "step growth, every end equally reactive: n(x) = (1-p) p^(x-1)";
-    t.shape = p;
-    t.parameters = {{"p", p, source}};
-    return t;
+    return ShapedTheory(TheoryLaw::Flory, "Flory most-probable",
+                        "step growth, every end equally reactive: n(x) = (1-p) p^(x-1)", "p", p, source);
 }
 
 Theory GeometricFromTwoTheory(double alpha, const std::string& source) {
     Require(Finite(alpha) && alpha >= 0 && alpha < 1,
             "geometric distribution: alpha must be in [0, 1), got " + std::to_string(alpha));
-    Theory t;
-    t.law = TheoryLaw::GeometricFromTwo;
-    t.name = "geometric from 2";
-    t.description =
-        "chain growth with termination; a waiting initiator never terminates, so every started chain has "
-        "at least 2 beads: P(x) = (1-alpha) alpha^(x-2)";
-    t.shape = alpha;
-    t.parameters = {{"alpha", alpha, source}};
-    return t;
+    return ShapedTheory(TheoryLaw::GeometricFromTwo, "geometric from 2",
+                        "chain growth with termination; a waiting initiator never terminates, so every started "
+                        "chain has at least 2 beads: P(x) = (1-alpha) alpha^(x-2)",
+                        "alpha", alpha, source);
 }
 
 Theory PoissonTheory(double nu, const std::string& source) {
     Require(Finite(nu) && nu >= 0, "Poisson distribution: nu must be finite and >= 0, got " + std::to_string(nu));
-    Theory t;
-    t.law = TheoryLaw::Poisson;
-    t.name = "Poisson";
-    t.description =
-        "chain growth without termination, every chain started at once and each monomer added to any "
-        "chain with equal chance: x = 1 + Poisson(nu)";
-    t.shape = nu;
-    t.parameters = {{"nu", nu, source}};
-    return t;
+    return ShapedTheory(TheoryLaw::Poisson, "Poisson",
+                        "chain growth without termination, every chain started at once and each monomer added to "
+                        "any chain with equal chance: x = 1 + Poisson(nu)",
+                        "nu", nu, source);
 }
 
 Theory MultinomialTheory(long chains, long monomers, const std::string& source) {

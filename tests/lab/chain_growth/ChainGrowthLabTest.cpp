@@ -11,7 +11,7 @@
 #include "ReplicaFile.hpp"
 #include "ReplicaRunner.hpp"
 #include "Simulation.hpp"
-#include "StepSchedule.hpp"
+#include "../ProgramSchedule.hpp"
 #include "../WorldComparison.hpp"
 
 namespace {
@@ -126,16 +126,7 @@ TEST_P(ChainGrowthLabTrajectory, IsTheProgramsBitForBit) {
     const int P_B = c.energy, P_UB = c.termination;
     World.Initialize(c.beads, c.initiators);
     World.SetProbabilities(static_cast<float>(P_B), static_cast<float>(P_UB / 10000.0));
-    int stepCount = 0;
-    long passes = 0;
-    while (passes < c.passes)
-        AdvanceSimulation(
-            1, 100, stepCount, [&] { World.Step(); },
-            [&] {
-                World.TryBonding();
-                ++passes;
-            },
-            [] {});
+    RunAsTheProgramDoes(World, c.passes);
     ExpectSameWorld(lab, World);
     // The last sample is the program's own statistics.
     EXPECT_EQ(result.samples.back().figures[0], static_cast<double>(World.Conversion()));

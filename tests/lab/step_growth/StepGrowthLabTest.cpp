@@ -9,7 +9,7 @@
 #include "ReplicaRunner.hpp"
 #include "Simulation.hpp"
 #include "StepGrowthLabModel.hpp"
-#include "StepSchedule.hpp"
+#include "../ProgramSchedule.hpp"
 #include "../WorldComparison.hpp"
 
 namespace {
@@ -84,16 +84,7 @@ TEST_P(StepGrowthLabTrajectory, IsTheProgramsBitForBit) {
     const int P_B = c.energy, P_UB = c.unbonding;
     World.Initialize(c.beads);
     World.SetProbabilities(static_cast<float>(P_B), static_cast<float>(P_UB));
-    int stepCount = 0;
-    long passes = 0;
-    while (passes < c.passes)
-        AdvanceSimulation(
-            1, 100, stepCount, [&] { World.Step(); },
-            [&] {
-                World.TryBonding();
-                ++passes;
-            },
-            [] {});
+    RunAsTheProgramDoes(World, c.passes);
     ExpectSameWorld(lab, World);
     const int molecules = World.NMolecules();
     EXPECT_EQ(result.samples.back().figures[0],
