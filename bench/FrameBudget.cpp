@@ -56,7 +56,7 @@ int main() {
     int stepCount = 0;
 
     const double atDefault = MedianFrameMs(target, stepsPerFrame, 30, stepCount);
-    int low = 0;        // fits the budget
+    int low = 0;         // fits the budget
     int high = 1 << 16;  // does not
     while (high - low > std::max(10, low / 100)) {
         const int mid = (low + high) / 2;

@@ -44,9 +44,8 @@ int RunApplication(const Program& which) {
 
     // --- Initialisation
     if (!DisplayReachable()) return noWindowStatus;
-    sf::RenderWindow window(
-        sf::VideoMode(static_cast<unsigned int>(WindowX), static_cast<unsigned int>(WindowY), 32),
-        program.title, sf::Style::Default);
+    sf::RenderWindow window(sf::VideoMode(static_cast<unsigned int>(WindowX), static_cast<unsigned int>(WindowY), 32),
+                            program.title, sf::Style::Default);
     // A window that never opened is a failed start, not a close.
     if (!window.isOpen()) return noWindowStatus;
     window.setFramerateLimit(30);

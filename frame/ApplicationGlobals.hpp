@@ -34,7 +34,7 @@ extern UserControl controls;  // the panel's registry of buttons and labels
 extern bool runSimulation;    // whether frames advance World; starts false
 extern int shiftX;            // pan offset of the view, pixels; starts at 0
 extern int shiftY;
-extern Simulation World;      // 60 x 60 box units, 10 pixels per unit
+extern Simulation World;  // 60 x 60 box units, 10 pixels per unit
 
 // Puts the settings, the run state, the pan and World back as they are when
 // the program starts: World empty, with no reaction settings and its model's

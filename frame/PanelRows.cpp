@@ -4,9 +4,9 @@
 #include "CommonCallbacks.hpp"
 #include "RunControls.hpp"
 
-void AddParameterRow(double top, const std::string& caption, const std::string& captionID,
-                     const std::string& valueID, int value, const std::string& idPrefix, ButtonCallback decrease10,
-                     ButtonCallback decrease1, ButtonCallback increase1, ButtonCallback increase10) {
+void AddParameterRow(double top, const std::string& caption, const std::string& captionID, const std::string& valueID,
+                     int value, const std::string& idPrefix, ButtonCallback decrease10, ButtonCallback decrease1,
+                     ButtonCallback increase1, ButtonCallback increase10) {
     const double row = top + 20;
     controls.AddText(10, top, 15, caption, captionID);
     controls.AddButton(10, row, 28, 20, decrease10, "-10", idPrefix + "-10");

@@ -1,7 +1,6 @@
 #include "Panning.hpp"
 
-void UpdatePan(PanState& pan, bool rightHeld, int x, int y, double windowX, double windowY, int& shiftX,
-               int& shiftY) {
+void UpdatePan(PanState& pan, bool rightHeld, int x, int y, double windowX, double windowY, int& shiftX, int& shiftY) {
     if (rightHeld) {
         const bool inView = windowX - windowY < x && x < windowX && 0 < y && y < windowY;
         if (!inView) return;

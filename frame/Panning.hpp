@@ -14,5 +14,4 @@ public:
 //   held          yes                      shift += cursor - last (if panning); last = cursor; panning
 //   held          no (or on its border)    nothing: the drag stays frozen at its last position
 //   released      any                      panning ends, last = (0, 0)
-void UpdatePan(PanState& pan, bool rightHeld, int x, int y, double windowX, double windowY, int& shiftX,
-               int& shiftY);
+void UpdatePan(PanState& pan, bool rightHeld, int x, int y, double windowX, double windowY, int& shiftX, int& shiftY);

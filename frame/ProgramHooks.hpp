@@ -9,11 +9,11 @@ class Bead;
 class Program {
 public:
     const char* title;
-    void (*BuildPanel)();             // once, right after the font is loaded
-    void (*RefreshPanel)();           // after every mouse-button press
-    void (*RefreshStatistics)();      // at the first reaction pass of a frame
-    void (*StartWorld)();             // a start or restart: place a new run's beads
-    void (*ApplyReactionSettings)();  // hand the panel's reaction settings to World
+    void (*BuildPanel)();                      // once, right after the font is loaded
+    void (*RefreshPanel)();                    // after every mouse-button press
+    void (*RefreshStatistics)();               // at the first reaction pass of a frame
+    void (*StartWorld)();                      // a start or restart: place a new run's beads
+    void (*ApplyReactionSettings)();           // hand the panel's reaction settings to World
     sf::Color (*BeadColor)(const Bead& bead);  // fill of a bead in the view
 };
 

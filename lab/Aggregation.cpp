@@ -30,8 +30,8 @@ DistributionEstimate DistributionOf(const std::vector<std::vector<long>>& histog
             numbers.push_back(chains[r] > 0 ? c / chains[r] : nan);
             weights.push_back(mass[r] > 0 ? c * static_cast<double>(x) / mass[r] : nan);
         }
-        d.rows.push_back(DistributionRow{static_cast<int>(x), EstimateOf(counts), EstimateOf(numbers),
-                                         EstimateOf(weights)});
+        d.rows.push_back(
+            DistributionRow{static_cast<int>(x), EstimateOf(counts), EstimateOf(numbers), EstimateOf(weights)});
     }
     return d;
 }
@@ -56,7 +56,8 @@ Aggregate AggregateReplicas(const LabModel& model, const LabSettings& settings,
     for (size_t f = 0; f < figures; ++f) {
         std::vector<double> values;
         for (const ReplicaResult& r : results)
-            if (!r.samples.empty() && f < r.samples.back().figures.size()) values.push_back(r.samples.back().figures[f]);
+            if (!r.samples.empty() && f < r.samples.back().figures.size())
+                values.push_back(r.samples.back().figures[f]);
         a.finalFigures.push_back(EstimateOf(values));
     }
 

@@ -34,23 +34,23 @@ struct SnapshotEstimate {
     DistributionEstimate distribution;  // over the replicas that reached it
     DistributionEstimate theoryChains;  // the chains the model's theory describes
     std::vector<long> pooledTheoryCounts;
-    Estimate xn, xw, pdi;               // of the theory's chains, per replica
+    Estimate xn, xw, pdi;  // of the theory's chains, per replica
 };
 
 // What a setting's replicas give together. A pure function of the settings
 // and the replica results in replica order.
 struct Aggregate {
     std::vector<std::string> figureNames;
-    std::vector<Estimate> finalFigures;  // at each replica's end
-    std::vector<SeriesRow> series;       // by pass, over the replicas that sampled it
-    DistributionEstimate finalDistribution;     // all chains, as the panel counts them
-    DistributionEstimate finalTheoryChains;     // the chains the model's theory describes
+    std::vector<Estimate> finalFigures;       // at each replica's end
+    std::vector<SeriesRow> series;            // by pass, over the replicas that sampled it
+    DistributionEstimate finalDistribution;   // all chains, as the panel counts them
+    DistributionEstimate finalTheoryChains;   // the chains the model's theory describes
     std::vector<SnapshotEstimate> snapshots;  // in the order requested
     long replicas = 0;
     long completeReplicas = 0;
-    bool complete = false;  // every requested replica present and complete
-    std::vector<long> pooledFinalCounts;  // final histograms summed over replicas
-    std::vector<long> pooledTheoryCounts; // the same, the theory's chains only
+    bool complete = false;                 // every requested replica present and complete
+    std::vector<long> pooledFinalCounts;   // final histograms summed over replicas
+    std::vector<long> pooledTheoryCounts;  // the same, the theory's chains only
 };
 
 // Count, number fraction and weight fraction of each length across the

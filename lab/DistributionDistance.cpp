@@ -15,7 +15,8 @@ constexpr double pmfSumSlack = 1e-9;
 void CheckPmf(const std::vector<double>& pmf) {
     double sum = 0;
     for (double p : pmf) {
-        if (!(p >= 0) || !std::isfinite(p)) throw std::invalid_argument("theory pmf has a negative or non-finite entry");
+        if (!(p >= 0) || !std::isfinite(p))
+            throw std::invalid_argument("theory pmf has a negative or non-finite entry");
         sum += p;
     }
     if (sum > 1 + pmfSumSlack) throw std::invalid_argument("theory pmf sums above 1");
@@ -104,8 +105,7 @@ NoiseFloor NoiseFloorOf(const std::vector<double>& pmf, long sampleSize, std::ui
     return result;
 }
 
-DistanceReport CompareWithTheory(const std::vector<long>& counts, const Theory& theory, std::uint32_t seed,
-                                 int draws) {
+DistanceReport CompareWithTheory(const std::vector<long>& counts, const Theory& theory, std::uint32_t seed, int draws) {
     const long histogramEnd = counts.empty() ? 0 : static_cast<long>(counts.size()) - 1;
     const std::vector<double> pmf = NumberFractions(theory, std::max(histogramEnd, SupportEnd(theory)));
     DistanceReport report;

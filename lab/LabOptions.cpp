@@ -37,9 +37,10 @@ struct Parser {
         app.add_option("--energy", s.energy, "initiation (chain) or bonding (step) energy P_B, panel units");
         app.add_option("--passes", s.passes, "reaction passes; with --until-conversion, the most a replica runs")
             ->check(WholeNumber());
-        untilConversion = app.add_option("--until-conversion", s.untilConversion,
-                                         "stop a replica when the conversion (as the panel shows it) reaches this, 0 to 1")
-                              ->default_str("off");
+        untilConversion =
+            app.add_option("--until-conversion", s.untilConversion,
+                           "stop a replica when the conversion (as the panel shows it) reaches this, 0 to 1")
+                ->default_str("off");
         app.add_option("--sample-every", s.sampleEvery, "reaction passes between samples")->check(WholeNumber());
         app.add_option("--replicas", s.replicas, "independent runs")->check(WholeNumber());
         app.add_option("--seed", s.seed, "seed; replica r is seeded from (seed, r)")->check(UnsignedWholeNumber());
@@ -49,9 +50,11 @@ struct Parser {
                        "conversions at which the distribution is also kept, comma-separated, 0 to 1")
             ->default_str("none");
         app.add_flag("--force", s.force, "write into an output folder that is not empty");
-        progress = app.add_flag("--progress", s.progress,
-                                "show replicas done, passes, rate and time left on stderr (default: when stderr is a terminal)")
-                       ->default_str("");
+        progress =
+            app.add_flag(
+                   "--progress", s.progress,
+                   "show replicas done, passes, rate and time left on stderr (default: when stderr is a terminal)")
+                ->default_str("");
         app.add_flag("--quiet", s.quiet, "no progress and no messages except errors");
         model.AddOptions(app, s);
         AddSweepOptions(app, s.sweep);

@@ -8,10 +8,10 @@
 
 // The result of parsing a command line.
 struct ParseOutcome {
-    bool run = false;     // settings are valid and a run should start
-    int exitCode = 0;     // when !run: 0 after --help, 2 after a usage error
-    std::string output;   // text for stdout (the help)
-    std::string error;    // one line for stderr
+    bool run = false;    // settings are valid and a run should start
+    int exitCode = 0;    // when !run: 0 after --help, 2 after a usage error
+    std::string output;  // text for stdout (the help)
+    std::string error;   // one line for stderr
 };
 
 // Parses the options after the program name into `settings`, which starts

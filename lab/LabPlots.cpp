@@ -57,7 +57,8 @@ void WriteSettingPlots(const std::string& dir, const LabModel& model, const LabS
     pdi.xLabel = "reaction passes";
     pdi.yLabel = "PDI = X_w / X_n";
     pdi.note = conversion.note;
-    AddIfPresent(pdi.measured, SeriesOf(aggregate, "pdi", chains ? "all chains, as the panel counts them" : "molecules"));
+    AddIfPresent(pdi.measured,
+                 SeriesOf(aggregate, "pdi", chains ? "all chains, as the panel counts them" : "molecules"));
     AddIfPresent(pdi.measured, SeriesOf(aggregate, "started_pdi", "started chains"));
 
     // The chains the theory describes, against the theory.

@@ -7,8 +7,8 @@
 // What a sweep asks for beyond one setting. The options are parsed with the
 // others; a plain run leaves all of them at their defaults.
 struct SweepRequest {
-    std::vector<std::string> axes;         // NAME=v1,v2,... or NAME=start:stop:step, one per --sweep
-    std::string shard;                     // "k/K", empty for the whole run
+    std::vector<std::string> axes;  // NAME=v1,v2,... or NAME=start:stop:step, one per --sweep
+    std::string shard;              // "k/K", empty for the whole run
     bool resume = false;
     int jobs = 0;                          // worker processes, 0 = one per core
     std::vector<std::string> plotFigures;  // figures plotted against the swept setting
@@ -20,11 +20,11 @@ struct SweepRequest {
 struct LabSettings {
     // Shared by both models. The defaults are the programs' defaults.
     int beads = 300;
-    double box = 0;           // box side; 0 keeps the programs' density (60 x 60 for 300 beads)
-    double energy = 50;       // P_B, as the panel shows it
-    long passes = 1000;       // reaction passes; with untilConversion, the most a replica runs
+    double box = 0;               // box side; 0 keeps the programs' density (60 x 60 for 300 beads)
+    double energy = 50;           // P_B, as the panel shows it
+    long passes = 1000;           // reaction passes; with untilConversion, the most a replica runs
     double untilConversion = -1;  // stop at this conversion (as the panel shows it); < 0: off
-    long sampleEvery = 10;    // passes between samples
+    long sampleEvery = 10;        // passes between samples
     int replicas = 8;
     std::uint64_t seed = 1;
     std::string out = "lab-out";
@@ -36,12 +36,12 @@ struct LabSettings {
 
     // Chain growth.
     int initiators = 5;
-    double termination = 0;   // P_UB, per ten thousand, as the panel
-    bool angles = true;       // the angle test on bond moves
-    double maxAngle = 90;     // degrees
+    double termination = 0;  // P_UB, per ten thousand, as the panel
+    bool angles = true;      // the angle test on bond moves
+    double maxAngle = 90;    // degrees
 
     // Step growth.
-    double unbonding = 0;     // P_UB, 0 to 100, as the panel
+    double unbonding = 0;  // P_UB, 0 to 100, as the panel
 
     SweepRequest sweep;
 

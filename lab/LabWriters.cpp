@@ -77,8 +77,8 @@ std::string DistributionCsv(const LabModel& model, const LabSettings& settings, 
     out << "length,count_mean,count_se,number_fraction_mean,number_fraction_se,weight_fraction_mean,"
            "weight_fraction_se";
     if (subset)
-        for (const char* column : {"number_fraction_mean", "number_fraction_se", "weight_fraction_mean",
-                                   "weight_fraction_se"})
+        for (const char* column :
+             {"number_fraction_mean", "number_fraction_se", "weight_fraction_mean", "weight_fraction_se"})
             out << ',' << model.theoryPopulation << '_' << column;
     out << ",theory_number_fraction,replicas\n";
     for (size_t i = 0; i < all.rows.size(); ++i) {

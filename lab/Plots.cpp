@@ -173,9 +173,9 @@ void DrawLegend(plstream& pls, const Plot& plot, Style style) {
     std::vector<PLINT> textColours(n, 1);
     PLFLT width = 0, height = 0;
     pls.width(1);
-    pls.legend(&width, &height, PL_LEGEND_BACKGROUND, PL_POSITION_TOP | PL_POSITION_OUTSIDE | PL_POSITION_VIEWPORT,
-               0.0, 0.01, 0.06, 0, 1, 1, 1, static_cast<PLINT>(n), static_cast<PLINT>(n), options.data(), 0.8,
-               0.85, 1.5, 0.0, textColours.data(), text.data(), nullptr, nullptr, nullptr, nullptr, colours.data(),
+    pls.legend(&width, &height, PL_LEGEND_BACKGROUND, PL_POSITION_TOP | PL_POSITION_OUTSIDE | PL_POSITION_VIEWPORT, 0.0,
+               0.01, 0.06, 0, 1, 1, 1, static_cast<PLINT>(n), static_cast<PLINT>(n), options.data(), 0.8, 0.85, 1.5,
+               0.0, textColours.data(), text.data(), nullptr, nullptr, nullptr, nullptr, colours.data(),
                lineStyles.data(), lineWidths.data(), colours.data(), symbolScales.data(), symbolNumbers.data(),
                symbolText.data());
 }
@@ -281,9 +281,7 @@ void WritePlot(const Plot& plot, const std::string& path, Style style, bool logY
 
 void WriteBandPlot(const Plot& plot, const std::string& path) { WritePlot(plot, path, Style::Band, false); }
 
-void WriteDistributionPlot(const Plot& plot, const std::string& path) {
-    WritePlot(plot, path, Style::Points, true);
-}
+void WriteDistributionPlot(const Plot& plot, const std::string& path) { WritePlot(plot, path, Style::Points, true); }
 
 void WriteSweepPlot(const Plot& plot, const std::string& path) { WritePlot(plot, path, Style::Points, false); }
 

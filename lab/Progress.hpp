@@ -19,8 +19,8 @@ private:
     long replicas_;
     long passesPerReplica_;
     long replicasDone_ = 0;
-    long passesDone_ = 0;  // within the current replica
-    long passesTotal_ = 0; // over the run
+    long passesDone_ = 0;   // within the current replica
+    long passesTotal_ = 0;  // over the run
     std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point lastDraw_;
 };

@@ -136,7 +136,8 @@ std::vector<ReplicaResult> ReadReplicaFiles(const std::string& settingDir, const
         nlohmann::json recorded;
         std::string error;
         if (!ReadReplicaFile(name, r, recorded, error)) throw std::runtime_error(error);
-        if (recorded != identity) throw std::runtime_error(name + " belongs to another run (settings, seed or version)");
+        if (recorded != identity)
+            throw std::runtime_error(name + " belongs to another run (settings, seed or version)");
         results.push_back(std::move(r));
     }
     std::sort(results.begin(), results.end(),

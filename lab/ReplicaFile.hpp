@@ -32,8 +32,7 @@ void WriteReplicaFile(const std::string& settingDir, const LabModel& model, cons
 
 // Reads one replica file. False, with a one-line reason, when it is missing,
 // unreadable or malformed. `identity` receives the run identity it records.
-bool ReadReplicaFile(const std::string& path, ReplicaResult& result, nlohmann::json& identity,
-                     std::string& error);
+bool ReadReplicaFile(const std::string& path, ReplicaResult& result, nlohmann::json& identity, std::string& error);
 
 // Every replica file of a setting's folder, sorted by replica index. Throws
 // std::runtime_error when a file is malformed or records another run.

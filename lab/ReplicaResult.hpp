@@ -20,9 +20,9 @@ struct Snapshot {
 // replica's own file, and all that aggregation needs.
 struct ReplicaResult {
     int replica = 0;
-    bool complete = false;  // false when the run was stopped before its end
-    long passes = 0;        // reaction passes done
-    std::vector<Sample> samples;     // every sampleEvery passes, and at the end
-    std::vector<long> finalCounts;   // chain-length histogram at the end
-    std::vector<Snapshot> snapshots; // the requested conversions that were reached, in request order
+    bool complete = false;            // false when the run was stopped before its end
+    long passes = 0;                  // reaction passes done
+    std::vector<Sample> samples;      // every sampleEvery passes, and at the end
+    std::vector<long> finalCounts;    // chain-length histogram at the end
+    std::vector<Snapshot> snapshots;  // the requested conversions that were reached, in request order
 };

@@ -62,8 +62,8 @@ private:
 
 }  // namespace
 
-ReplicaResult RunReplica(const LabModel& model, const LabSettings& settings, int replica,
-                         const std::atomic<bool>* stop, const PassObserver& onPass) {
+ReplicaResult RunReplica(const LabModel& model, const LabSettings& settings, int replica, const std::atomic<bool>* stop,
+                         const PassObserver& onPass) {
     const double side = settings.BoxSide();
     Simulation world(side, side);
     return RunReplicaIn(world, model, settings, replica, stop, onPass);

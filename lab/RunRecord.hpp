@@ -14,14 +14,14 @@
 // which part it is, so a merge of all the parts writes the record the whole
 // run writes.
 struct RunRecord {
-    std::string program;              // "chain_growth_lab" or "step_growth_lab"
-    std::string version;              // git describe of the build
-    nlohmann::json settings;          // the base settings, as summary.json records them
-    std::vector<std::string> sweep;   // each axis as NAME=v1,v2,... with its values in full
-    std::vector<std::string> folders; // every setting's folder, in task order ("" for a plain run)
-    int replicas = 0;                 // per setting
+    std::string program;               // "chain_growth_lab" or "step_growth_lab"
+    std::string version;               // git describe of the build
+    nlohmann::json settings;           // the base settings, as summary.json records them
+    std::vector<std::string> sweep;    // each axis as NAME=v1,v2,... with its values in full
+    std::vector<std::string> folders;  // every setting's folder, in task order ("" for a plain run)
+    int replicas = 0;                  // per setting
     std::uint64_t seed = 0;
-    Shard shard;                      // the part this folder holds; the whole run unless split
+    Shard shard;  // the part this folder holds; the whole run unless split
     // The program's arguments without those that only say where and how a
     // part runs (--out, --shard, --jobs, --resume, --force, --progress,
     // --quiet): a merge parses them again to write the run's files.

@@ -19,8 +19,8 @@ Shard ParseShard(const std::string& text) {
     const long count = slash == std::string::npos ? -1 : ReadCount(text.substr(slash + 1));
     if (k < 0 || count < 0) throw std::invalid_argument("--shard: '" + text + "' is not k/K with whole numbers");
     if (count < 1) throw std::invalid_argument("--shard: K in '" + text + "' must be at least 1");
-    if (k < 1 || k > count) throw std::invalid_argument("--shard: k in '" + text + "' must be from 1 to " +
-                                                        std::to_string(count));
+    if (k < 1 || k > count)
+        throw std::invalid_argument("--shard: k in '" + text + "' must be from 1 to " + std::to_string(count));
     return Shard{static_cast<int>(k), static_cast<int>(count)};
 }
 

@@ -74,8 +74,7 @@ RunCount WriteRunOutputs(const LabModel& model, const SweepPlan& plan) {
     for (std::size_t p = 0; p < plan.points.size(); ++p) {
         const LabSettings& settings = plan.settings[p];
         fs::create_directories(plan.dirs[p]);
-        const std::vector<ReplicaResult> results =
-            ReadReplicaFiles(plan.dirs[p], RunIdentity(model, settings));
+        const std::vector<ReplicaResult> results = ReadReplicaFiles(plan.dirs[p], RunIdentity(model, settings));
         aggregates.push_back(WriteSettingOutputs(plan.dirs[p], model, settings, results));
         theories.push_back(model.CompareWithTheory(settings, aggregates.back()));
         count.complete += aggregates.back().completeReplicas;
@@ -114,13 +113,14 @@ int RunTasks(const LabModel& model, const SweepPlan& plan, const std::vector<std
         // A worker killed while writing leaves its temporary behind.
         if (failure.pid > 0) {
             const std::string path =
-                (fs::path(plan.dirs[plan.PointOf(failure.task)]) / ReplicaFileName(plan.ReplicaOf(failure.task))).string();
+                (fs::path(plan.dirs[plan.PointOf(failure.task)]) / ReplicaFileName(plan.ReplicaOf(failure.task)))
+                    .string();
             std::error_code ec;
             fs::remove(path + ".tmp" + std::to_string(failure.pid), ec);
         }
         std::cerr << model.programName << ": the worker for " << TaskName(plan, failure.task)
-                  << (failure.pid > 0 ? " (process " + std::to_string(failure.pid) + ")" : "") << " "
-                  << failure.what << "; that replica is missing (run again with --resume)\n";
+                  << (failure.pid > 0 ? " (process " + std::to_string(failure.pid) + ")" : "") << " " << failure.what
+                  << "; that replica is missing (run again with --resume)\n";
     }
     if (outcome.stopped) return statusStopped;
     return outcome.failures.empty() ? 0 : statusFailed;
@@ -186,8 +186,10 @@ void AddSweepOptions(CLI::App& app, SweepRequest& request) {
                    "final figures plotted against the first swept option, comma-separated, or none")
         ->delimiter(',')
         ->default_str("pdi");
-    app.footer("\n" + app.get_name() + " merge DIR... --out OUT  combines the folders of a run's K shards into the "
-               "files of the whole run (" + app.get_name() + " merge --help)");
+    app.footer("\n" + app.get_name() +
+               " merge DIR... --out OUT  combines the folders of a run's K shards into the "
+               "files of the whole run (" +
+               app.get_name() + " merge --help)");
 }
 
 // Every run goes through the workers: a plain run is a sweep of one setting.
@@ -260,8 +262,7 @@ int RunSweep(const LabModel& model, const LabSettings& settings, const std::vect
 
 int RunMerge(const LabModel& model, const std::vector<std::string>& args) {
     const std::string program = model.programName;
-    CLI::App app("Combines the shard folders of one run into the files the whole run writes.",
-                 program + " merge");
+    CLI::App app("Combines the shard folders of one run into the files the whole run writes.", program + " merge");
     std::vector<std::string> parts;
     std::string out;
     bool force = false;
@@ -305,8 +306,8 @@ int RunMerge(const LabModel& model, const std::vector<std::string>& args) {
         for (const PartFolder& part : folders) {
             const std::string difference = RunDifference(part.record, folders.front().record);
             if (!difference.empty()) {
-                std::cerr << program << ": merge: " << part.path << " and " << folders.front().path << " "
-                          << difference << "\n";
+                std::cerr << program << ": merge: " << part.path << " and " << folders.front().path << " " << difference
+                          << "\n";
                 return statusFailed;
             }
         }
@@ -367,8 +368,8 @@ int RunMerge(const LabModel& model, const std::vector<std::string>& args) {
                         return statusFailed;
                     }
                     if (recorded != identities[p]) {
-                        std::cerr << program << ": merge: " << path << " belongs to another run than "
-                                  << part.path << "/" << runRecordFile << "\n";
+                        std::cerr << program << ": merge: " << path << " belongs to another run than " << part.path
+                                  << "/" << runRecordFile << "\n";
                         return statusFailed;
                     }
                     (result.complete ? part.complete : part.incomplete)[folder].push_back(result.replica);
@@ -411,8 +412,8 @@ int RunMerge(const LabModel& model, const std::vector<std::string>& args) {
         WriteFileAtomically((fs::path(out) / runRecordFile).string(), RunRecordText(plan.record));
         WriteRunOutputs(model, plan);
         if (!quiet) {
-            std::cerr << program << ": merged " << folders.size() << " part" << (folders.size() > 1 ? "s" : "")
-                      << " (" << ShardFolderText(parts) << ") into " << out << "\n";
+            std::cerr << program << ": merged " << folders.size() << " part" << (folders.size() > 1 ? "s" : "") << " ("
+                      << ShardFolderText(parts) << ") into " << out << "\n";
         }
         return 0;
     } catch (const std::exception& error) {

@@ -37,8 +37,7 @@ SweepPlan PlanSweep(const LabModel& model, const LabSettings& base, const std::v
     for (const SweepAxis& axis : axes) {
         for (const std::string& arg : args) {
             if (arg == "--" + axis.name || arg.rfind("--" + axis.name + "=", 0) == 0) {
-                throw UsageError(program + ": --sweep: '" + axis.name + "' is swept and also given as --" +
-                                 axis.name);
+                throw UsageError(program + ": --sweep: '" + axis.name + "' is swept and also given as --" + axis.name);
             }
         }
     }

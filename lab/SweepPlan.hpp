@@ -14,8 +14,8 @@
 // folder is the run's folder itself. Task t is replica t % R of setting
 // t / R, for R replicas per setting.
 struct SweepPlan {
-    RunRecord record;                   // of the whole run; shard set for a part
-    std::string dir;                    // the run's folder
+    RunRecord record;  // of the whole run; shard set for a part
+    std::string dir;   // the run's folder
     std::vector<SweepPoint> points;
     std::vector<LabSettings> settings;  // per point, its out set to its folder
     std::vector<std::string> dirs;      // per point: dir, or dir/FOLDER

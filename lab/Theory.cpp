@@ -37,13 +37,13 @@ double PoissonPmf(double nu, long k) {
 // Variance of the length, for the weight average X_w = (Var + X_n^2) / X_n.
 double LengthVariance(const Theory& t) {
     switch (t.law) {
-    case TheoryLaw::Flory: return t.shape / ((1 - t.shape) * (1 - t.shape));
-    case TheoryLaw::GeometricFromTwo: return t.shape / ((1 - t.shape) * (1 - t.shape));
-    case TheoryLaw::Poisson: return t.shape;
-    case TheoryLaw::Multinomial: {
-        const double q = 1.0 / static_cast<double>(t.chains);
-        return static_cast<double>(t.monomers) * q * (1 - q);
-    }
+        case TheoryLaw::Flory: return t.shape / ((1 - t.shape) * (1 - t.shape));
+        case TheoryLaw::GeometricFromTwo: return t.shape / ((1 - t.shape) * (1 - t.shape));
+        case TheoryLaw::Poisson: return t.shape;
+        case TheoryLaw::Multinomial: {
+            const double q = 1.0 / static_cast<double>(t.chains);
+            return static_cast<double>(t.monomers) * q * (1 - q);
+        }
     }
     return 0;
 }
@@ -65,8 +65,8 @@ Theory ShapedTheory(TheoryLaw law, const char* name, const char* description, co
 }  // namespace
 
 Theory FloryTheory(double p, const std::string& source) {
-    Require(Finite(p) && p >= 0 && p < 1, "Flory distribution: extent of reaction p must be in [0, 1), got " +
-                                              std::to_string(p));
+    Require(Finite(p) && p >= 0 && p < 1,
+            "Flory distribution: extent of reaction p must be in [0, 1), got " + std::to_string(p));
     return ShapedTheory(TheoryLaw::Flory, "Flory most-probable",
                         "step growth, every end equally reactive: n(x) = (1-p) p^(x-1)", "p", p, source);
 }
@@ -133,13 +133,12 @@ Theory PoissonFromMeanLength(double meanLength, const std::string& source) {
 double NumberFraction(const Theory& theory, long length) {
     if (length < SupportStart(theory)) return 0;
     switch (theory.law) {
-    case TheoryLaw::Flory:
-        return (1 - theory.shape) * std::pow(theory.shape, static_cast<double>(length - 1));
-    case TheoryLaw::GeometricFromTwo:
-        return (1 - theory.shape) * std::pow(theory.shape, static_cast<double>(length - 2));
-    case TheoryLaw::Poisson: return PoissonPmf(theory.shape, length - 1);
-    case TheoryLaw::Multinomial:
-        return BinomialPmf(theory.monomers, 1.0 / static_cast<double>(theory.chains), length - 1);
+        case TheoryLaw::Flory: return (1 - theory.shape) * std::pow(theory.shape, static_cast<double>(length - 1));
+        case TheoryLaw::GeometricFromTwo:
+            return (1 - theory.shape) * std::pow(theory.shape, static_cast<double>(length - 2));
+        case TheoryLaw::Poisson: return PoissonPmf(theory.shape, length - 1);
+        case TheoryLaw::Multinomial:
+            return BinomialPmf(theory.monomers, 1.0 / static_cast<double>(theory.chains), length - 1);
     }
     return 0;
 }
@@ -158,38 +157,38 @@ long SupportEnd(const Theory& theory, double tail) {
     if (!(tail > 0)) tail = 1e-300;
     const long start = SupportStart(theory);
     switch (theory.law) {
-    case TheoryLaw::Flory:
-    case TheoryLaw::GeometricFromTwo: {
-        // P(length > start - 1 + m) = shape^m.
-        if (theory.shape <= 0) return start;
-        const double m = std::ceil(std::log(tail) / std::log(theory.shape));
-        if (!(m < static_cast<double>(maxSupportEnd))) return maxSupportEnd;
-        return std::max(start, start - 1 + static_cast<long>(m));
-    }
-    case TheoryLaw::Poisson:
-    case TheoryLaw::Multinomial: {
-        const long last = theory.law == TheoryLaw::Multinomial ? 1 + theory.monomers : maxSupportEnd;
-        double below = 0;
-        long x = start;
-        for (; x < last; ++x) {
-            below += NumberFraction(theory, x);
-            // Past the mean, once the remaining mass is under `tail`; the
-            // second test keeps rounding of the running sum from stopping
-            // the table short of the mean.
-            if (1 - below <= tail && static_cast<double>(x) >= NumberAverageLength(theory)) break;
+        case TheoryLaw::Flory:
+        case TheoryLaw::GeometricFromTwo: {
+            // P(length > start - 1 + m) = shape^m.
+            if (theory.shape <= 0) return start;
+            const double m = std::ceil(std::log(tail) / std::log(theory.shape));
+            if (!(m < static_cast<double>(maxSupportEnd))) return maxSupportEnd;
+            return std::max(start, start - 1 + static_cast<long>(m));
         }
-        return x;
-    }
+        case TheoryLaw::Poisson:
+        case TheoryLaw::Multinomial: {
+            const long last = theory.law == TheoryLaw::Multinomial ? 1 + theory.monomers : maxSupportEnd;
+            double below = 0;
+            long x = start;
+            for (; x < last; ++x) {
+                below += NumberFraction(theory, x);
+                // Past the mean, once the remaining mass is under `tail`; the
+                // second test keeps rounding of the running sum from stopping
+                // the table short of the mean.
+                if (1 - below <= tail && static_cast<double>(x) >= NumberAverageLength(theory)) break;
+            }
+            return x;
+        }
     }
     return start;
 }
 
 double NumberAverageLength(const Theory& theory) {
     switch (theory.law) {
-    case TheoryLaw::Flory: return 1 / (1 - theory.shape);
-    case TheoryLaw::GeometricFromTwo: return (2 - theory.shape) / (1 - theory.shape);
-    case TheoryLaw::Poisson:
-    case TheoryLaw::Multinomial: return 1 + theory.shape;
+        case TheoryLaw::Flory: return 1 / (1 - theory.shape);
+        case TheoryLaw::GeometricFromTwo: return (2 - theory.shape) / (1 - theory.shape);
+        case TheoryLaw::Poisson:
+        case TheoryLaw::Multinomial: return 1 + theory.shape;
     }
     return 0;
 }

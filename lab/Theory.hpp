@@ -46,9 +46,9 @@ struct Theory {
 // Each constructor throws std::domain_error, with a message that names the
 // parameter, when it is out of the law's range. `source` says where the
 // parameter came from.
-Theory FloryTheory(double p, const std::string& source);                   // 0 <= p < 1
-Theory GeometricFromTwoTheory(double alpha, const std::string& source);    // 0 <= alpha < 1
-Theory PoissonTheory(double nu, const std::string& source);                // nu >= 0
+Theory FloryTheory(double p, const std::string& source);                 // 0 <= p < 1
+Theory GeometricFromTwoTheory(double alpha, const std::string& source);  // 0 <= alpha < 1
+Theory PoissonTheory(double nu, const std::string& source);              // nu >= 0
 // Each of `monomers` monomers joined one of `chains` chains with equal
 // chance and independently: the chains' added lengths are multinomial, and
 // one chain's length is 1 + Binomial(monomers, 1/chains). At full conversion

@@ -24,8 +24,9 @@ void Blend(sf::Image& image, unsigned x, unsigned y, sf::Color c, float alpha) {
     auto mix = [&](sf::Uint8 top, sf::Uint8 bottom) {
         return static_cast<sf::Uint8>((top * alpha + bottom * under.a / 255.f * (1 - alpha)) / a + 0.5f);
     };
-    image.setPixel(x, y, sf::Color(mix(c.r, under.r), mix(c.g, under.g), mix(c.b, under.b),
-                                   static_cast<sf::Uint8>(a * 255 + 0.5f)));
+    image.setPixel(
+        x, y,
+        sf::Color(mix(c.r, under.r), mix(c.g, under.g), mix(c.b, under.b), static_cast<sf::Uint8>(a * 255 + 0.5f)));
 }
 
 float SegmentDistance(float px, float py, const Disc& a, const Disc& b) {
@@ -42,10 +43,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: DrawIcon OUTPUT.png\n");
         return 2;
     }
-    const Disc beads[] = {{13, 48, sf::Color::Blue},
-                          {27, 34, sf::Color::Cyan},
-                          {41, 42, sf::Color::Green},
-                          {51, 22, sf::Color::Red}};
+    const Disc beads[] = {
+        {13, 48, sf::Color::Blue}, {27, 34, sf::Color::Cyan}, {41, 42, sf::Color::Green}, {51, 22, sf::Color::Red}};
     const int count = sizeof beads / sizeof beads[0];
     const float radius = 9.f, outline = 2.f, bond = 2.5f;
 
@@ -55,7 +54,8 @@ int main(int argc, char** argv) {
         for (unsigned x = 0; x < size; ++x) {
             const float px = x + 0.5f, py = y + 0.5f;
             for (int i = 0; i + 1 < count; ++i)
-                Blend(image, x, y, sf::Color(60, 60, 60), Coverage(SegmentDistance(px, py, beads[i], beads[i + 1]), bond));
+                Blend(image, x, y, sf::Color(60, 60, 60),
+                      Coverage(SegmentDistance(px, py, beads[i], beads[i + 1]), bond));
             for (const Disc& d : beads) {
                 const float r = std::hypot(px - d.x, py - d.y);
                 Blend(image, x, y, sf::Color::Black, Coverage(r, radius + outline));

@@ -8,8 +8,8 @@ public:
     double y;
     Bead* next;
     Bead* prev;
-    bool active;   // reactive chain end or waiting initiator (chain growth only)
-    int chainID;   // chain or molecule number, -1 while the bead belongs to none
+    bool active;  // reactive chain end or waiting initiator (chain growth only)
+    int chainID;  // chain or molecule number, -1 while the bead belongs to none
 
     Bead(double x, double y);
 };

@@ -38,9 +38,9 @@ private:
     int cellsY;
     double cellsPerUnitX;
     double cellsPerUnitY;
-    std::vector<int> first;     // first point of each cell, -1 for none
-    std::vector<int> following; // the next point in the same cell, -1 for none
-    std::vector<Point> points;  // in the order added
+    std::vector<int> first;      // first point of each cell, -1 for none
+    std::vector<int> following;  // the next point in the same cell, -1 for none
+    std::vector<Point> points;   // in the order added
 
     int Column(double x) const;
     int Row(double y) const;

@@ -40,16 +40,14 @@ bool Simulation::IsOverlapping(int index, double x, double y) {
     for (int j = 0; j < nBeads; ++j) {
         if (j == index) continue;
         const Bead* other = beads[j];
-        if (SquaredDistance(x, y, other->x, other->y) < constants::overlapDistanceSquared)
-            return true;
+        if (SquaredDistance(x, y, other->x, other->y) < constants::overlapDistanceSquared) return true;
     }
     return false;
 }
 
 bool Simulation::BondsSatisfied(int index, double x, double y) {
     const Bead* bead = beads[index];
-    if (bead->next && !geometry::BondLengthExact(SquaredDistance(x, y, bead->next->x, bead->next->y)))
-        return false;
+    if (bead->next && !geometry::BondLengthExact(SquaredDistance(x, y, bead->next->x, bead->next->y))) return false;
     if (bead->prev) return geometry::BondLengthExact(SquaredDistance(x, y, bead->prev->x, bead->prev->y));
     return true;
 }
@@ -60,7 +58,7 @@ float Simulation::ComputeAngle(Bead* bead, double x, double y) {
     const Bead* q = p->prev;
     if (!q) return 0;
     return geometry::BendAngle(SquaredDistance(x, y, p->x, p->y), SquaredDistance(p->x, p->y, q->x, q->y),
-                                SquaredDistance(x, y, q->x, q->y));
+                               SquaredDistance(x, y, q->x, q->y));
 }
 
 namespace {

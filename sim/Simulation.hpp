@@ -23,11 +23,11 @@ public:
     double SizeY;
     std::vector<Bead*> beads;  // owning, in creation order; index = bead number
     int nBeads = 0;
-    int nInitiators = 0;       // chain growth: the first nInitiators beads
+    int nInitiators = 0;  // chain growth: the first nInitiators beads
     float probBond = 0;
     float probUnbond = 0;
-    bool ignoreAngles;         // the model's default: ignoresAnglesByDefault
-    float maxAngle = 90;       // degrees
+    bool ignoreAngles;    // the model's default: ignoresAnglesByDefault
+    float maxAngle = 90;  // degrees
 
     // Defined by each model, beside its ignoresAnglesByDefault, so the
     // default comes with the model that is linked whatever the link order.

@@ -29,8 +29,7 @@ Button::Button(double x, double y, double buttonWidth, double buttonHeight, Butt
       ID(std::move(id)),
       visible(true) {}
 
-Button::Button(double x, double y, double buttonHeight, ButtonCallback onClick, std::string captionText,
-               std::string id)
+Button::Button(double x, double y, double buttonHeight, ButtonCallback onClick, std::string captionText, std::string id)
     : left(0),
       top(0),
       width(0),
@@ -50,9 +49,7 @@ double Button::FittedWidth() {
 }
 
 // All four edges belong to the button.
-bool Button::InBounds(double x, double y) {
-    return left <= x && x <= left + width && top <= y && y <= top + height;
-}
+bool Button::InBounds(double x, double y) { return left <= x && x <= left + width && top <= y && y <= top + height; }
 
 void Button::OnClick() { callback(); }
 

@@ -15,9 +15,7 @@ void TextObject::SetText(std::string s) { text.setString(sf::String(s, std::loca
 
 void TextObject::SetColor(sf::Color c) { text.setFillColor(c); }
 
-void TextObject::SetPosition(double x, double y) {
-    text.setPosition(static_cast<float>(x), static_cast<float>(y));
-}
+void TextObject::SetPosition(double x, double y) { text.setPosition(static_cast<float>(x), static_cast<float>(y)); }
 
 void TextObject::SetSize(unsigned int n) { text.setCharacterSize(n); }
 

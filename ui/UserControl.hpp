@@ -30,8 +30,7 @@ public:
 
     Button* AddButton(double x, double y, double width, double height, ButtonCallback callback, std::string caption,
                       std::string ID);
-    Button* AddButton(double x, double y, double height, ButtonCallback callback, std::string caption,
-                      std::string ID);
+    Button* AddButton(double x, double y, double height, ButtonCallback callback, std::string caption, std::string ID);
     TextObject* AddText(double x, double y, double size, std::string text, std::string ID);
     TextObject* GetTextFromID(std::string ID);
     Button* GetButtonFromID(std::string ID);

@@ -61,6 +61,8 @@ void ApplyReactionSettings() {
 
 }  // namespace chain_growth
 
+// One hook a line, in the order of the record.
+// clang-format off
 const Program chainGrowthProgram = {"TAVIR Chain Growth",
                                    chain_growth::BuildPanel,
                                    chain_growth::RefreshPanel,
@@ -68,3 +70,4 @@ const Program chainGrowthProgram = {"TAVIR Chain Growth",
                                    chain_growth::StartWorld,
                                    chain_growth::ApplyReactionSettings,
                                    chain_growth::BeadColor};
+// clang-format on

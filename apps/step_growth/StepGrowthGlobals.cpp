@@ -12,7 +12,7 @@ constexpr bool startUseColors = true;
 bool useColors = startUseColors;
 
 const sf::Color ColorLibrary[6] TAVIR_INIT_PROGRAM = {sf::Color::Blue,    sf::Color::Cyan,   sf::Color::Green,
-                                                       sf::Color::Magenta, sf::Color::Yellow, sf::Color::Black};
+                                                      sf::Color::Magenta, sf::Color::Yellow, sf::Color::Black};
 
 void step_growth::ResetGlobals() {
     ResetSharedGlobals();

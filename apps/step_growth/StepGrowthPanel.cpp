@@ -47,6 +47,8 @@ void ApplyReactionSettings() { World.SetProbabilities(static_cast<float>(P_B), s
 
 }  // namespace step_growth
 
+// One hook a line, in the order of the record.
+// clang-format off
 const Program stepGrowthProgram = {"TAVIR Step Growth",
                                   step_growth::BuildPanel,
                                   step_growth::RefreshPanel,
@@ -54,3 +56,4 @@ const Program stepGrowthProgram = {"TAVIR Step Growth",
                                   step_growth::StartWorld,
                                   step_growth::ApplyReactionSettings,
                                   step_growth::BeadColor};
+// clang-format on

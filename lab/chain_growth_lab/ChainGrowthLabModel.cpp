@@ -33,8 +33,8 @@ std::string Validate(const LabSettings& s) {
 }
 
 nlohmann::json SettingsJson(const LabSettings& s) {
-    return {{"initiators", s.initiators}, {"termination", s.termination}, {"angles", s.angles},
-            {"max_angle", s.maxAngle}};
+    return {
+        {"initiators", s.initiators}, {"termination", s.termination}, {"angles", s.angles}, {"max_angle", s.maxAngle}};
 }
 
 bool StartWorld(Simulation& world, const LabSettings& s) {
@@ -65,8 +65,17 @@ Observation Observe(Simulation& world) {
     seen.figures = {
         static_cast<double>(world.Conversion()),  // as the panel shows it
         monomers > 0 ? (chained - initiators) / monomers : nan,
-        all.chains, all.numberAverage, all.weightAverage, all.dispersity, all.longest, all.shortest,
-        started.chains, started.numberAverage, started.weightAverage, started.dispersity, started.longest,
+        all.chains,
+        all.numberAverage,
+        all.weightAverage,
+        all.dispersity,
+        all.longest,
+        all.shortest,
+        started.chains,
+        started.numberAverage,
+        started.weightAverage,
+        started.dispersity,
+        started.longest,
         started.shortest,
         initiators > 0 ? waiting / initiators : nan,
     };

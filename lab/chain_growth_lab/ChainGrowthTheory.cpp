@@ -23,8 +23,8 @@ Theory ChooseTheory(const LabSettings& settings, const Aggregate& aggregate) {
     const PooledLengths pooled = PooledLengthsOf(aggregate.pooledTheoryCounts);
     const std::string replicas = std::to_string(aggregate.replicas) + " replicas";
     if (Terminating(settings))
-        return GeometricFromTwoFromMeanLength(
-            pooled.meanLength, "mean length of the started chains at the end, pooled over " + replicas);
+        return GeometricFromTwoFromMeanLength(pooled.meanLength,
+                                              "mean length of the started chains at the end, pooled over " + replicas);
     if (FullConversion(aggregate))
         return MultinomialTheory(settings.initiators, settings.beads - settings.initiators,
                                  "every monomer in a chain at the end: initiators and monomers of the settings");
@@ -45,7 +45,6 @@ nlohmann::json CompareChainGrowthWithTheory(const LabSettings& settings, const A
                                      terminating ? "started_" : "", [&] { return ChooseTheory(settings, aggregate); });
 }
 
-std::vector<double> ChainGrowthTheoryFractions(const LabSettings& settings, const Aggregate& aggregate,
-                                               int maxLength) {
+std::vector<double> ChainGrowthTheoryFractions(const LabSettings& settings, const Aggregate& aggregate, int maxLength) {
     return TheoryFractionsOrNone([&] { return ChooseTheory(settings, aggregate); }, maxLength);
 }

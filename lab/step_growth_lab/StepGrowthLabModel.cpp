@@ -45,8 +45,8 @@ Observation Observe(Simulation& world) {
     // The panel's conversion: the extent of reaction p, in single precision.
     const int molecules = static_cast<int>(all.chains);
     const float p = static_cast<float>(world.nBeads - molecules) / static_cast<float>(world.nBeads);
-    seen.figures = {static_cast<double>(p), all.chains, all.numberAverage, all.weightAverage, all.dispersity,
-                    all.longest, all.shortest};
+    seen.figures = {static_cast<double>(p), all.chains,  all.numberAverage, all.weightAverage,
+                    all.dispersity,         all.longest, all.shortest};
     return seen;
 }
 

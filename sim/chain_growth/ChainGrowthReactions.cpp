@@ -10,8 +10,7 @@
 
 const bool Simulation::ignoresAnglesByDefault = false;
 
-Simulation::Simulation(double sizeX, double sizeY)
-    : SizeX(sizeX), SizeY(sizeY), ignoreAngles(ignoresAnglesByDefault) {}
+Simulation::Simulation(double sizeX, double sizeY) : SizeX(sizeX), SizeY(sizeY), ignoreAngles(ignoresAnglesByDefault) {}
 
 bool Simulation::Initialize(int beadCount, int initiatorCount) {
     DeleteBeads();
@@ -26,7 +25,8 @@ bool Simulation::Initialize(int beadCount, int initiatorCount) {
 }
 
 void Simulation::SetProbabilities(float initiationEnergy, float terminationProbability) {
-    probBond = static_cast<float>(std::pow(constants::euler, static_cast<double>(initiationEnergy) / -constants::energyScale));
+    probBond =
+        static_cast<float>(std::pow(constants::euler, static_cast<double>(initiationEnergy) / -constants::energyScale));
     probUnbond = terminationProbability;
 }
 

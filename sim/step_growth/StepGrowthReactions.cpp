@@ -9,8 +9,7 @@
 
 const bool Simulation::ignoresAnglesByDefault = true;
 
-Simulation::Simulation(double sizeX, double sizeY)
-    : SizeX(sizeX), SizeY(sizeY), ignoreAngles(ignoresAnglesByDefault) {}
+Simulation::Simulation(double sizeX, double sizeY) : SizeX(sizeX), SizeY(sizeY), ignoreAngles(ignoresAnglesByDefault) {}
 
 bool Simulation::Initialize(int beadCount) {
     DeleteBeads();
@@ -19,7 +18,8 @@ bool Simulation::Initialize(int beadCount) {
 }
 
 void Simulation::SetProbabilities(float bondingEnergy, float unbondingSetting) {
-    probBond = static_cast<float>(std::pow(constants::euler, static_cast<double>(bondingEnergy) / -constants::energyScale));
+    probBond =
+        static_cast<float>(std::pow(constants::euler, static_cast<double>(bondingEnergy) / -constants::energyScale));
     if (unbondingSetting == 0.0f) {
         probUnbond = 0;  // the setting 0 switches unbonding off
         return;
@@ -40,8 +40,7 @@ bool Simulation::CheckChain(Bead* start, Bead* target) {
 Bead* Simulation::FirstBondable(Bead* b, bool useGrid) {
     if (!useGrid) {
         for (Bead* c : beads)
-            if (c != b && !c->prev && geometry::InContact(SquaredDistance(b->x, b->y, c->x, c->y)) &&
-                CheckChain(c, b))
+            if (c != b && !c->prev && geometry::InContact(SquaredDistance(b->x, b->y, c->x, c->y)) && CheckChain(c, b))
                 return c;
         return nullptr;
     }

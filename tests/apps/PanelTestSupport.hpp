@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include <SFML/Window/Context.hpp>
 #include <gtest/gtest.h>
+#include <SFML/Window/Context.hpp>
 
 #include "Button.hpp"
 #include "ProgramHooks.hpp"

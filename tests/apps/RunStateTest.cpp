@@ -128,6 +128,8 @@ TEST_P(HiddenResume, PressChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, HiddenResume, testing::Values(RunState::Idle, RunState::Running),
-                         [](const testing::TestParamInfo<RunState>& caseInfo) { return std::string(Name(caseInfo.param)); });
+                         [](const testing::TestParamInfo<RunState>& caseInfo) {
+                             return std::string(Name(caseInfo.param));
+                         });
 
 }  // namespace

@@ -42,14 +42,15 @@ TEST_P(ChainGrowthLongRun, MatchesReferenceBitForBit) {
     EXPECT_GT(twins.product.Conversion(), 2.0f * run.initiators / run.beads);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, ChainGrowthLongRun,
-    ::testing::Values(LongRun{"SlowInitiation", 11, 300, 5, 10, 0, false},
-                      LongRun{"FastGrowthAngles", 12, 300, 5, 0, 0.002f, false},
-                      LongRun{"FastGrowthNoAngles", 13, 300, 5, 0, 0.002f, true},
-                      LongRun{"ManyChainsNoTermination", 14, 300, 40, 0, 0, false},
-                      LongRun{"ManyChainsNoAngles", 15, 300, 40, 0, 0, true}),
-    [](const ::testing::TestParamInfo<LongRun>& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runs, ChainGrowthLongRun,
+                         ::testing::Values(LongRun{"SlowInitiation", 11, 300, 5, 10, 0, false},
+                                           LongRun{"FastGrowthAngles", 12, 300, 5, 0, 0.002f, false},
+                                           LongRun{"FastGrowthNoAngles", 13, 300, 5, 0, 0.002f, true},
+                                           LongRun{"ManyChainsNoTermination", 14, 300, 40, 0, 0, false},
+                                           LongRun{"ManyChainsNoAngles", 15, 300, 40, 0, 0, true}),
+                         [](const ::testing::TestParamInfo<LongRun>& caseInfo) {
+                             return std::string(caseInfo.param.name);
+                         });
 
 // One Step of a chain end proposed to a point at a bond-length or bend
 // limit, for many random layouts and limits.

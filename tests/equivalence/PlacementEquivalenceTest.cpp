@@ -28,8 +28,8 @@ class PlacementEquivalence : public ::testing::TestWithParam<Placement> {};
 // Beads already in the box, some outside it by a box length or two, as a
 // capture can leave them, and one at a corner.
 void AddBeadsByHand(Simulation& sim) {
-    const Point points[] = {{0, 0}, {-0.5, 1}, {sim.SizeX + 0.7, 2.5}, {2 * sim.SizeX + 1, sim.SizeY - 1},
-                            {1.5, -sim.SizeY + 0.2}};
+    const Point points[] = {
+        {0, 0}, {-0.5, 1}, {sim.SizeX + 0.7, 2.5}, {2 * sim.SizeX + 1, sim.SizeY - 1}, {1.5, -sim.SizeY + 0.2}};
     for (const Point& p : points) AddBead(sim, p.x, p.y);
 }
 
@@ -69,19 +69,20 @@ TEST_P(PlacementAmongBeadsEquivalence, PlacementAmongBeadsAddedByHandMatchesPlai
 INSTANTIATE_TEST_SUITE_P(
     Boxes, PlacementEquivalence,
     ::testing::Values(Placement{"Programs300", 60, 60, 300, 51}, Placement{"Density3000", 189.7, 189.7, 3000, 52},
-                      Placement{"Density10000", 346.4, 346.4, 10000, 53},
-                      Placement{"OneCellPerAxis", 4.1, 4.1, 2, 54}, Placement{"TwoCellsPerAxis", 6.2, 6.2, 4, 55},
-                      Placement{"OneColumn", 4, 120, 25, 56}, Placement{"TwoRows", 150, 5, 60, 57},
-                      Placement{"ThreeCellsPerAxis", 6.4, 6.4, 5, 58}, Placement{"Dense", 40, 40, 200, 59},
-                      Placement{"SparseWideCells", 1000, 700, 40, 60}),
+                      Placement{"Density10000", 346.4, 346.4, 10000, 53}, Placement{"OneCellPerAxis", 4.1, 4.1, 2, 54},
+                      Placement{"TwoCellsPerAxis", 6.2, 6.2, 4, 55}, Placement{"OneColumn", 4, 120, 25, 56},
+                      Placement{"TwoRows", 150, 5, 60, 57}, Placement{"ThreeCellsPerAxis", 6.4, 6.4, 5, 58},
+                      Placement{"Dense", 40, 40, 200, 59}, Placement{"SparseWideCells", 1000, 700, 40, 60}),
     [](const ::testing::TestParamInfo<Placement>& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Boxes with room for the beads added by hand.
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, PlacementAmongBeadsEquivalence,
-    ::testing::Values(Placement{"Programs300", 60, 60, 300, 61}, Placement{"Density3000", 189.7, 189.7, 3000, 62},
-                      Placement{"OneColumn", 4, 120, 25, 63}, Placement{"TwoRows", 150, 5, 60, 64},
-                      Placement{"SparseWideCells", 1000, 700, 40, 65}),
-    [](const ::testing::TestParamInfo<Placement>& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boxes, PlacementAmongBeadsEquivalence,
+                         ::testing::Values(Placement{"Programs300", 60, 60, 300, 61},
+                                           Placement{"Density3000", 189.7, 189.7, 3000, 62},
+                                           Placement{"OneColumn", 4, 120, 25, 63}, Placement{"TwoRows", 150, 5, 60, 64},
+                                           Placement{"SparseWideCells", 1000, 700, 40, 65}),
+                         [](const ::testing::TestParamInfo<Placement>& caseInfo) {
+                             return std::string(caseInfo.param.name);
+                         });
 
 }  // namespace

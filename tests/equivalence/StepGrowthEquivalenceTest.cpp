@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(Runs, StepGrowthLongRun,
                                            LongRun{"DefaultsWithAngles", 32, 50, 0, false},
                                            LongRun{"UnbondingNoAngles", 33, 50, 60, true},
                                            LongRun{"UnbondingWithAngles", 34, 50, 60, false}),
-                         [](const ::testing::TestParamInfo<LongRun>& caseInfo) { return std::string(caseInfo.param.name); });
+                         [](const ::testing::TestParamInfo<LongRun>& caseInfo) {
+                             return std::string(caseInfo.param.name);
+                         });
 
 // Passes (and a few steps between them) over clusters of beads at or near the
 // contact distance, with ends touching their own chain's start.

@@ -57,12 +57,12 @@ TEST(DrawBeads, BeadIsAFilledCircleWithABlackRing) {
     EXPECT_EQ(image.getPixel(600, 300), sf::Color::Green);
     EXPECT_EQ(image.getPixel(604, 304), sf::Color::Green);
     // The 2-pixel outline lies outside the radius of 9: from 9 to 11.
-    for (const sf::Vector2u ring : {sf::Vector2u(610, 300), sf::Vector2u(590, 300), sf::Vector2u(600, 310),
-                                    sf::Vector2u(600, 290)}) {
+    for (const sf::Vector2u ring :
+         {sf::Vector2u(610, 300), sf::Vector2u(590, 300), sf::Vector2u(600, 310), sf::Vector2u(600, 290)}) {
         EXPECT_EQ(image.getPixel(ring.x, ring.y), sf::Color::Black) << ring.x << ", " << ring.y;
     }
-    for (const sf::Vector2u out : {sf::Vector2u(613, 300), sf::Vector2u(586, 300), sf::Vector2u(600, 313),
-                                   sf::Vector2u(600, 286)}) {
+    for (const sf::Vector2u out :
+         {sf::Vector2u(613, 300), sf::Vector2u(586, 300), sf::Vector2u(600, 313), sf::Vector2u(600, 286)}) {
         EXPECT_EQ(image.getPixel(out.x, out.y), sf::Color::White) << out.x << ", " << out.y;
     }
 }

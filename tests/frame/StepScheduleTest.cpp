@@ -38,9 +38,9 @@ public:
 TEST(AdvanceSimulation, CountsStepsAcrossFrames) {
     struct Case {
         const char* name;
-        int stepCount;                    // carried in from earlier frames
-        std::vector<int> framesOfSteps;   // stepsPerFrame of each frame
-        std::vector<int> passes;          // after which step, counted over all frames
+        int stepCount;                   // carried in from earlier frames
+        std::vector<int> framesOfSteps;  // stepsPerFrame of each frame
+        std::vector<int> passes;         // after which step, counted over all frames
         std::vector<int> refreshes;
         int finalStepCount;
     };

@@ -68,11 +68,11 @@ TEST(Aggregation, DistributionFractionsWeighEveryReplicaAlike) {
     const DistributionRow& two = d.rows[1];
     EXPECT_EQ(one.length, 1);
     EXPECT_DOUBLE_EQ(one.count.mean, 1.0);
-    EXPECT_DOUBLE_EQ(one.numberFraction.mean, 1.0 / 3);     // 2/3 and 0
+    EXPECT_DOUBLE_EQ(one.numberFraction.mean, 1.0 / 3);  // 2/3 and 0
     EXPECT_DOUBLE_EQ(one.numberFraction.standardError, 1.0 / 3);
-    EXPECT_DOUBLE_EQ(one.weightFraction.mean, 0.25);        // 2/4 and 0
-    EXPECT_DOUBLE_EQ(two.numberFraction.mean, 2.0 / 3);     // 1/3 and 1
-    EXPECT_DOUBLE_EQ(two.weightFraction.mean, 0.75);        // 2/4 and 6/6
+    EXPECT_DOUBLE_EQ(one.weightFraction.mean, 0.25);     // 2/4 and 0
+    EXPECT_DOUBLE_EQ(two.numberFraction.mean, 2.0 / 3);  // 1/3 and 1
+    EXPECT_DOUBLE_EQ(two.weightFraction.mean, 0.75);     // 2/4 and 6/6
 }
 
 TEST(Aggregation, TheoryChainsLeaveTheShortOnesOut) {

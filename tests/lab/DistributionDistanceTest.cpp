@@ -28,26 +28,25 @@ TEST_P(TotalVariation, IsHalfTheSummedAbsoluteDifference) {
     EXPECT_NEAR(TotalVariationDistance(c.counts, c.pmf), c.distance, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Histograms, TotalVariation,
-    ::testing::Values(
-        DistanceCase{"Identical", {0, 2, 2}, {0, 0.5, 0.5}, 0},
-        DistanceCase{"IdenticalScaledCounts", {0, 300, 100}, {0, 0.75, 0.25}, 0},
-        // (|0.75-0.5| + |0.25-0.5|) / 2
-        DistanceCase{"QuarterOff", {0, 3, 1}, {0, 0.5, 0.5}, 0.25},
-        DistanceCase{"AllOnOneOfTwo", {0, 4}, {0, 0.5, 0.5}, 0.5},
-        DistanceCase{"Disjoint", {0, 0, 0, 5}, {0, 1}, 1},
-        // The theory's 0.25 beyond its table is where nothing was measured:
-        // (|0.25-0.5| + |0.75-0.25| + 0.25) / 2
-        DistanceCase{"TheoryTailPastTable", {0, 1, 3}, {0, 0.5, 0.25}, 0.5},
-        // Counts past the table's end meet theory probability 0:
-        // (|0.5-0.5| + |0-0.5| + |0.5-0|) / 2
-        DistanceCase{"CountsPastTable", {0, 1, 0, 1}, {0, 0.5, 0.5}, 0.5},
-        // Measured 1/3 each at 2, 3, 4 against geometric from 2 at alpha 1/2
-        // tabulated to 4 (mass 0.875): (|1/3-1/2| + |1/3-1/4| + |1/3-1/8|
-        // + 1/8) / 2 = (1/6 + 1/12 + 5/24 + 1/8) / 2 = 7/24
-        DistanceCase{"GeometricTable", {0, 0, 1, 1, 1}, {0, 0, 0.5, 0.25, 0.125}, 7.0 / 24}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Histograms, TotalVariation,
+                         ::testing::Values(DistanceCase{"Identical", {0, 2, 2}, {0, 0.5, 0.5}, 0},
+                                           DistanceCase{"IdenticalScaledCounts", {0, 300, 100}, {0, 0.75, 0.25}, 0},
+                                           // (|0.75-0.5| + |0.25-0.5|) / 2
+                                           DistanceCase{"QuarterOff", {0, 3, 1}, {0, 0.5, 0.5}, 0.25},
+                                           DistanceCase{"AllOnOneOfTwo", {0, 4}, {0, 0.5, 0.5}, 0.5},
+                                           DistanceCase{"Disjoint", {0, 0, 0, 5}, {0, 1}, 1},
+                                           // The theory's 0.25 beyond its table is where nothing was measured:
+                                           // (|0.25-0.5| + |0.75-0.25| + 0.25) / 2
+                                           DistanceCase{"TheoryTailPastTable", {0, 1, 3}, {0, 0.5, 0.25}, 0.5},
+                                           // Counts past the table's end meet theory probability 0:
+                                           // (|0.5-0.5| + |0-0.5| + |0.5-0|) / 2
+                                           DistanceCase{"CountsPastTable", {0, 1, 0, 1}, {0, 0.5, 0.5}, 0.5},
+                                           // Measured 1/3 each at 2, 3, 4 against geometric from 2 at alpha 1/2
+                                           // tabulated to 4 (mass 0.875): (|1/3-1/2| + |1/3-1/4| + |1/3-1/8|
+                                           // + 1/8) / 2 = (1/6 + 1/12 + 5/24 + 1/8) / 2 = 7/24
+                                           DistanceCase{
+                                               "GeometricTable", {0, 0, 1, 1, 1}, {0, 0, 0.5, 0.25, 0.125}, 7.0 / 24}),
+                         CaseName());
 
 struct BadInputCase {
     const char* name;
@@ -106,12 +105,12 @@ TEST_P(NoiseFloorOfARun, MatchesTheFiguresMeasuredForTheModels) {
 // The living run with 30 initiators (48 replicas, 1440 chains of mean
 // length 10): noise 0.039, 95 % level 0.051. The run with 50 initiators and
 // termination (48 replicas, 2400 chains, X_n 4.89): noise 0.028.
-INSTANTIATE_TEST_SUITE_P(
-    Runs, NoiseFloorOfARun,
-    ::testing::Values(MeasuredNoiseCase{"LivingThirtyInitiators", PoissonTheory(9, ""), 1440, 0.039, 0.051},
-                      MeasuredNoiseCase{"TerminatingFiftyInitiators", GeometricFromTwoFromMeanLength(4.89, ""), 2400,
-                                        0.028, 0}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Runs, NoiseFloorOfARun,
+                         ::testing::Values(MeasuredNoiseCase{"LivingThirtyInitiators", PoissonTheory(9, ""), 1440,
+                                                             0.039, 0.051},
+                                           MeasuredNoiseCase{"TerminatingFiftyInitiators",
+                                                             GeometricFromTwoFromMeanLength(4.89, ""), 2400, 0.028, 0}),
+                         CaseName());
 
 TEST(NoiseFloor, ShrinksAsTheSampleGrows) {
     // The distance of a sample to its law falls as 1/sqrt(n): four times
@@ -177,13 +176,13 @@ TEST_P(SampleFromTheory, IsWithinNoise) {
     EXPECT_GT(report.distance, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Laws, SampleFromTheory,
-    ::testing::Values(WithinNoiseCase{"FloryStepGrowth", FloryTheory(0.7, ""), 4300},
-                      WithinNoiseCase{"GeometricTerminating", GeometricFromTwoTheory(0.855, ""), 1280},
-                      WithinNoiseCase{"PoissonLiving", PoissonTheory(9, ""), 1440},
-                      WithinNoiseCase{"MultinomialLiving", MultinomialTheory(30, 270, ""), 1440}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Laws, SampleFromTheory,
+                         ::testing::Values(WithinNoiseCase{"FloryStepGrowth", FloryTheory(0.7, ""), 4300},
+                                           WithinNoiseCase{"GeometricTerminating", GeometricFromTwoTheory(0.855, ""),
+                                                           1280},
+                                           WithinNoiseCase{"PoissonLiving", PoissonTheory(9, ""), 1440},
+                                           WithinNoiseCase{"MultinomialLiving", MultinomialTheory(30, 270, ""), 1440}),
+                         CaseName());
 
 TEST(SampleFromTheory, FallsBeyondThe95PercentLevelAboutOneTimeInTwenty) {
     // Forty samples from the law itself: about two should land beyond its

@@ -42,12 +42,9 @@ TEST_P(EstimateTest, HandValues) {
 INSTANTIATE_TEST_SUITE_P(
     Values, EstimateTest,
     testing::Values(EstimateCase{"four", {1, 2, 3, 4}, 2.5, std::sqrt(5.0 / 12.0), 4},
-                    EstimateCase{"two", {1.0, 2.0}, 1.5, 0.5, 2},
-                    EstimateCase{"equal", {7, 7, 7}, 7, 0, 3},
-                    EstimateCase{"nan_left_out", {1.0, nan, 2.0}, 1.5, 0.5, 2},
-                    EstimateCase{"one", {3}, 3, nan, 1},
-                    EstimateCase{"none", {}, nan, nan, 0},
-                    EstimateCase{"only_nan", {nan, nan}, nan, nan, 0}),
+                    EstimateCase{"two", {1.0, 2.0}, 1.5, 0.5, 2}, EstimateCase{"equal", {7, 7, 7}, 7, 0, 3},
+                    EstimateCase{"nan_left_out", {1.0, nan, 2.0}, 1.5, 0.5, 2}, EstimateCase{"one", {3}, 3, nan, 1},
+                    EstimateCase{"none", {}, nan, nan, 0}, EstimateCase{"only_nan", {nan, nan}, nan, nan, 0}),
     [](const testing::TestParamInfo<EstimateCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

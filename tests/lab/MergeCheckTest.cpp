@@ -66,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "merge: s2 and s1 come from different programs (step_growth_lab, chain_growth_lab)"},
         Refusal{"OtherVersion", [](auto& p) { p[2].record.version = "v1.0-13-gdef"; },
                 "merge: s3 and s1 come from different versions (v1.0-13-gdef, v1.0-12-gabc)"},
-        Refusal{"OtherSeed", [](auto& p) { p[1].record.seed = 8; },
-                "merge: s2 and s1 have different seeds (8, 7)"},
+        Refusal{"OtherSeed", [](auto& p) { p[1].record.seed = 8; }, "merge: s2 and s1 have different seeds (8, 7)"},
         Refusal{"OtherSetting", [](auto& p) { p[2].record.settings["termination"] = 100; },
                 "merge: s3 and s1 have different settings (termination 100 against 0)"},
         Refusal{"OtherSweep",
@@ -78,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "merge: s2 and s1 sweep different settings"},
         Refusal{"OtherReplicaCount", [](auto& p) { p[1].record.replicas = 4; },
                 "merge: s2 and s1 have different replica counts (4, 3)"},
-        Refusal{"OtherSplit", [](auto& p) { p[1].record.shard = Shard{2, 4}; },
+        Refusal{"OtherSplit",
+                [](auto& p) {
+                    p[1].record.shard = Shard{2, 4};
+                },
                 "merge: s2 and s1 are parts of different splits (shard 2/4, shard 1/3)"},
         Refusal{"SameShardTwice",
                 [](auto& p) {

@@ -131,7 +131,8 @@ Plot SweepPlot() {
     p.title = "PDI against unbonding";
     p.xLabel = "unbonding (0 to 100)";
     p.yLabel = "PDI";
-    PlotSeries measured{"measured", {0, 25, 50, 75, 100}, {1.40, 1.82, 1.73, 1.62, 1.55}, {0.02, 0.012, 0.005, 0.006, 0.01}};
+    PlotSeries measured{
+        "measured", {0, 25, 50, 75, 100}, {1.40, 1.82, 1.73, 1.62, 1.55}, {0.02, 0.012, 0.005, 0.006, 0.01}};
     PlotSeries theory{"Flory 1 + p", {0, 25, 50, 75, 100}, {1.99, 1.89, 1.70, 1.60, 1.52}, {}};
     p.measured = {measured};
     p.theory = {theory};
@@ -182,22 +183,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RangeCase{"LinearPoints", false, Points({{"", {0, 10}, {1, 3}, {}}}), {-0.5, 10.5, 0.9, 3.1}},
         RangeCase{"LinearErrorBars", false, Points({{"", {0, 10}, {1, 3}, {1, 0}}}), {-0.5, 10.5, -0.15, 3.15}},
-        RangeCase{"LinearTheoryWider", false, Points({{"", {0, 10}, {1, 3}, {}}}, {{"", {0, 20}, {0, 5}, {}}}),
+        RangeCase{"LinearTheoryWider",
+                  false,
+                  Points({{"", {0, 10}, {1, 3}, {}}}, {{"", {0, 20}, {0, 5}, {}}}),
                   {-1, 21, -0.25, 5.25}},
         // No span: half a unit of room (or a tenth of the value, if larger).
         RangeCase{"LinearSinglePoint", false, Points({{"", {3}, {0.5}, {}}}), {2.5, 3.5, 0, 1}},
-        RangeCase{"LinearNonFiniteLeftOut", false, Points({{"", {0, 5, inf, 10}, {1, nan, 7, 3}, {0, 0, 0, nan}}}),
+        RangeCase{"LinearNonFiniteLeftOut",
+                  false,
+                  Points({{"", {0, 5, inf, 10}, {1, nan, 7, 3}, {0, 0, 0, nan}}}),
                   {-0.5, 10.5, 0.9, 3.1}},
         RangeCase{"NothingToDraw", false, Points({{"", {1}, {nan}, {}}}), {0, 1, 0, 1}},
         // log10 0.3 = -0.52, log10 0.003 = -2.52
         RangeCase{"LogDecades", true, Points({{"", {1, 3}, {0.3, 0.003}, {}}}), {0.9, 3.1, -3, 0}},
         RangeCase{"LogPointOnADecade", true, Points({{"", {1, 2}, {1, 0.01}, {}}}), {0.95, 2.05, -3, 1}},
         // A bar down to 3e-18 stops a decade under the point's decade.
-        RangeCase{"LogBarToNearlyZero", true, Points({{"", {1, 3}, {0.3, 0.003}, {0, 0.003 * (1 - 1e-15)}}}),
+        RangeCase{"LogBarToNearlyZero",
+                  true,
+                  Points({{"", {1, 3}, {0.3, 0.003}, {0, 0.003 * (1 - 1e-15)}}}),
                   {0.9, 3.1, -4, 0}},
         // The law's points under 10^-3 neither widen x nor lower y.
-        RangeCase{"LogTheoryTail", true, Points({{"", {0, 2}, {1, 0.01}, {}}}, {TenToMinus(12)}),
-                  {-0.15, 3.15, -3, 1}},
+        RangeCase{"LogTheoryTail", true, Points({{"", {0, 2}, {1, 0.01}, {}}}, {TenToMinus(12)}), {-0.15, 3.15, -3, 1}},
         RangeCase{"LogZeroFractionLeftOut", true, Points({{"", {1, 2, 3}, {0.1, 0, 0.01}, {}}}), {0.9, 3.1, -3, 0}},
         RangeCase{"LogNothingToDraw", true, Points({{"", {1, 2}, {0, -1}, {}}}), {0, 1, -1, 0}}),
     CaseName());

@@ -30,10 +30,10 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"OptionsWithValues",
                       {"--out", "part3", "--shard", "3/7", "--jobs", "4", "--energy", "20"},
                       {"--energy", "20"}},
-        ArgumentsCase{"OptionsWithValuesInOneWord",
-                      {"--out=part3", "--shard=3/7", "--jobs=4", "--energy=20"},
-                      {"--energy=20"}},
-        ArgumentsCase{"Flags", {"--resume", "--force", "--progress", "--quiet", "--replicas", "8"}, {"--replicas", "8"}},
+        ArgumentsCase{
+            "OptionsWithValuesInOneWord", {"--out=part3", "--shard=3/7", "--jobs=4", "--energy=20"}, {"--energy=20"}},
+        ArgumentsCase{
+            "Flags", {"--resume", "--force", "--progress", "--quiet", "--replicas", "8"}, {"--replicas", "8"}},
         // Only whole option names: --outline would be another option.
         ArgumentsCase{"NamesThatOnlyBeginAlike", {"--outline", "--jobsite=2"}, {"--outline", "--jobsite=2"}}),
     [](const testing::TestParamInfo<ArgumentsCase>& row) { return row.param.name; });

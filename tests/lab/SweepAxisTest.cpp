@@ -25,22 +25,20 @@ TEST_P(SweepAxisParse, GivesTheValuesWorkedOutByHand) {
     EXPECT_EQ(axis.values, GetParam().values);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Axes, SweepAxisParse,
-    testing::Values(
-        AxisCase{"unbonding=0,25,50", "unbonding", {"0", "25", "50"}},
-        AxisCase{"energy=50", "energy", {"50"}},
-        AxisCase{"max-angle=30,-5.5", "max-angle", {"30", "-5.5"}},
-        AxisCase{"energy=10:40:10", "energy", {"10", "20", "30", "40"}},
-        // The stop is not on the grid: the last value is the one below it.
-        AxisCase{"beads=100:250:100", "beads", {"100", "200"}},
-        AxisCase{"energy=5:5:1", "energy", {"5"}},
-        // Three tenths is 2.9999999999999996 steps of 0.1 in binary: still included,
-        // and written as typed rather than as 0.30000000000000004.
-        AxisCase{"energy=0:0.3:0.1", "energy", {"0", "0.1", "0.2", "0.3"}},
-        AxisCase{"unbonding=0.5:1:0.25", "unbonding", {"0.5", "0.75", "1"}},
-        AxisCase{"energy=-1:1:1", "energy", {"-1", "0", "1"}},
-        AxisCase{"energy=1e1:3e1:1e1", "energy", {"10", "20", "30"}}));
+INSTANTIATE_TEST_SUITE_P(Axes, SweepAxisParse,
+                         testing::Values(AxisCase{"unbonding=0,25,50", "unbonding", {"0", "25", "50"}},
+                                         AxisCase{"energy=50", "energy", {"50"}},
+                                         AxisCase{"max-angle=30,-5.5", "max-angle", {"30", "-5.5"}},
+                                         AxisCase{"energy=10:40:10", "energy", {"10", "20", "30", "40"}},
+                                         // The stop is not on the grid: the last value is the one below it.
+                                         AxisCase{"beads=100:250:100", "beads", {"100", "200"}},
+                                         AxisCase{"energy=5:5:1", "energy", {"5"}},
+                                         // Three tenths is 2.9999999999999996 steps of 0.1 in binary: still included,
+                                         // and written as typed rather than as 0.30000000000000004.
+                                         AxisCase{"energy=0:0.3:0.1", "energy", {"0", "0.1", "0.2", "0.3"}},
+                                         AxisCase{"unbonding=0.5:1:0.25", "unbonding", {"0.5", "0.75", "1"}},
+                                         AxisCase{"energy=-1:1:1", "energy", {"-1", "0", "1"}},
+                                         AxisCase{"energy=1e1:3e1:1e1", "energy", {"10", "20", "30"}}));
 
 struct RefusalCase {
     std::string text;
@@ -67,10 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"=1,2", "no option name"},
                     RefusalCase{"seeds=1,2", "'seeds' is not a numeric option of this program (beads, energy"},
                     RefusalCase{"--energy=1", "'--energy' is not a numeric option"},
-                    RefusalCase{"energy=", "no values"},
-                    RefusalCase{"energy=1,,2", "an empty value"},
-                    RefusalCase{"energy=1,", "an empty value"},
-                    RefusalCase{"energy=1,x", "'x' is not a finite number"},
+                    RefusalCase{"energy=", "no values"}, RefusalCase{"energy=1,,2", "an empty value"},
+                    RefusalCase{"energy=1,", "an empty value"}, RefusalCase{"energy=1,x", "'x' is not a finite number"},
                     RefusalCase{"energy=12abc", "'12abc' is not a finite number"},
                     RefusalCase{"energy= 1", "' 1' is not a finite number"},
                     RefusalCase{"energy=nan", "'nan' is not a finite number"},
@@ -89,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SweepGrid, IsTheProductWithTheFirstAxisSlowest) {
     const std::vector<SweepPoint> grid =
         SweepGrid({SweepAxis{"energy", {"10", "20"}}, SweepAxis{"unbonding", {"0", "50", "100"}}});
-    const std::vector<std::string> expected = {"energy=10_unbonding=0",  "energy=10_unbonding=50",
+    const std::vector<std::string> expected = {"energy=10_unbonding=0",   "energy=10_unbonding=50",
                                                "energy=10_unbonding=100", "energy=20_unbonding=0",
                                                "energy=20_unbonding=50",  "energy=20_unbonding=100"};
     ASSERT_EQ(grid.size(), expected.size());

@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         TheoryCase{"AllMoleculesTopLevel", 1, "pdi", {{"law", "Flory"}, {"pdi", 1.7}}, 1.7},
         TheoryCase{"AllMoleculesNested", 1, "xn", {{"distance", 0.1}, {"law", {{"name", "Flory"}, {"xn", 3.3}}}}, 3.3},
         // The summary's comparison: "figures" sorts before "law" and holds records, not numbers.
-        TheoryCase{"SummaryComparison", 1, "pdi",
+        TheoryCase{"SummaryComparison",
+                   1,
+                   "pdi",
                    {{"distance", {{"total_variation", 0.06}}},
                     {"figures", {{"pdi", {{"measured_mean", 1.62}, {"theory", 1.669}}}}},
                     {"law", {{"law", "Flory most-probable"}, {"pdi", 1.669}}}},

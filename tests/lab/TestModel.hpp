@@ -10,8 +10,8 @@ inline LabModel TwoFigureModel(int theoryMinLength = 1) {
     model.description = "test";
     model.figureNames = {"conversion", "pdi"};
     model.SettingsJson = [](const LabSettings& s) { return nlohmann::json{{"unbonding", s.unbonding}}; };
-    model.TheoryMinLength = theoryMinLength > 1 ? [](const LabSettings&) { return 2; }
-                                                : [](const LabSettings&) { return 1; };
+    model.TheoryMinLength =
+        theoryMinLength > 1 ? [](const LabSettings&) { return 2; } : [](const LabSettings&) { return 1; };
     model.theoryPopulation = "started";
     return model;
 }

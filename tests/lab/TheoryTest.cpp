@@ -185,17 +185,16 @@ TEST_P(TheorySupportEnd, IsTheFirstLengthLeavingAtMostTheTail) {
 
 // Flory 1/2: P(x > L) = 2^-L. Geometric 1/2: P(x > L) = 2^-(L-1). Poisson
 // 2: the cumulative mass at 1..5 is 0.135, 0.406, 0.677, 0.857, 0.947.
-INSTANTIATE_TEST_SUITE_P(
-    Laws, TheorySupportEnd,
-    ::testing::Values(SupportCase{"FloryEighth", FloryTheory(0.5, ""), 0.13, 3},
-                      SupportCase{"FlorySixteenth", FloryTheory(0.5, ""), 0.12, 4},
-                      SupportCase{"FloryNoReaction", FloryTheory(0, ""), 1e-12, 1},
-                      SupportCase{"GeometricQuarter", GeometricFromTwoTheory(0.5, ""), 0.26, 3},
-                      SupportCase{"GeometricNoGrowth", GeometricFromTwoTheory(0, ""), 1e-12, 2},
-                      SupportCase{"PoissonTenth", PoissonTheory(2, ""), 0.1, 5},
-                      SupportCase{"PoissonFifth", PoissonTheory(2, ""), 0.2, 4},
-                      SupportCase{"MultinomialWhole", MultinomialTheory(2, 2, ""), 0, 3}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Laws, TheorySupportEnd,
+                         ::testing::Values(SupportCase{"FloryEighth", FloryTheory(0.5, ""), 0.13, 3},
+                                           SupportCase{"FlorySixteenth", FloryTheory(0.5, ""), 0.12, 4},
+                                           SupportCase{"FloryNoReaction", FloryTheory(0, ""), 1e-12, 1},
+                                           SupportCase{"GeometricQuarter", GeometricFromTwoTheory(0.5, ""), 0.26, 3},
+                                           SupportCase{"GeometricNoGrowth", GeometricFromTwoTheory(0, ""), 1e-12, 2},
+                                           SupportCase{"PoissonTenth", PoissonTheory(2, ""), 0.1, 5},
+                                           SupportCase{"PoissonFifth", PoissonTheory(2, ""), 0.2, 4},
+                                           SupportCase{"MultinomialWhole", MultinomialTheory(2, 2, ""), 0, 3}),
+                         CaseName());
 
 TEST(TheorySupportEnd, HoldsAllButTheTailOfAWideLaw) {
     // Poisson with a large mean: the table must reach well past the mean.

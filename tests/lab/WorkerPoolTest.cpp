@@ -49,8 +49,7 @@ TEST_P(WorkerPoolJobs, RunsEveryTaskOnceInAtMostJobsWorkers) {
         [&](std::size_t task) {
             const int now = counters->running.fetch_add(1) + 1;
             int most = counters->mostRunning.load();
-            while (now > most && !counters->mostRunning.compare_exchange_weak(most, now)) {
-            }
+            while (now > most && !counters->mostRunning.compare_exchange_weak(most, now)) {}
             counters->runs[task].fetch_add(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             counters->running.fetch_sub(1);

@@ -22,8 +22,8 @@ public:
     const char* name;
     int beads;
     int initiators;
-    int P_B;    // initiation energy, as on the panel
-    int P_UB;   // termination frequency per ten thousand, as on the panel
+    int P_B;   // initiation energy, as on the panel
+    int P_UB;  // termination frequency per ten thousand, as on the panel
     bool angles;
     long steps;  // per seed
     int seeds;
@@ -90,13 +90,13 @@ TEST_P(ChainGrowthSoak, InvariantsHoldThroughoutLongRun) {
     ASSERT_EQ(Describe(CheckInvariants(sim, input)), "") << "right after Initialize";
 
     const SoakRun run = RunSoak(sim, tracker, input, SoakSteps(c.steps), [&](InvariantInput& checked) {
-        checked.chainStatistics =
-            ChainStatistics{sim.LongestChain(), sim.ShortestChain(), sim.M_n(), sim.Conversion()};
+        checked.chainStatistics = ChainStatistics{sim.LongestChain(), sim.ShortestChain(), sim.M_n(), sim.Conversion()};
     });
-    std::printf("%s seed %u: %ld steps, %ld passes checked, %ld moves, %ld captures placed, longest %d, "
-                "conversion %f\n",
-                c.name, GetParam().seed, run.stepsRun, run.passes, tracker.movesSeen, tracker.placementsSeen,
-                sim.LongestChain(), static_cast<double>(sim.Conversion()));
+    std::printf(
+        "%s seed %u: %ld steps, %ld passes checked, %ld moves, %ld captures placed, longest %d, "
+        "conversion %f\n",
+        c.name, GetParam().seed, run.stepsRun, run.passes, tracker.movesSeen, tracker.placementsSeen,
+        sim.LongestChain(), static_cast<double>(sim.Conversion()));
     RecordProperty("steps", static_cast<int>(run.stepsRun));
     RecordProperty("passes", static_cast<int>(run.passes));
     RecordProperty("capturesPlaced", static_cast<int>(tracker.placementsSeen));

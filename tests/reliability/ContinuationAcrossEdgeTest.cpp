@@ -152,15 +152,16 @@ TEST_P(FrozenPair, CapturedBeadAndItsCaptorKeepMoving) {
     EXPECT_TRUE(InBox(sim, q) && InBox(sim, captured));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, FrozenPair,
-    testing::Values(
-        // 2 * 0.05 - 58 = -57.9, which is 2.1 modulo the box.
-        FrozenPairCase{"LeftEdge", {58, 30}, {0.05, 30}, {0.05, 32}, {2.1, 30}},
-        // 2 * 59.95 - 2 = 117.9, which is 57.9.
-        FrozenPairCase{"RightEdge", {2, 30}, {59.95, 30}, {59.95, 32}, {57.9, 30}},
-        FrozenPairCase{"BottomEdge", {30, 58}, {30, 0.05}, {32, 0.05}, {30, 2.1}},
-        FrozenPairCase{"TopEdge", {30, 2}, {30, 59.95}, {32, 59.95}, {30, 57.9}}),
-    [](const testing::TestParamInfo<FrozenPairCase>& trial) { return std::string(trial.param.name); });
+INSTANTIATE_TEST_SUITE_P(Edges, FrozenPair,
+                         testing::Values(
+                             // 2 * 0.05 - 58 = -57.9, which is 2.1 modulo the box.
+                             FrozenPairCase{"LeftEdge", {58, 30}, {0.05, 30}, {0.05, 32}, {2.1, 30}},
+                             // 2 * 59.95 - 2 = 117.9, which is 57.9.
+                             FrozenPairCase{"RightEdge", {2, 30}, {59.95, 30}, {59.95, 32}, {57.9, 30}},
+                             FrozenPairCase{"BottomEdge", {30, 58}, {30, 0.05}, {32, 0.05}, {30, 2.1}},
+                             FrozenPairCase{"TopEdge", {30, 2}, {30, 59.95}, {32, 59.95}, {30, 57.9}}),
+                         [](const testing::TestParamInfo<FrozenPairCase>& trial) {
+                             return std::string(trial.param.name);
+                         });
 
 }  // namespace

@@ -88,8 +88,8 @@ const Damage damages[] = {
      "nBeads 4 but beads holds 5"},
     {"OneSidedBond", BuildChains, [](Simulation& s, auto&, auto&, auto&) { s.beads[3]->prev = nullptr; },
      "does not point back"},
-    {"BondToStranger", BuildChains,
-     [](Simulation& s, auto&, auto&, Bead& stranger) { s.beads[4]->next = &stranger; }, "points to no bead"},
+    {"BondToStranger", BuildChains, [](Simulation& s, auto&, auto&, Bead& stranger) { s.beads[4]->next = &stranger; },
+     "points to no bead"},
     {"Ring", BuildMolecules,
      [](Simulation& s, InvariantInput& in, auto&, auto&) {
          Bond(s.beads[2], s.beads[0]);

@@ -64,19 +64,19 @@ public:
 // The panels' buttons, window pixels (the fitted toggle approximately).
 const std::vector<Rect> chainButtons = {
     {40, 550, 120, 30}, {40, 510, 120, 30},                                          // run, resume
-    {10, 30, 28, 20},   {40, 30, 20, 20},   {140, 30, 20, 20},  {162, 30, 28, 20},    // beads
-    {10, 80, 28, 20},   {40, 80, 20, 20},   {140, 80, 20, 20},  {162, 80, 28, 20},    // initiators
-    {10, 130, 28, 20},  {40, 130, 20, 20},  {140, 130, 20, 20}, {162, 130, 28, 20},   // P_B
-    {10, 180, 28, 20},  {40, 180, 20, 20},  {140, 180, 20, 20}, {162, 180, 28, 20},   // P_UB
-    {10, 230, 28, 20},  {162, 230, 28, 20},                                           // steps per frame
-    {50, 470, 100, 30},                                                               // angle toggle
+    {10, 30, 28, 20},   {40, 30, 20, 20},   {140, 30, 20, 20},  {162, 30, 28, 20},   // beads
+    {10, 80, 28, 20},   {40, 80, 20, 20},   {140, 80, 20, 20},  {162, 80, 28, 20},   // initiators
+    {10, 130, 28, 20},  {40, 130, 20, 20},  {140, 130, 20, 20}, {162, 130, 28, 20},  // P_B
+    {10, 180, 28, 20},  {40, 180, 20, 20},  {140, 180, 20, 20}, {162, 180, 28, 20},  // P_UB
+    {10, 230, 28, 20},  {162, 230, 28, 20},                                          // steps per frame
+    {50, 470, 100, 30},                                                              // angle toggle
 };
 const std::vector<Rect> stepButtons = {
-    {40, 550, 120, 30}, {40, 510, 120, 30},                                          // run, resume
-    {10, 30, 28, 20},   {40, 30, 20, 20},   {140, 30, 20, 20},  {162, 30, 28, 20},    // beads
-    {10, 80, 28, 20},   {40, 80, 20, 20},   {140, 80, 20, 20},  {162, 80, 28, 20},    // P_UB
-    {10, 130, 28, 20},  {162, 130, 28, 20},                                           // steps per frame
-    {50, 470, 100, 30},                                                               // colour toggle
+    {40, 550, 120, 30}, {40, 510, 120, 30},                                        // run, resume
+    {10, 30, 28, 20},   {40, 30, 20, 20},   {140, 30, 20, 20}, {162, 30, 28, 20},  // beads
+    {10, 80, 28, 20},   {40, 80, 20, 20},   {140, 80, 20, 20}, {162, 80, 28, 20},  // P_UB
+    {10, 130, 28, 20},  {162, 130, 28, 20},                                        // steps per frame
+    {50, 470, 100, 30},                                                            // colour toggle
 };
 const Rect runButton = {40, 550, 120, 30};
 const Rect beadsPlus10 = {162, 30, 28, 20};
@@ -143,8 +143,10 @@ public:
         int status = 0;
         const pid_t r = waitpid(pid, &status, WNOHANG);
         if (r == 0) return true;
-        if (!window && WIFEXITED(status) && WEXITSTATUS(status) == noWindowStatus) figures.noWindow = true;
-        else ++figures.crashes;
+        if (!window && WIFEXITED(status) && WEXITSTATUS(status) == noWindowStatus)
+            figures.noWindow = true;
+        else
+            ++figures.crashes;
         Fail(WIFSIGNALED(status) ? "program died of signal " + std::to_string(WTERMSIG(status))
                                  : "program exited early with status " + std::to_string(WEXITSTATUS(status)));
         pid = -1;
@@ -561,9 +563,8 @@ public:
             "runs started %ld (plus %ld random presses of the run button), liveness checks %ld, crashes %d, "
             "resident memory floor %ld kB -> %ld kB -> %ld kB over %d restarts, frames waited for %ld\n",
             options.kind.c_str(), figures.actions, figures.clicks, figures.keys, figures.drags, figures.xEvents,
-            figures.runsStarted, figures.randomRunPresses, figures.livenessChecks, figures.crashes,
-            figures.rssStartKb, figures.rssMiddleKb, figures.rssEndKb, options.restarts,
-            figures.framesWaited);
+            figures.runsStarted, figures.randomRunPresses, figures.livenessChecks, figures.crashes, figures.rssStartKb,
+            figures.rssMiddleKb, figures.rssEndKb, options.restarts, figures.framesWaited);
         XCloseDisplay(dpy);
         if (figures.noWindow) return noWindowStatus;
         return failures.empty() ? 0 : 1;
@@ -574,8 +575,9 @@ public:
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: Monkey PROGRAM TITLE chain|step [--events N] [--restarts N] "
-                             "[--rss-limit-kb N] [--seed N] [--log FILE]\n");
+        std::fprintf(stderr,
+                     "usage: Monkey PROGRAM TITLE chain|step [--events N] [--restarts N] "
+                     "[--rss-limit-kb N] [--seed N] [--log FILE]\n");
         return 2;
     }
     Driver driver;
@@ -585,11 +587,16 @@ int main(int argc, char** argv) {
     for (int i = 4; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
         const char* value = argv[i + 1];
-        if (key == "--events") driver.options.events = std::atol(value);
-        else if (key == "--restarts") driver.options.restarts = std::atoi(value);
-        else if (key == "--rss-limit-kb") driver.options.rssLimitKb = std::atol(value);
-        else if (key == "--seed") driver.options.seed = static_cast<unsigned>(std::atol(value));
-        else if (key == "--log") driver.options.log = value;
+        if (key == "--events")
+            driver.options.events = std::atol(value);
+        else if (key == "--restarts")
+            driver.options.restarts = std::atoi(value);
+        else if (key == "--rss-limit-kb")
+            driver.options.rssLimitKb = std::atol(value);
+        else if (key == "--seed")
+            driver.options.seed = static_cast<unsigned>(std::atol(value));
+        else if (key == "--log")
+            driver.options.log = value;
         else {
             std::fprintf(stderr, "monkey: unknown option %s\n", key.c_str());
             return 2;

@@ -61,8 +61,8 @@ TEST_P(StepGrowthSoak, InvariantsHoldThroughoutLongRun) {
         fewestMolecules = std::min(fewestMolecules, molecules);
         checked.molecules = molecules;
     });
-    std::printf("%s seed %u: %ld steps, %ld passes checked, %ld moves, %d molecules at the end, fewest %d\n",
-                c.name, GetParam().seed, run.stepsRun, run.passes, tracker.movesSeen, molecules, fewestMolecules);
+    std::printf("%s seed %u: %ld steps, %ld passes checked, %ld moves, %d molecules at the end, fewest %d\n", c.name,
+                GetParam().seed, run.stepsRun, run.passes, tracker.movesSeen, molecules, fewestMolecules);
     RecordProperty("steps", static_cast<int>(run.stepsRun));
     RecordProperty("passes", static_cast<int>(run.passes));
     EXPECT_EQ(run.failure, "");

@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/Window/Context.hpp>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -98,8 +98,8 @@ public:
 };
 
 void PrintTo(const SizedCaption& c, std::ostream* os) {
-    *os << c.panel << " " << c.ID << " \"" << c.caption << "\" in " << c.width << " x " << c.height << " at ("
-        << c.left << ", " << c.top << ")";
+    *os << c.panel << " " << c.ID << " \"" << c.caption << "\" in " << c.width << " x " << c.height << " at (" << c.left
+        << ", " << c.top << ")";
 }
 
 // The +/- buttons of one parameter row whose top is at y.
@@ -154,10 +154,11 @@ TEST_P(CaptionInItsBox, InkStaysInsideTheBox) {
     // Drawn as the buttons draw it: top at the box top, centred by its width.
     const double x = c.left + (c.width - ink.boundsWidth) / 2;
     const double y = c.top;
-    std::printf("\"%s\" at size %u: %.1f px wide in a %.0f-px box, ink from x %.1f to %.1f (box %.0f to %.0f), "
-                "y %.1f to %.1f (box %.0f to %.0f)\n",
-                c.caption.c_str(), static_cast<unsigned int>(c.height - 2), ink.boundsWidth, c.width, x + ink.left,
-                x + ink.right, c.left, c.left + c.width, y + ink.top, y + ink.bottom, c.top, c.top + c.height);
+    std::printf(
+        "\"%s\" at size %u: %.1f px wide in a %.0f-px box, ink from x %.1f to %.1f (box %.0f to %.0f), "
+        "y %.1f to %.1f (box %.0f to %.0f)\n",
+        c.caption.c_str(), static_cast<unsigned int>(c.height - 2), ink.boundsWidth, c.width, x + ink.left,
+        x + ink.right, c.left, c.left + c.width, y + ink.top, y + ink.bottom, c.top, c.top + c.height);
     EXPECT_GE(x + ink.left, c.left) << "the caption spills out on the left";
     EXPECT_LE(x + ink.right, c.left + c.width) << "the caption spills out on the right";
     EXPECT_GE(y + ink.top, c.top) << "the caption rises above the box";
@@ -183,8 +184,7 @@ public:
 };
 
 void PrintTo(const FittedCaption& c, std::ostream* os) {
-    *os << c.panel << " " << c.ID << " \"" << c.caption << "\" centred on (" << c.centreX << ", " << c.centreY
-        << ")";
+    *os << c.panel << " " << c.ID << " \"" << c.caption << "\" centred on (" << c.centreX << ", " << c.centreY << ")";
 }
 
 class FittedButtonInPanel : public testing::TestWithParam<FittedCaption> {};
@@ -198,9 +198,10 @@ TEST_P(FittedButtonInPanel, ButtonLiesInsideThePanel) {
     // Under the caption alignment (top of the text at the box top) the
     // descenders of a 28-px caption reach below a 30-px box: reported, not
     // failed, since that alignment is kept.
-    std::printf("\"%s\": button %.1f px wide, from x %.1f to %.1f; caption ink from y %.1f to %.1f (box %.0f to "
-                "%.0f)\n",
-                c.caption.c_str(), width, left, left + width, top + ink.top, top + ink.bottom, top, top + c.height);
+    std::printf(
+        "\"%s\": button %.1f px wide, from x %.1f to %.1f; caption ink from y %.1f to %.1f (box %.0f to "
+        "%.0f)\n",
+        c.caption.c_str(), width, left, left + width, top + ink.top, top + ink.bottom, top, top + c.height);
     // Clear of both panel edges by the labels' margin, so that it does not
     // fill the panel from edge to edge.
     EXPECT_GE(left, labelMargin) << "the button runs to the window's left edge";
@@ -250,8 +251,7 @@ PanelLabel Value(const std::string& panel, const std::string& ID, const std::str
 }
 
 // A statistics line of size 15, above the next line (or the toggle button).
-PanelLabel Statistic(const std::string& panel, const std::string& ID, const std::string& text, double y,
-                     double below) {
+PanelLabel Statistic(const std::string& panel, const std::string& ID, const std::string& text, double y, double below) {
     return {panel, ID, text, 10, y, 15, clearOfSeparator, below};
 }
 
@@ -309,8 +309,8 @@ TEST_P(LabelClearOfItsNeighbours, InkEndsBeforeWhatLiesBesideAndBelow) {
     const PanelLabel& l = GetParam();
     const Ink ink = Measure(l.text, l.size);
     std::printf("\"%s\" at size %u: ink from x %.1f to %.1f (limit %.0f), y %.1f to %.1f (limit %.0f)\n",
-                l.text.c_str(), l.size, l.x + ink.left, l.x + ink.right, l.rightLimit, l.y + ink.top,
-                l.y + ink.bottom, l.bottomLimit);
+                l.text.c_str(), l.size, l.x + ink.left, l.x + ink.right, l.rightLimit, l.y + ink.top, l.y + ink.bottom,
+                l.bottomLimit);
     EXPECT_GE(l.x + ink.left, 0) << "the label starts off the panel";
     EXPECT_LE(l.x + ink.right, l.rightLimit) << "the label runs into what lies to its right";
     EXPECT_LE(l.y + ink.bottom, l.bottomLimit) << "the label runs into what lies beneath it";
@@ -321,8 +321,7 @@ std::string LabelName(const testing::TestParamInfo<PanelLabel>& row) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtStartUp, LabelClearOfItsNeighbours, testing::ValuesIn(StartUpLabels()), LabelName);
-INSTANTIATE_TEST_SUITE_P(WidestStatistics, LabelClearOfItsNeighbours, testing::ValuesIn(WidestStatistics()),
-                         LabelName);
+INSTANTIATE_TEST_SUITE_P(WidestStatistics, LabelClearOfItsNeighbours, testing::ValuesIn(WidestStatistics()), LabelName);
 
 // The warning label, never shown, still fits the view it is placed over.
 TEST(WarningLabel, FitsInsideTheView) {

@@ -275,13 +275,14 @@ TEST_P(TerminationTest, GrowingEndWithoutCapture) {
     EXPECT_EQ(sim.ChainLength(0), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Probabilities, TerminationTest,
-    testing::Values(TerminationCase{"ZeroNeverTerminates", 0, 1000, true, 1000},
-                    TerminationCase{"OneTerminatesAtOnce", 1, 1, false, 1},
-                    TerminationCase{"TerminatedEndDrawsNoMore", 1, 5, false, 1},
-                    TerminationCase{"AboveOneTerminatesAtOnce", 2.5f, 1, false, 1}),
-    [](const testing::TestParamInfo<TerminationCase>& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Probabilities, TerminationTest,
+                         testing::Values(TerminationCase{"ZeroNeverTerminates", 0, 1000, true, 1000},
+                                         TerminationCase{"OneTerminatesAtOnce", 1, 1, false, 1},
+                                         TerminationCase{"TerminatedEndDrawsNoMore", 1, 5, false, 1},
+                                         TerminationCase{"AboveOneTerminatesAtOnce", 2.5f, 1, false, 1}),
+                         [](const testing::TestParamInfo<TerminationCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
+                         });
 
 // A waiting initiator takes one initiation draw per pass and never terminates;
 // only when the draw passes does it look for a free bead.
@@ -315,15 +316,16 @@ TEST_P(InitiationTest, WaitingInitiator) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Energies, InitiationTest,
-    testing::Values(
-        // Termination is certain, yet a waiting initiator never terminates.
-        InitiationCase{"NothingInReachKeepsWaiting", certain, false, 50, false, 50},
-        InitiationCase{"HugeEnergyNeverInitiates", never, true, 50, false, 50},
-        // Initiation draw, then the captured bead's termination draw.
-        InitiationCase{"ZeroEnergyInitiatesAtOnce", certain, true, 1, true, 2}),
-    [](const testing::TestParamInfo<InitiationCase>& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Energies, InitiationTest,
+                         testing::Values(
+                             // Termination is certain, yet a waiting initiator never terminates.
+                             InitiationCase{"NothingInReachKeepsWaiting", certain, false, 50, false, 50},
+                             InitiationCase{"HugeEnergyNeverInitiates", never, true, 50, false, 50},
+                             // Initiation draw, then the captured bead's termination draw.
+                             InitiationCase{"ZeroEnergyInitiatesAtOnce", certain, true, 1, true, 2}),
+                         [](const testing::TestParamInfo<InitiationCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
+                         });
 
 TEST(ReactionPassTest, WithoutInitiatorsNothingDrawsOrChanges) {
     SeedRandom(seed);
@@ -362,8 +364,7 @@ TEST_P(SetProbabilitiesTest, InitiationFallsExponentiallyWithEnergy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Energies, SetProbabilitiesTest,
-                         testing::Values(ProbabilityCase{0, 0, 1, 0},
-                                         ProbabilityCase{50, 0, 0.0100112, 5e-8},
+                         testing::Values(ProbabilityCase{0, 0, 1, 0}, ProbabilityCase{50, 0, 0.0100112, 5e-8},
                                          ProbabilityCase{50, 0.0025f, 0.0100112, 5e-8},
                                          ProbabilityCase{10.86f, 0.5f, 0.367879, 5e-7},
                                          ProbabilityCase{never, 1, 0, 0}));

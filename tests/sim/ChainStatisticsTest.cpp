@@ -63,15 +63,16 @@ TEST_P(ChainStatisticsTest, HandBuiltChains) {
     ExpectSameFloat(sim.Conversion(), c.conversion, "conversion");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, ChainStatisticsTest,
-    testing::Values(ChainsCase{"OneThreeFive", 20, {1, 3, 5}, false, 5, 1, 3, 0.45f},
-                    ChainsCase{"FiveThreeOne", 20, {5, 3, 1}, false, 5, 1, 3, 0.45f},
-                    ChainsCase{"LongestInTheMiddle", 20, {3, 5, 2}, false, 5, 2, 10.0f / 3, 0.5f},
-                    ChainsCase{"OneChainOfEveryBead", 4, {4}, false, 4, 4, 4, 1},
-                    // A terminated chain still counts with its full length.
-                    ChainsCase{"TerminatedChains", 10, {2, 4}, true, 4, 2, 3, 0.6f}),
-    [](const testing::TestParamInfo<ChainsCase>& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Layouts, ChainStatisticsTest,
+                         testing::Values(ChainsCase{"OneThreeFive", 20, {1, 3, 5}, false, 5, 1, 3, 0.45f},
+                                         ChainsCase{"FiveThreeOne", 20, {5, 3, 1}, false, 5, 1, 3, 0.45f},
+                                         ChainsCase{"LongestInTheMiddle", 20, {3, 5, 2}, false, 5, 2, 10.0f / 3, 0.5f},
+                                         ChainsCase{"OneChainOfEveryBead", 4, {4}, false, 4, 4, 4, 1},
+                                         // A terminated chain still counts with its full length.
+                                         ChainsCase{"TerminatedChains", 10, {2, 4}, true, 4, 2, 3, 0.6f}),
+                         [](const testing::TestParamInfo<ChainsCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
+                         });
 
 struct FreshRunCase {
     const char* name;
@@ -100,13 +101,14 @@ TEST_P(FreshRunStatisticsTest, RightAfterInitialize) {
     ExpectSameFloat(sim.Conversion(), c.conversion, "conversion");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, FreshRunStatisticsTest,
-    testing::Values(FreshRunCase{"FiveInitiators", 300, 5, 1, 1, 1, 5.0f / 300.0f},
-                    FreshRunCase{"NoInitiators", 300, 0, 0, 301, notANumber, 0},
-                    FreshRunCase{"EmptyBox", 0, 0, 0, 1, notANumber, notANumber},
-                    // More initiators than beads are clamped: no chain past the last bead.
-                    FreshRunCase{"MoreInitiatorsThanBeads", 3, 10, 1, 1, 1, 1}),
-    [](const testing::TestParamInfo<FreshRunCase>& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Counts, FreshRunStatisticsTest,
+                         testing::Values(FreshRunCase{"FiveInitiators", 300, 5, 1, 1, 1, 5.0f / 300.0f},
+                                         FreshRunCase{"NoInitiators", 300, 0, 0, 301, notANumber, 0},
+                                         FreshRunCase{"EmptyBox", 0, 0, 0, 1, notANumber, notANumber},
+                                         // More initiators than beads are clamped: no chain past the last bead.
+                                         FreshRunCase{"MoreInitiatorsThanBeads", 3, 10, 1, 1, 1, 1}),
+                         [](const testing::TestParamInfo<FreshRunCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
+                         });
 
 }  // namespace

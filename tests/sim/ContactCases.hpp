@@ -51,6 +51,4 @@ inline std::vector<ContactCase> ContactCases() {
     };
 }
 
-inline std::string ContactCaseName(const testing::TestParamInfo<ContactCase>& caseInfo) {
-    return caseInfo.param.name;
-}
+inline std::string ContactCaseName(const testing::TestParamInfo<ContactCase>& caseInfo) { return caseInfo.param.name; }

@@ -27,14 +27,10 @@ inline void PrintTo(const ContactSweepCase& c, std::ostream* out) { *out << c.na
 
 inline std::vector<ContactSweepCase> ContactSweepCases() {
     return {
-        {"Box60TwoBeadsAlongX", 60, 2, 1, 0},
-        {"Box60TwoBeadsAlongY", 60, 2, 0, -1},
-        {"Box60PanelMostAlongX", 60, 300, -1, 0},
-        {"Box60PanelMostDiagonal", 60, 300, 0.6, 0.8},
-        {"Box60ManyBeadsAlongX", 60, 500, 1, 0},
-        {"Box60ManyBeadsAlongY", 60, 500, 0, 1},
-        {"Box60ManyBeadsDiagonal", 60, 500, 0.8, -0.6},
-        {"Box10AlongX", 10, 2, 1, 0},
+        {"Box60TwoBeadsAlongX", 60, 2, 1, 0},           {"Box60TwoBeadsAlongY", 60, 2, 0, -1},
+        {"Box60PanelMostAlongX", 60, 300, -1, 0},       {"Box60PanelMostDiagonal", 60, 300, 0.6, 0.8},
+        {"Box60ManyBeadsAlongX", 60, 500, 1, 0},        {"Box60ManyBeadsAlongY", 60, 500, 0, 1},
+        {"Box60ManyBeadsDiagonal", 60, 500, 0.8, -0.6}, {"Box10AlongX", 10, 2, 1, 0},
         {"Box10Diagonal", 10, 2, -0.6, -0.8},
     };
 }
@@ -76,7 +72,8 @@ std::string SweepContactPair(Simulation& sim, const ContactSweepCase& c, Reset r
         }
         reset(sim);
         pass(sim);
-        if (!bonded(sim) && ++misses <= 5) missed << "pair at (" << t << ", " << t << ") and (" << x << ", " << y << ")\n";
+        if (!bonded(sim) && ++misses <= 5)
+            missed << "pair at (" << t << ", " << t << ") and (" << x << ", " << y << ")\n";
     }
     if (misses > 5) missed << "... " << misses << " positions in all\n";
     return missed.str();

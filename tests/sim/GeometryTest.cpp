@@ -29,9 +29,8 @@ TEST_P(WrapTest, WrapsIntoTheBoxOnBothAxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Box60, WrapTest,
-                         testing::Values(WrapCase{-0.5, 59.5}, WrapCase{-61, 59}, WrapCase{60, 0},
-                                         WrapCase{123, 3}, WrapCase{0, 0}, WrapCase{59.9, 59.9},
-                                         WrapCase{-120.25, 59.75},
+                         testing::Values(WrapCase{-0.5, 59.5}, WrapCase{-61, 59}, WrapCase{60, 0}, WrapCase{123, 3},
+                                         WrapCase{0, 0}, WrapCase{59.9, 59.9}, WrapCase{-120.25, 59.75},
                                          // -1e-15 + 60 rounds to 60 in double; it must not stay 60.
                                          WrapCase{-1e-15, 0}));
 
@@ -64,8 +63,8 @@ TEST_P(MinimumImageTest, MakesOneCorrectionOnBothAxes) {
 
 INSTANTIATE_TEST_SUITE_P(Box60, MinimumImageTest,
                          testing::Values(MinimumImageCase{30.5, -29.5}, MinimumImageCase{-30.5, 29.5},
-                                         MinimumImageCase{30, 30}, MinimumImageCase{-30, -30},
-                                         MinimumImageCase{0, 0}, MinimumImageCase{-29.9, -29.9},
+                                         MinimumImageCase{30, 30}, MinimumImageCase{-30, -30}, MinimumImageCase{0, 0},
+                                         MinimumImageCase{-29.9, -29.9},
                                          // A single correction only, not a full reduction.
                                          MinimumImageCase{100, 40}, MinimumImageCase{-100, -40}));
 

@@ -91,11 +91,13 @@ TEST_P(MoleculeCountTest, CountsEachChainOnce) {
     EXPECT_EQ(sim.NMolecules(), c.molecules);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, MoleculeCountTest,
-    testing::Values(LayoutCase{"Empty", 0, 1, 0}, LayoutCase{"AllFree", 300, 1, 300}, LayoutCase{"Pairs", 300, 2, 150},
-                    LayoutCase{"Triples", 10, 3, 4}, LayoutCase{"OneChainOf300", 300, 300, 1},
-                    LayoutCase{"OneChainOf10", 10, 10, 1}),
-    [](const testing::TestParamInfo<LayoutCase>& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Layouts, MoleculeCountTest,
+                         testing::Values(LayoutCase{"Empty", 0, 1, 0}, LayoutCase{"AllFree", 300, 1, 300},
+                                         LayoutCase{"Pairs", 300, 2, 150}, LayoutCase{"Triples", 10, 3, 4},
+                                         LayoutCase{"OneChainOf300", 300, 300, 1},
+                                         LayoutCase{"OneChainOf10", 10, 10, 1}),
+                         [](const testing::TestParamInfo<LayoutCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
+                         });
 
 }  // namespace

@@ -38,23 +38,18 @@ TEST_P(BondsSatisfiedTest, EachBondMustStayWithinTolerance) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, BondsSatisfiedTest,
-    testing::Values(BondCase{"FreeBead", none, none, 0, true},
-                    BondCase{"FreeBeadAtNaN", none, none, notANumber, true},
-                    BondCase{"Next2_4", 2.4, none, 0, true},
-                    BondCase{"Next1_6", 1.6, none, 0, true},
+    testing::Values(BondCase{"FreeBead", none, none, 0, true}, BondCase{"FreeBeadAtNaN", none, none, notANumber, true},
+                    BondCase{"Next2_4", 2.4, none, 0, true}, BondCase{"Next1_6", 1.6, none, 0, true},
                     // Passes only because the tolerance is 0.4f, not 0.4.
                     BondCase{"NextJustBeyond0_4", 2.400000003, none, 0, true},
                     BondCase{"NextAtTolerance", 2.0 + 0.4000000059604645, none, 0, false},
                     BondCase{"NextAtMinusTolerance", 2.0 - 0.4000000059604645, none, 0, false},
-                    BondCase{"Next2_5", 2.5, none, 0, false},
-                    BondCase{"NextAcrossEdge", 58, none, 0, true},
+                    BondCase{"Next2_5", 2.5, none, 0, false}, BondCase{"NextAcrossEdge", 58, none, 0, true},
                     // A position one box length outside reads the same bond.
                     BondCase{"ProposedOutsideTheBox", 1, none, -57, true},
-                    BondCase{"NextAtNaN", 2, none, notANumber, false},
-                    BondCase{"Prev2_4", none, -2.4, 0, true},
+                    BondCase{"NextAtNaN", 2, none, notANumber, false}, BondCase{"Prev2_4", none, -2.4, 0, true},
                     BondCase{"PrevAtTolerance", none, -2.0 - 0.4000000059604645, 0, false},
-                    BondCase{"BothGood", 2.2, -1.7, 0, true},
-                    BondCase{"GoodNextBadPrev", 2.0, -2.5, 0, false},
+                    BondCase{"BothGood", 2.2, -1.7, 0, true}, BondCase{"GoodNextBadPrev", 2.0, -2.5, 0, false},
                     BondCase{"BadNextGoodPrev", 2.5, -2.0, 0, false}),
     [](const testing::TestParamInfo<BondCase>& caseInfo) { return std::string(caseInfo.param.name); });
 

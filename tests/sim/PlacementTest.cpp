@@ -48,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     InitializeCase{"SomeInitiators", 50, 5, 5}, InitializeCase{"AllInitiators", 50, 50, 50},
                     // Out of range requests are clamped, never marking beads that do not exist.
                     InitializeCase{"MoreInitiatorsThanBeads", 3, 10, 3},
-                    InitializeCase{"InitiatorsWithoutBeads", 0, 4, 0},
-                    InitializeCase{"NegativeInitiators", 5, -2, 0}),
+                    InitializeCase{"InitiatorsWithoutBeads", 0, 4, 0}, InitializeCase{"NegativeInitiators", 5, -2, 0}),
     [](const testing::TestParamInfo<InitializeCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(InitializeTest, EmptyBoxStepsWithoutDrawing) {
@@ -149,16 +148,17 @@ TEST_P(IsOverlappingTest, CentresCloserThanTwoOverlap) {
     EXPECT_FALSE(sim.IsOverlapping(0, c.x, c.y));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Distances, IsOverlappingTest,
-    testing::Values(OverlapCase{"ExactlyTwoIsAllowed", 10, 10, 12, 10, false},
-                    OverlapCase{"ExactlyTwoBelow", 10, 10, 10, 8, false},
-                    OverlapCase{"JustUnderTwo", 10, 10, 11.999, 10, true},
-                    OverlapCase{"SamePlace", 10, 10, 10, 10, true},
-                    OverlapCase{"AcrossEdgeExactlyTwo", 0.5, 10, 58.5, 10, false},
-                    OverlapCase{"AcrossEdgeCloser", 0.5, 10, 58.6, 10, true},
-                    OverlapCase{"AcrossCorner", 0.5, 0.5, 59.5, 59.5, true}),
-    [](const testing::TestParamInfo<OverlapCase>& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Distances, IsOverlappingTest,
+                         testing::Values(OverlapCase{"ExactlyTwoIsAllowed", 10, 10, 12, 10, false},
+                                         OverlapCase{"ExactlyTwoBelow", 10, 10, 10, 8, false},
+                                         OverlapCase{"JustUnderTwo", 10, 10, 11.999, 10, true},
+                                         OverlapCase{"SamePlace", 10, 10, 10, 10, true},
+                                         OverlapCase{"AcrossEdgeExactlyTwo", 0.5, 10, 58.5, 10, false},
+                                         OverlapCase{"AcrossEdgeCloser", 0.5, 10, 58.6, 10, true},
+                                         OverlapCase{"AcrossCorner", 0.5, 0.5, 59.5, 59.5, true}),
+                         [](const testing::TestParamInfo<OverlapCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
+                         });
 
 TEST(IsOverlappingTest, SkipsOnlyTheGivenIndex) {
     Simulation sim(60, 60);

@@ -184,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
         // pass, and those bonds break too: 0 -> 1 breaks, 1 -> 0 is made and
         // breaks, 2 -> 1 is made and breaks.
         DrawsCase{"CertainUnbondingLeavesNoBond", {{10, 10}, {12, 10}}, {{12, 12}}, alwaysUnbond, 3, 0},
-        DrawsCase{"CertainUnbondingOfAChain", {{10, 10}, {12, 10}, {14, 10}, {16, 10}}, {{30, 30}},
-                  alwaysUnbond, 4, 0}),
+        DrawsCase{
+            "CertainUnbondingOfAChain", {{10, 10}, {12, 10}, {14, 10}, {16, 10}}, {{30, 30}}, alwaysUnbond, 4, 0}),
     [](const testing::TestParamInfo<DrawsCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(StepGrowthBondingTest, EmptyBoxDrawsNothing) {
@@ -213,7 +213,7 @@ class CheckChainTest : public testing::TestWithParam<CheckChainCase> {};
 TEST_P(CheckChainTest, FollowsNextFromStart) {
     Simulation sim(60, 60);
     AddChain(sim, {{10, 10}, {12, 10}, {14, 10}});  // 0 -> 1 -> 2
-    AddBead(sim, 30, 30);                            // 3, free
+    AddBead(sim, 30, 30);                           // 3, free
     const CheckChainCase& c = GetParam();
     EXPECT_EQ(sim.CheckChain(sim.beads[c.start], sim.beads[c.target]), c.result);
 }

@@ -123,12 +123,9 @@ TEST_P(StepGrowthProbabilitiesTest, UnbondingSetting) {
 
 INSTANTIATE_TEST_SUITE_P(Settings, StepGrowthProbabilitiesTest,
                          testing::Values(UnbondingCase{0, 0, 0}, UnbondingCase{1, 0.000109891f, 5e-10f},
-                                         UnbondingCase{10, 0.000251695f, 5e-10f},
-                                         UnbondingCase{25, 0.00100168f, 5e-9f},
-                                         UnbondingCase{50, 0.0100112f, 5e-8f},
-                                         UnbondingCase{75, 0.100056f, 5e-7f},
-                                         UnbondingCase{90, 0.398196f, 5e-7f},
-                                         UnbondingCase{99, 0.912031f, 5e-7f},
+                                         UnbondingCase{10, 0.000251695f, 5e-10f}, UnbondingCase{25, 0.00100168f, 5e-9f},
+                                         UnbondingCase{50, 0.0100112f, 5e-8f}, UnbondingCase{75, 0.100056f, 5e-7f},
+                                         UnbondingCase{90, 0.398196f, 5e-7f}, UnbondingCase{99, 0.912031f, 5e-7f},
                                          UnbondingCase{100, 1, 0}));
 
 TEST(StepGrowthProbabilitiesTest, BondingEnergy) {

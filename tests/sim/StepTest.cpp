@@ -69,8 +69,9 @@ TEST_P(StepDrawOrderTest, EachBeadMovesByItsOwnPairOfDraws) {
         const double x = refused(i) ? start[i].x : start[i].x + g[2 * i] * stepScale;
         const double y = refused(i) ? start[i].y : start[i].y + g[2 * i + 1] * stepScale;
         if (sim.beads[i]->x != x || sim.beads[i]->y != y) {
-            if (++wrong <= 5) ADD_FAILURE() << "bead " << i << " at " << sim.beads[i]->x << ", " << sim.beads[i]->y
-                                            << ", expected " << x << ", " << y;
+            if (++wrong <= 5)
+                ADD_FAILURE() << "bead " << i << " at " << sim.beads[i]->x << ", " << sim.beads[i]->y << ", expected "
+                              << x << ", " << y;
         }
     }
     EXPECT_EQ(wrong, 0) << "beads not moved by their own draws";
@@ -120,21 +121,20 @@ TEST_P(StepBondLimitTest, MoveKeepsTheBondOnlyWithinTolerance) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tolerance, StepBondLimitTest,
-    testing::Values(
-        StepBondCase{"Next2_4", 2.4, true, true},  // 2.4 - 2 is 0.3999999999999999
-        // Squared lengths between 5.76 and 5.7600001.
-        StepBondCase{"Next2_400000004", 2.400000004, true, true},
-        StepBondCase{"Next2_4000000059", 2.4000000059, true, true},
-        StepBondCase{"Next2_400000006", 2.400000006, true, false},
-        StepBondCase{"Next2_40000001", 2.40000001, true, false},
-        StepBondCase{"Next2_40000003", 2.40000003, true, false},  // squared 5.760000144
-        StepBondCase{"Prev2_400000004", 2.400000004, false, true},
-        StepBondCase{"Prev2_40000001", 2.40000001, false, false},
-        // Squared lengths between 2.5599999 and 2.56.
-        StepBondCase{"Next1_5999999941", 1.5999999941, true, true},
-        StepBondCase{"Next1_599999994", 1.599999994, true, false},
-        StepBondCase{"Prev1_5999999941", 1.5999999941, false, true},
-        StepBondCase{"Prev1_599999994", 1.599999994, false, false}),
+    testing::Values(StepBondCase{"Next2_4", 2.4, true, true},  // 2.4 - 2 is 0.3999999999999999
+                    // Squared lengths between 5.76 and 5.7600001.
+                    StepBondCase{"Next2_400000004", 2.400000004, true, true},
+                    StepBondCase{"Next2_4000000059", 2.4000000059, true, true},
+                    StepBondCase{"Next2_400000006", 2.400000006, true, false},
+                    StepBondCase{"Next2_40000001", 2.40000001, true, false},
+                    StepBondCase{"Next2_40000003", 2.40000003, true, false},  // squared 5.760000144
+                    StepBondCase{"Prev2_400000004", 2.400000004, false, true},
+                    StepBondCase{"Prev2_40000001", 2.40000001, false, false},
+                    // Squared lengths between 2.5599999 and 2.56.
+                    StepBondCase{"Next1_5999999941", 1.5999999941, true, true},
+                    StepBondCase{"Next1_599999994", 1.599999994, true, false},
+                    StepBondCase{"Prev1_5999999941", 1.5999999941, false, true},
+                    StepBondCase{"Prev1_599999994", 1.599999994, false, false}),
     [](const testing::TestParamInfo<StepBondCase>& trial) { return std::string(trial.param.name); });
 
 // Makes every normal draw come out at `mean` (up to a negligible spread),
@@ -175,14 +175,15 @@ TEST_P(StepWrapTest, MoveAcrossAnEdgeIsWrappedAtOnce) {
     EXPECT_TRUE(sim.beads[0]->y >= 0 && sim.beads[0]->y < 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, StepWrapTest,
-    testing::Values(WrapMoveCase{"RightAndTop", {59.9, 59.9}, 2, {0.1, 0.1}},
-                    WrapMoveCase{"LeftAndBottom", {0.1, 0.1}, -2, {59.9, 59.9}},
-                    WrapMoveCase{"RightOnly", {59.9, 30}, 2, {0.1, 30.2}},
-                    // A bead outside the box (a hand-made world) comes back in.
-                    WrapMoveCase{"FromOutsideTheBox", {-57, 63}, 0, {3, 3}}),
-    [](const testing::TestParamInfo<WrapMoveCase>& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Edges, StepWrapTest,
+                         testing::Values(WrapMoveCase{"RightAndTop", {59.9, 59.9}, 2, {0.1, 0.1}},
+                                         WrapMoveCase{"LeftAndBottom", {0.1, 0.1}, -2, {59.9, 59.9}},
+                                         WrapMoveCase{"RightOnly", {59.9, 30}, 2, {0.1, 30.2}},
+                                         // A bead outside the box (a hand-made world) comes back in.
+                                         WrapMoveCase{"FromOutsideTheBox", {-57, 63}, 0, {3, 3}}),
+                         [](const testing::TestParamInfo<WrapMoveCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
+                         });
 
 // Bead 1 is bonded to bead 0 and proposed at 2.4 - |d0|/2 from bead 0's moved
 // position but 2.4 + |d0|/2 from its old one: it may move only if it is tested
@@ -225,7 +226,7 @@ struct AngleLimitCase {
     Mover mover;
     bool ignoreAngles;
     Limit limit;
-    float maxAngle;   // for Limit::Fixed
+    float maxAngle;  // for Limit::Fixed
     bool moves;
 };
 
@@ -280,25 +281,51 @@ INSTANTIATE_TEST_SUITE_P(
     Limits, StepAngleTest,
     testing::Values(
         // A slight bend of about 2 to 5 degrees: the limit decides.
-        AngleLimitCase{"AngleEqualToLimitPasses", {10, 10}, {12, 10}, {14, 10}, Mover::End, false,
-                       Limit::AtProposedAngle, 0, true},
-        AngleLimitCase{"AngleAboveLimitIsRefused", {10, 10}, {12, 10}, {14, 10}, Mover::End, false,
-                       Limit::JustBelowProposedAngle, 0, false},
-        AngleLimitCase{"StraightChainWithinNinety", {10, 10}, {12, 10}, {14, 10}, Mover::End, false,
-                       Limit::Fixed, 90, true},
-        AngleLimitCase{"IgnoredWhenTestingIsOff", {10, 10}, {12, 10}, {14, 10}, Mover::End, true,
-                       Limit::Fixed, 0, true},
+        AngleLimitCase{"AngleEqualToLimitPasses",
+                       {10, 10},
+                       {12, 10},
+                       {14, 10},
+                       Mover::End,
+                       false,
+                       Limit::AtProposedAngle,
+                       0,
+                       true},
+        AngleLimitCase{"AngleAboveLimitIsRefused",
+                       {10, 10},
+                       {12, 10},
+                       {14, 10},
+                       Mover::End,
+                       false,
+                       Limit::JustBelowProposedAngle,
+                       0,
+                       false},
+        AngleLimitCase{
+            "StraightChainWithinNinety", {10, 10}, {12, 10}, {14, 10}, Mover::End, false, Limit::Fixed, 90, true},
+        AngleLimitCase{
+            "IgnoredWhenTestingIsOff", {10, 10}, {12, 10}, {14, 10}, Mover::End, true, Limit::Fixed, 0, true},
         // Folded back to about 180 degrees.
-        AngleLimitCase{"FoldBackRefused", {10, 10}, {12, 10}, {10.2, 10.8}, Mover::End, false,
-                       Limit::Fixed, 90, false},
-        AngleLimitCase{"FoldBackAllowedWhenTestingIsOff", {10, 10}, {12, 10}, {10.2, 10.8}, Mover::End,
-                       true, Limit::Fixed, 90, true},
+        AngleLimitCase{"FoldBackRefused", {10, 10}, {12, 10}, {10.2, 10.8}, Mover::End, false, Limit::Fixed, 90, false},
+        AngleLimitCase{"FoldBackAllowedWhenTestingIsOff",
+                       {10, 10},
+                       {12, 10},
+                       {10.2, 10.8},
+                       Mover::End,
+                       true,
+                       Limit::Fixed,
+                       90,
+                       true},
         // q and p coincide: the angle is not a number, and that passes.
-        AngleLimitCase{"NotANumberPasses", {12, 10}, {12, 10}, {14, 10}, Mover::End, false, Limit::Fixed,
-                       0, true},
+        AngleLimitCase{"NotANumberPasses", {12, 10}, {12, 10}, {14, 10}, Mover::End, false, Limit::Fixed, 0, true},
         // The middle bead's own bend is not tested; its predecessor has no predecessor.
-        AngleLimitCase{"BendAtTheMoverItselfIsNotTested", {10, 10}, {12, 10}, {12, 12}, Mover::Middle,
-                       false, Limit::Fixed, 0, true}),
+        AngleLimitCase{"BendAtTheMoverItselfIsNotTested",
+                       {10, 10},
+                       {12, 10},
+                       {12, 12},
+                       Mover::Middle,
+                       false,
+                       Limit::Fixed,
+                       0,
+                       true}),
     [](const testing::TestParamInfo<AngleLimitCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

@@ -34,8 +34,7 @@ bool SameFloat(float reported, float expected) {
     return std::fabs(reported - expected) <= 1e-5f * std::fmax(1.0f, std::fabs(expected));
 }
 
-void CheckBondLinks(const Simulation& sim, int n, const std::unordered_map<const Bead*, int>& index,
-                    Report& report) {
+void CheckBondLinks(const Simulation& sim, int n, const std::unordered_map<const Bead*, int>& index, Report& report) {
     for (int i = 0; i < n; ++i) {
         const Bead* b = sim.beads[i];
         if (b->next) {
@@ -97,7 +96,8 @@ void CheckNoRings(const Simulation& sim, int n, Report& report) {
         if (sim.beads[i]->prev) continue;
         for (const Bead* b = sim.beads[i]; b && reached <= n; b = b->next) ++reached;
     }
-    if (reached != n) report.Add(n - reached, " beads lie on rings (reached ", reached, " of ", n, " from chain starts)");
+    if (reached != n)
+        report.Add(n - reached, " beads lie on rings (reached ", reached, " of ", n, " from chain starts)");
 }
 
 void CheckPositions(const Simulation& sim, int n, const InvariantInput& input, Report& report) {
@@ -108,8 +108,8 @@ void CheckPositions(const Simulation& sim, int n, const InvariantInput& input, R
             continue;
         }
         const bool inBox = 0 <= b->x && b->x < sim.SizeX && 0 <= b->y && b->y < sim.SizeY;
-        const bool placed = input.tracker && i < static_cast<int>(input.tracker->repositioned.size()) &&
-                            input.tracker->repositioned[i];
+        const bool placed =
+            input.tracker && i < static_cast<int>(input.tracker->repositioned.size()) && input.tracker->repositioned[i];
         if (placed && input.model == Model::StepGrowth)
             report.Add("bead ", i, ": moved by a reaction pass");
         else if (placed && !b->prev)

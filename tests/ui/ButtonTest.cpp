@@ -1,9 +1,9 @@
 #include <locale>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Text.hpp>
-#include <gtest/gtest.h>
 
 #include "Button.hpp"
 #include "DrawingEnvironment.hpp"
@@ -20,8 +20,8 @@ void CountClick() { ++clicks; }
 int DrawnWidthBesideCaption(Button button) {
     PixelCanvas canvas;
     button.Draw(canvas.target);
-    const sf::IntRect box(static_cast<int>(button.left), static_cast<int>(button.top),
-                          static_cast<int>(button.width), static_cast<int>(button.height));
+    const sf::IntRect box(static_cast<int>(button.left), static_cast<int>(button.top), static_cast<int>(button.width),
+                          static_cast<int>(button.height));
     return WidthBesideInk(canvas.Snapshot(), box);
 }
 
@@ -51,9 +51,9 @@ TEST(Button, AllFourEdgesBelongToTheButton) {
         bool inside;
     };
     Button button(10, 30, 28, 20, CountClick, "-10", "B-10");
-    for (const Case c : {Case{10, 30, true}, Case{38, 50, true}, Case{38, 30, true}, Case{10, 50, true},
-                         Case{24, 40, true}, Case{9.5, 40, false}, Case{20, 50.5, false}, Case{38.01, 40, false},
-                         Case{20, 29.99, false}}) {
+    for (const Case c :
+         {Case{10, 30, true}, Case{38, 50, true}, Case{38, 30, true}, Case{10, 50, true}, Case{24, 40, true},
+          Case{9.5, 40, false}, Case{20, 50.5, false}, Case{38.01, 40, false}, Case{20, 29.99, false}}) {
         EXPECT_EQ(button.InBounds(c.x, c.y), c.inside) << "(" << c.x << ", " << c.y << ")";
     }
     // Hit testing ignores visibility; only the registry looks at it.
@@ -76,9 +76,9 @@ TEST(Button, FittedButtonIsCentredAndFourPixelsWiderThanItsCaption) {
         std::string caption;
         bool drawn;  // the box lies inside the canvas
     };
-    for (const Case& c : {Case{100, 485, 30, "Toggle colours", true}, Case{100, 485, 20, "Toggle colours", true},
-                          Case{50, 60, 30, "Run", true}, Case{400, 300, 30, "MMMMMMMMMM", true},
-                          Case{-10, -20, 20, "Run", false}}) {
+    for (const Case& c :
+         {Case{100, 485, 30, "Toggle colours", true}, Case{100, 485, 20, "Toggle colours", true},
+          Case{50, 60, 30, "Run", true}, Case{400, 300, 30, "MMMMMMMMMM", true}, Case{-10, -20, 20, "Run", false}}) {
         SCOPED_TRACE("caption \"" + c.caption + "\" height " + std::to_string(c.height));
         Button button(c.x, c.y, c.height, CountClick, c.caption, "fit");
         EXPECT_GT(button.width, 4);
@@ -145,9 +145,9 @@ TEST(Button, CenterOnPointMovesOnlyTheAxesWithANonNegativeCoordinate) {
     // refitting gives the width of a button fitted to it when built.
     const double fitted = Button(0, 0, 20, CountClick, "+1", "fresh").width;
     ASSERT_LT(fitted, 28);
-    for (const Case c : {Case{-1, 300, true, 10, 290, 28}, Case{-1, -1, true, 10, 30, 28},
-                         Case{100, -1, false, 86, 30, 28}, Case{100, -1, true, 100 - fitted / 2, 30, fitted},
-                         Case{0, 0, false, -14, -10, 28}}) {
+    for (const Case c :
+         {Case{-1, 300, true, 10, 290, 28}, Case{-1, -1, true, 10, 30, 28}, Case{100, -1, false, 86, 30, 28},
+          Case{100, -1, true, 100 - fitted / 2, 30, fitted}, Case{0, 0, false, -14, -10, 28}}) {
         Button button(10, 30, 28, 20, CountClick, "+1", "B+1");
         button.CenterOnPoint(c.x, c.y, c.resize);
         SCOPED_TRACE("CenterOnPoint(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " +

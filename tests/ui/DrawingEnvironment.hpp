@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include <SFML/Window/Context.hpp>
 #include <gtest/gtest.h>
+#include <SFML/Window/Context.hpp>
 
 #include "GlobalFont.hpp"
 

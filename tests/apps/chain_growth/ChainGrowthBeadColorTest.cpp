@@ -31,13 +31,12 @@ TEST_P(ChainGrowthBeadColor, FollowsActivityThenChainNumber) {
     EXPECT_EQ(program.BeadColor(bead), GetParam().fill);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ChainGrowth, ChainGrowthBeadColor,
-    testing::Values(ColorCase{false, -1, sf::Color::White}, ColorCase{false, 0, sf::Color::Black},
-                    ColorCase{false, 1, sf::Color::Blue}, ColorCase{false, 2, sf::Color::Cyan},
-                    ColorCase{false, 3, sf::Color::Green}, ColorCase{false, 4, sf::Color::Magenta},
-                    ColorCase{false, 5, sf::Color::Yellow}, ColorCase{false, 6, sf::Color::Black},
-                    ColorCase{false, 299, sf::Color::Yellow}, ColorCase{true, -1, sf::Color::Red},
-                    ColorCase{true, 0, sf::Color::Red}, ColorCase{true, 4, sf::Color::Red}));
+INSTANTIATE_TEST_SUITE_P(ChainGrowth, ChainGrowthBeadColor,
+                         testing::Values(ColorCase{false, -1, sf::Color::White}, ColorCase{false, 0, sf::Color::Black},
+                                         ColorCase{false, 1, sf::Color::Blue}, ColorCase{false, 2, sf::Color::Cyan},
+                                         ColorCase{false, 3, sf::Color::Green}, ColorCase{false, 4, sf::Color::Magenta},
+                                         ColorCase{false, 5, sf::Color::Yellow}, ColorCase{false, 6, sf::Color::Black},
+                                         ColorCase{false, 299, sf::Color::Yellow}, ColorCase{true, -1, sf::Color::Red},
+                                         ColorCase{true, 0, sf::Color::Red}, ColorCase{true, 4, sf::Color::Red}));
 
 }  // namespace

@@ -60,8 +60,8 @@ TEST_P(ChainStatisticsLabels, ShowTheStatisticsOfWorld) {
 INSTANTIATE_TEST_SUITE_P(
     ChainGrowth, ChainStatisticsLabels,
     testing::Values(StatisticsCase{"JustStarted", 300, 5, {}, "1", "1", "1.000000", "0.016667"},
-                    StatisticsCase{"ThreeChains", 20, 3, {{1, 3, 4}, {2, 5, 6, 7, 8}}, "5", "1", "3.000000",
-                                   "0.450000"},
+                    StatisticsCase{
+                        "ThreeChains", 20, 3, {{1, 3, 4}, {2, 5, 6, 7, 8}}, "5", "1", "3.000000", "0.450000"},
                     StatisticsCase{"NoInitiators", 300, 0, {}, "0", "301", nan, "0.000000"},
                     StatisticsCase{"EmptyBox", 0, 0, {}, "0", "1", nan, nan}),
     [](const testing::TestParamInfo<StatisticsCase>& caseInfo) { return std::string(caseInfo.param.name); });

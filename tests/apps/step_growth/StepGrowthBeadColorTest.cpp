@@ -41,23 +41,22 @@ TEST_P(StepGrowthBeadColor, EndsAreRedInnerBeadsShowTheirMolecule) {
     EXPECT_EQ(program.BeadColor(bead), c.fill);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StepGrowth, StepGrowthBeadColor,
-    testing::Values(ColorCase{false, false, true, -1, false, sf::Color::Red},
-                    ColorCase{false, false, true, 2, false, sf::Color::Red},
-                    ColorCase{false, true, true, 0, false, sf::Color::Red},
-                    ColorCase{true, false, true, 0, false, sf::Color::Red},
-                    ColorCase{true, false, false, 0, false, sf::Color::Red},
-                    ColorCase{true, true, true, 0, false, sf::Color::Blue},
-                    ColorCase{true, true, true, 1, false, sf::Color::Cyan},
-                    ColorCase{true, true, true, 2, false, sf::Color::Green},
-                    ColorCase{true, true, true, 3, false, sf::Color::Magenta},
-                    ColorCase{true, true, true, 4, false, sf::Color::Yellow},
-                    ColorCase{true, true, true, 5, false, sf::Color::Black},
-                    ColorCase{true, true, true, 6, false, sf::Color::Blue},
-                    ColorCase{true, true, true, 148, true, sf::Color::Yellow},
-                    ColorCase{true, true, true, -1, false, sf::Color::White},
-                    ColorCase{true, true, false, 3, false, sf::Color::White},
-                    ColorCase{true, true, false, 3, true, sf::Color::White}));
+INSTANTIATE_TEST_SUITE_P(StepGrowth, StepGrowthBeadColor,
+                         testing::Values(ColorCase{false, false, true, -1, false, sf::Color::Red},
+                                         ColorCase{false, false, true, 2, false, sf::Color::Red},
+                                         ColorCase{false, true, true, 0, false, sf::Color::Red},
+                                         ColorCase{true, false, true, 0, false, sf::Color::Red},
+                                         ColorCase{true, false, false, 0, false, sf::Color::Red},
+                                         ColorCase{true, true, true, 0, false, sf::Color::Blue},
+                                         ColorCase{true, true, true, 1, false, sf::Color::Cyan},
+                                         ColorCase{true, true, true, 2, false, sf::Color::Green},
+                                         ColorCase{true, true, true, 3, false, sf::Color::Magenta},
+                                         ColorCase{true, true, true, 4, false, sf::Color::Yellow},
+                                         ColorCase{true, true, true, 5, false, sf::Color::Black},
+                                         ColorCase{true, true, true, 6, false, sf::Color::Blue},
+                                         ColorCase{true, true, true, 148, true, sf::Color::Yellow},
+                                         ColorCase{true, true, true, -1, false, sf::Color::White},
+                                         ColorCase{true, true, false, 3, false, sf::Color::White},
+                                         ColorCase{true, true, false, 3, true, sf::Color::White}));
 
 }  // namespace

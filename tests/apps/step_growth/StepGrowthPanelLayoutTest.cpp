@@ -52,8 +52,8 @@ TEST_F(StepGrowthPanel, LabelsInCreationOrder) {
 TEST_F(StepGrowthPanel, HasNoInitiatorEnergyOrAngleControls) {
     for (const char* ID : {"I-10", "I-1", "I+1", "I+10", "PB-10", "PB-1", "PB+1", "PB+10", "AngleToggle"})
         EXPECT_EQ(controls.GetButtonFromID(ID), nullptr) << ID;
-    for (const char* ID : {"NumInitsTxt_static", "N_Initiators_Txt", "P_B_static", "P_B_Txt", "LongestChain",
-                           "ShortestChain"})
+    for (const char* ID :
+         {"NumInitsTxt_static", "N_Initiators_Txt", "P_B_static", "P_B_Txt", "LongestChain", "ShortestChain"})
         EXPECT_EQ(controls.GetTextFromID(ID), nullptr) << ID;
 }
 

@@ -113,8 +113,8 @@ TEST_F(StepGrowthParameters, UnbondingSettingReachesWorldUnscaled) {
         int pUB;
         float probUnbond;
     };
-    const std::vector<Case> cases = {{0, 0.0f}, {1, 0.000109890942f}, {50, 0.0100111924f}, {99, 0.912031233f},
-                                     {100, 1.0f}};
+    const std::vector<Case> cases = {
+        {0, 0.0f}, {1, 0.000109890942f}, {50, 0.0100111924f}, {99, 0.912031233f}, {100, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE("P_UB " + std::to_string(c.pUB));
         P_UB = c.pUB;

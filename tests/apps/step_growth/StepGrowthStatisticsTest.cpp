@@ -51,15 +51,16 @@ TEST_P(MoleculeStatisticsLabels, ShowConversionAndAverageLength) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StepGrowth, MoleculeStatisticsLabels,
-    testing::Values(StatisticsCase{"AllFree", 300, 1, "0.000000", "1.000000"},
-                    StatisticsCase{"Pairs", 300, 2, "0.500000", "2.000000"},
-                    // 299/300 in single precision, so not quite 300
-                    StatisticsCase{"OneChainOf300", 300, 300, "0.996667", "300.000286"},
-                    StatisticsCase{"OneChainOf10", 10, 10, "0.900000", "9.999998"},
-                    StatisticsCase{"EmptyBox", 0, 1, "nan", "nan"}),
-    [](const testing::TestParamInfo<StatisticsCase>& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(StepGrowth, MoleculeStatisticsLabels,
+                         testing::Values(StatisticsCase{"AllFree", 300, 1, "0.000000", "1.000000"},
+                                         StatisticsCase{"Pairs", 300, 2, "0.500000", "2.000000"},
+                                         // 299/300 in single precision, so not quite 300
+                                         StatisticsCase{"OneChainOf300", 300, 300, "0.996667", "300.000286"},
+                                         StatisticsCase{"OneChainOf10", 10, 10, "0.900000", "9.999998"},
+                                         StatisticsCase{"EmptyBox", 0, 1, "nan", "nan"}),
+                         [](const testing::TestParamInfo<StatisticsCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
+                         });
 
 // The molecule numbers that colour the beads follow the lowest index of each
 // molecule, whichever end of the chain it is, and are renumbered afresh.

@@ -5,14 +5,14 @@
 #include <atomic>
 #include <cmath>
 
+#include "../ProgramSchedule.hpp"
+#include "../WorldComparison.hpp"
 #include "BeadBox.hpp"
 #include "ChainGrowthLabModel.hpp"
 #include "RandomHelper.hpp"
 #include "ReplicaFile.hpp"
 #include "ReplicaRunner.hpp"
 #include "Simulation.hpp"
-#include "../ProgramSchedule.hpp"
-#include "../WorldComparison.hpp"
 
 namespace {
 
@@ -133,12 +133,13 @@ TEST_P(ChainGrowthLabTrajectory, IsTheProgramsBitForBit) {
     EXPECT_EQ(result.samples.back().figures[6], World.LongestChain());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PanelSettings, ChainGrowthLabTrajectory,
-    testing::Values(TrajectoryCase{"defaults", 300, 5, 50, 0, true, 120},
-                    TrajectoryCase{"living_many", 300, 30, 0, 0, true, 80},
-                    TrajectoryCase{"terminating_no_angles", 120, 12, 10, 100, false, 150}),
-    [](const testing::TestParamInfo<TrajectoryCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(PanelSettings, ChainGrowthLabTrajectory,
+                         testing::Values(TrajectoryCase{"defaults", 300, 5, 50, 0, true, 120},
+                                         TrajectoryCase{"living_many", 300, 30, 0, 0, true, 80},
+                                         TrajectoryCase{"terminating_no_angles", 120, 12, 10, 100, false, 150}),
+                         [](const testing::TestParamInfo<TrajectoryCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 LabSettings SmallRun() {
     LabSettings s;

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "../SanitizedBuild.hpp"
 #include "Aggregation.hpp"
 #include "ReplicaRunner.hpp"
 #include "StepGrowthLabModel.hpp"
-#include "../SanitizedBuild.hpp"
 
 namespace {
 

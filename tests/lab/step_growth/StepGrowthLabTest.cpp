@@ -4,13 +4,13 @@
 
 #include <cmath>
 
+#include "../ProgramSchedule.hpp"
+#include "../WorldComparison.hpp"
 #include "BeadBox.hpp"
 #include "ReplicaFile.hpp"
 #include "ReplicaRunner.hpp"
 #include "Simulation.hpp"
 #include "StepGrowthLabModel.hpp"
-#include "../ProgramSchedule.hpp"
-#include "../WorldComparison.hpp"
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST(StepGrowthLabObserve, HandBuiltMolecules) {
     EXPECT_EQ(seen.lengthCounts, (std::vector<long>{0, 1, 1, 1}));
     EXPECT_EQ(Figure(seen.figures, "conversion"), 0.5);  // p = (6 - 3) / 6
     EXPECT_DOUBLE_EQ(Figure(seen.figures, "molecules"), 3);
-    EXPECT_DOUBLE_EQ(Figure(seen.figures, "xn"), 2);     // Carothers: 1 / (1 - p)
+    EXPECT_DOUBLE_EQ(Figure(seen.figures, "xn"), 2);  // Carothers: 1 / (1 - p)
     EXPECT_DOUBLE_EQ(Figure(seen.figures, "xw"), 14.0 / 6);
     EXPECT_DOUBLE_EQ(Figure(seen.figures, "pdi"), 14.0 / 12);
     EXPECT_DOUBLE_EQ(Figure(seen.figures, "longest"), 3);
@@ -91,11 +91,13 @@ TEST_P(StepGrowthLabTrajectory, IsTheProgramsBitForBit) {
               static_cast<double>(static_cast<float>(World.nBeads - molecules) / static_cast<float>(World.nBeads)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PanelSettings, StepGrowthLabTrajectory,
-    testing::Values(TrajectoryCase{"defaults", 300, 50, 0, 100}, TrajectoryCase{"unbonding", 300, 50, 50, 100},
-                    TrajectoryCase{"small_box", 60, 20, 30, 150}),
-    [](const testing::TestParamInfo<TrajectoryCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(PanelSettings, StepGrowthLabTrajectory,
+                         testing::Values(TrajectoryCase{"defaults", 300, 50, 0, 100},
+                                         TrajectoryCase{"unbonding", 300, 50, 50, 100},
+                                         TrajectoryCase{"small_box", 60, 20, 30, 150}),
+                         [](const testing::TestParamInfo<TrajectoryCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST(StepGrowthLabSeeding, AReplicaDependsOnlyOnSeedAndIndex) {
     LabSettings s;
