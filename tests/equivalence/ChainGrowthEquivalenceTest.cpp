@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AllocationRun.hpp"
+#include "CaseName.hpp"
 #include "NearLimitWorlds.hpp"
 #include "RandomHelper.hpp"
 #include "ReferenceModel.hpp"
@@ -23,8 +24,6 @@ public:
     float terminationProbability;
     bool ignoreAngles;
 };
-
-void PrintTo(const LongRun& run, std::ostream* out) { *out << run.name; }
 
 class ChainGrowthLongRun : public ::testing::TestWithParam<LongRun> {};
 
@@ -48,9 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, ChainGrowthLongRun,
                                            LongRun{"FastGrowthNoAngles", 13, 300, 5, 0, 0.002f, true},
                                            LongRun{"ManyChainsNoTermination", 14, 300, 40, 0, 0, false},
                                            LongRun{"ManyChainsNoAngles", 15, 300, 40, 0, 0, true}),
-                         [](const ::testing::TestParamInfo<LongRun>& caseInfo) {
-                             return std::string(caseInfo.param.name);
-                         });
+                         CaseName());
 
 // One Step of a chain end proposed to a point at a bond-length or bend
 // limit, for many random layouts and limits.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BeadBox.hpp"
+#include "CaseName.hpp"
 #include "RandomHelper.hpp"
 #include "ReferenceModel.hpp"
 #include "TwinRun.hpp"
@@ -20,8 +21,6 @@ public:
     int beads;
     unsigned seed;
 };
-
-void PrintTo(const Placement& p, std::ostream* out) { *out << p.name; }
 
 class PlacementEquivalence : public ::testing::TestWithParam<Placement> {};
 
@@ -73,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"TwoCellsPerAxis", 6.2, 6.2, 4, 55}, Placement{"OneColumn", 4, 120, 25, 56},
                       Placement{"TwoRows", 150, 5, 60, 57}, Placement{"ThreeCellsPerAxis", 6.4, 6.4, 5, 58},
                       Placement{"Dense", 40, 40, 200, 59}, Placement{"SparseWideCells", 1000, 700, 40, 60}),
-    [](const ::testing::TestParamInfo<Placement>& caseInfo) { return std::string(caseInfo.param.name); });
+    CaseName());
 
 // Boxes with room for the beads added by hand.
 INSTANTIATE_TEST_SUITE_P(Boxes, PlacementAmongBeadsEquivalence,
@@ -81,8 +80,6 @@ INSTANTIATE_TEST_SUITE_P(Boxes, PlacementAmongBeadsEquivalence,
                                            Placement{"Density3000", 189.7, 189.7, 3000, 62},
                                            Placement{"OneColumn", 4, 120, 25, 63}, Placement{"TwoRows", 150, 5, 60, 64},
                                            Placement{"SparseWideCells", 1000, 700, 40, 65}),
-                         [](const ::testing::TestParamInfo<Placement>& caseInfo) {
-                             return std::string(caseInfo.param.name);
-                         });
+                         CaseName());
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AllocationRun.hpp"
+#include "CaseName.hpp"
 #include "NearLimitWorlds.hpp"
 #include "RandomHelper.hpp"
 #include "ReferenceModel.hpp"
@@ -21,8 +22,6 @@ public:
     float unbondingSetting;
     bool ignoreAngles;
 };
-
-void PrintTo(const LongRun& run, std::ostream* out) { *out << run.name; }
 
 class StepGrowthLongRun : public ::testing::TestWithParam<LongRun> {};
 
@@ -44,9 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, StepGrowthLongRun,
                                            LongRun{"DefaultsWithAngles", 32, 50, 0, false},
                                            LongRun{"UnbondingNoAngles", 33, 50, 60, true},
                                            LongRun{"UnbondingWithAngles", 34, 50, 60, false}),
-                         [](const ::testing::TestParamInfo<LongRun>& caseInfo) {
-                             return std::string(caseInfo.param.name);
-                         });
+                         CaseName());
 
 // Passes (and a few steps between them) over clusters of beads at or near the
 // contact distance, with ends touching their own chain's start.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "CaseName.hpp"
 #include "ChainLengthFigures.hpp"
 
 namespace {
@@ -14,8 +15,6 @@ struct FiguresCase {
     int minLength;
     double chains, xn, xw, pdi, longest, shortest;
 };
-
-void PrintTo(const FiguresCase& c, std::ostream* out) { *out << c.name; }
 
 class ChainLengthFiguresTest : public testing::TestWithParam<FiguresCase> {};
 
@@ -39,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FiguresCase{"one_chain", {0, 0, 0, 0, 0, 0, 0, 1}, 1, 1, 7, 7, 1, 7, 7},
                     // Two chains of 1 and 3: X_n 2, X_w 10/4.
                     FiguresCase{"two_lengths", {0, 1, 0, 1}, 1, 2, 2, 2.5, 1.25, 3, 1}),
-    [](const testing::TestParamInfo<FiguresCase>& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST(ChainLengthFigures, NoChainsGiveNotANumber) {
     for (const std::vector<long>& counts : {std::vector<long>{}, std::vector<long>{0, 3}}) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "CaseName.hpp"
 #include "Estimate.hpp"
 
 namespace {
@@ -18,8 +19,6 @@ struct EstimateCase {
     double standardError;  // NaN: expected NaN
     long count;
 };
-
-void PrintTo(const EstimateCase& c, std::ostream* out) { *out << c.name; }
 
 class EstimateTest : public testing::TestWithParam<EstimateCase> {};
 
@@ -39,12 +38,13 @@ TEST_P(EstimateTest, HandValues) {
 
 // 1, 2, 3, 4: mean 2.5, sample variance 5/3, standard error sqrt(5/3 / 4).
 // Two values a and b: standard error |a - b| / 2.
-INSTANTIATE_TEST_SUITE_P(
-    Values, EstimateTest,
-    testing::Values(EstimateCase{"four", {1, 2, 3, 4}, 2.5, std::sqrt(5.0 / 12.0), 4},
-                    EstimateCase{"two", {1.0, 2.0}, 1.5, 0.5, 2}, EstimateCase{"equal", {7, 7, 7}, 7, 0, 3},
-                    EstimateCase{"nan_left_out", {1.0, nan, 2.0}, 1.5, 0.5, 2}, EstimateCase{"one", {3}, 3, nan, 1},
-                    EstimateCase{"none", {}, nan, nan, 0}, EstimateCase{"only_nan", {nan, nan}, nan, nan, 0}),
-    [](const testing::TestParamInfo<EstimateCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, EstimateTest,
+                         testing::Values(EstimateCase{"four", {1, 2, 3, 4}, 2.5, std::sqrt(5.0 / 12.0), 4},
+                                         EstimateCase{"two", {1.0, 2.0}, 1.5, 0.5, 2},
+                                         EstimateCase{"equal", {7, 7, 7}, 7, 0, 3},
+                                         EstimateCase{"nan_left_out", {1.0, nan, 2.0}, 1.5, 0.5, 2},
+                                         EstimateCase{"one", {3}, 3, nan, 1}, EstimateCase{"none", {}, nan, nan, 0},
+                                         EstimateCase{"only_nan", {nan, nan}, nan, nan, 0}),
+                         CaseName());
 
 }  // namespace

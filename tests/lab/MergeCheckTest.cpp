@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.hpp"
 #include "MergeCheck.hpp"
 
 namespace {
@@ -107,6 +108,6 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "merge: parts are missing: replica 1 of energy=10 in s2 is incomplete (rerun that shard with "
                 "--resume)"}),
-    [](const testing::TestParamInfo<Refusal>& p) { return p.param.name; });
+    CaseName());
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.hpp"
 #include "RunArguments.hpp"
 
 namespace {
@@ -36,6 +37,6 @@ INSTANTIATE_TEST_SUITE_P(
             "Flags", {"--resume", "--force", "--progress", "--quiet", "--replicas", "8"}, {"--replicas", "8"}},
         // Only whole option names: --outline would be another option.
         ArgumentsCase{"NamesThatOnlyBeginAlike", {"--outline", "--jobsite=2"}, {"--outline", "--jobsite=2"}}),
-    [](const testing::TestParamInfo<ArgumentsCase>& row) { return row.param.name; });
+    CaseName());
 
 }  // namespace

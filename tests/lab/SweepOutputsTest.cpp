@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "CaseName.hpp"
 #include "SweepOutputs.hpp"
 
 namespace {
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         TheoryCase{"StartedChains", 2, "started_pdi", {{"pdi", 1.55}}, 1.55},
         // Chain growth's all-chains PDI counts waiting initiators, which the law leaves out.
         TheoryCase{"AllChainsOfAStartedLaw", 2, "pdi", {{"pdi", 1.55}}, none}),
-    [](const testing::TestParamInfo<TheoryCase>& row) { return row.param.name; });
+    CaseName());
 
 Aggregate AggregateOf(long replicas, long complete, std::vector<Estimate> finals) {
     Aggregate aggregate;

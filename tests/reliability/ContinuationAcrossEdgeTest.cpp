@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BeadBox.hpp"
+#include "CaseName.hpp"
 #include "Invariants.hpp"
 #include "MoveTracker.hpp"
 #include "RandomDraws.hpp"
@@ -94,8 +95,6 @@ struct FrozenPairCase {
     Point placed;  // 2q - p, wrapped
 };
 
-void PrintTo(const FrozenPairCase& c, std::ostream* out) { *out << c.name; }
-
 class FrozenPair : public testing::TestWithParam<FrozenPairCase> {};
 
 // A seed whose first step moves bead 1 (after bead 0's two draws) out of the
@@ -160,8 +159,6 @@ INSTANTIATE_TEST_SUITE_P(Edges, FrozenPair,
                              FrozenPairCase{"RightEdge", {2, 30}, {59.95, 30}, {59.95, 32}, {57.9, 30}},
                              FrozenPairCase{"BottomEdge", {30, 58}, {30, 0.05}, {32, 0.05}, {30, 2.1}},
                              FrozenPairCase{"TopEdge", {30, 2}, {30, 59.95}, {32, 59.95}, {30, 57.9}}),
-                         [](const testing::TestParamInfo<FrozenPairCase>& trial) {
-                             return std::string(trial.param.name);
-                         });
+                         CaseName());
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "Bead.hpp"
 #include "BeadBox.hpp"
+#include "CaseName.hpp"
 #include "Invariants.hpp"
 #include "MoveTracker.hpp"
 #include "Simulation.hpp"
@@ -50,8 +51,6 @@ public:
     std::function<void(Simulation&, InvariantInput&, MoveTracker&, Bead& stranger)> apply;
     const char* expected;  // part of a violation, or nullptr when the state is sound
 };
-
-void PrintTo(const Damage& d, std::ostream* out) { *out << d.name; }
 
 using B = std::vector<Bead*>;
 const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -155,8 +154,7 @@ TEST_P(InvariantChecker, NamesTheDamage) {
     sim.nBeads = static_cast<int>(sim.beads.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(States, InvariantChecker, ::testing::ValuesIn(damages),
-                         [](const ::testing::TestParamInfo<Damage>& caseInfo) { return caseInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(States, InvariantChecker, ::testing::ValuesIn(damages), CaseName());
 
 // The step check sees what a move can break, without walking chains.
 TEST(InvariantCheckerMoves, StepCheckSeesPositionsAndBondLengths) {

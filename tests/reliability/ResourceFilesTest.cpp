@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.hpp"
 #include "ResourceFiles.hpp"
 
 namespace {
@@ -56,8 +57,6 @@ public:
     bool whole;
 };
 
-void PrintTo(const WholeFileCase& c, std::ostream* out) { *out << c.name; }
-
 std::vector<WholeFileCase> Cases() {
     const Bytes icon = Read(TAVIR_RESOURCE_DIR "/icon.png");
     const Bytes font = Read(TAVIR_RESOURCE_DIR "/sansation.ttf");
@@ -95,8 +94,7 @@ TEST_P(WholeFile, IsRecognised) {
     std::remove(path.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, WholeFile, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<WholeFileCase>& caseInfo) { return caseInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, WholeFile, ::testing::ValuesIn(Cases()), CaseName());
 
 TEST(WholeFileMissing, NeitherCheckPassesWithoutAFile) {
     EXPECT_FALSE(PngFileIsWhole("/nonexistent/icon.png"));

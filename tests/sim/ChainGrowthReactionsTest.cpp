@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "BeadBox.hpp"
+#include "BoxTest.hpp"
+#include "CaseName.hpp"
 #include "ContactCases.hpp"
 #include "ContactSweep.hpp"
 #include "RandomDraws.hpp"
@@ -34,13 +36,12 @@ void Grow(Bead* end, Bead* next) {
 
 bool IsFree(const Bead* b) { return !b->active && !b->prev && !b->next && b->chainID == -1; }
 
-class CaptureWindowTest : public testing::TestWithParam<ContactCase> {};
+class CaptureWindowTest : public BoxTable<ContactCase> {};
 
 // An initiator captures a free bead only inside the window, and does not move it.
 TEST_P(CaptureWindowTest, InitiatorCapturesInsideTheWindowOnly) {
     const ContactCase& c = GetParam();
     SeedRandom(seed);
-    Simulation sim(60, 60);
     Bead* initiator = AddInitiator(sim, c.fromX, c.fromY);
     Bead* free = AddBead(sim, c.toX, c.toY);
     sim.SetProbabilities(certain, 0);
@@ -91,11 +92,12 @@ TEST_P(CaptureSweepTest, InitiatorCapturesAtEveryPosition) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, CaptureSweepTest, testing::ValuesIn(ContactSweepCases()), ContactSweepCaseName);
 
+class CaptureTest : public BoxTest {};
+
 // The growing end at (12,10) has its own initiator 2 away (not free), then a
 // free bead just inside the window, then one closer to it and nearer to 2.
-TEST(CaptureTest, FirstFreeBeadInIndexOrderIsCapturedNotTheNearest) {
+TEST_F(CaptureTest, FirstFreeBeadInIndexOrderIsCapturedNotTheNearest) {
     SeedRandom(seed);
-    Simulation sim(60, 60);
     Bead* start = AddInitiator(sim, 10, 10);
     Bead* end = AddBead(sim, 12, 10);
     Grow(start, end);
@@ -113,9 +115,8 @@ TEST(CaptureTest, FirstFreeBeadInIndexOrderIsCapturedNotTheNearest) {
 
 // Two reactive ends reach the same free bead: the lower index takes it, and the
 // captured bead carries its captor's chain number.
-TEST(CaptureTest, LowerIndexWinsASharedFreeBead) {
+TEST_F(CaptureTest, LowerIndexWinsASharedFreeBead) {
     SeedRandom(seed);
-    Simulation sim(60, 60);
     Bead* lonely = AddInitiator(sim, 40, 40);
     Bead* left = AddInitiator(sim, 10, 10);
     Bead* right = AddInitiator(sim, 14, 10);
@@ -140,14 +141,11 @@ struct ContinuationCase {
     Point p, q, captured, placed;
 };
 
-void PrintTo(const ContinuationCase& c, std::ostream* out) { *out << c.name; }
-
-class ContinuationTest : public testing::TestWithParam<ContinuationCase> {};
+class ContinuationTest : public BoxTable<ContinuationCase> {};
 
 TEST_P(ContinuationTest, CapturedBeadGoesOnTheStraightContinuation) {
     const ContinuationCase& c = GetParam();
     SeedRandom(seed);
-    Simulation sim(60, 60);
     Bead* p = AddInitiator(sim, c.p.x, c.p.y);
     Bead* q = AddBead(sim, c.q.x, c.q.y);
     Grow(p, q);
@@ -174,15 +172,14 @@ INSTANTIATE_TEST_SUITE_P(
                     // A captor outside the box (only a hand-made world has one):
                     // 122 - 59 = 63, which is 3.
                     ContinuationCase{"EndOutsideTheBox", {59, 10}, {61, 10}, {1, 12}, {3, 10}}),
-    [](const testing::TestParamInfo<ContinuationCase>& caseInfo) { return std::string(caseInfo.param.name); });
+    CaseName());
 
 // Initiator 0 at (10,10); free beads 1 at (12,10), 2 at (12,12), 3 at (16,10).
 // Each bead captured by a lower index is reached later in the same pass and
 // captures from its new position: 2 is 2.83 from bead 1's captor but exactly 2
 // from bead 1, and only its moved position (14,10) is 2 from bead 3.
-TEST(CaptureTest, ChainGrowsSeveralBeadsInOnePass) {
+TEST_F(CaptureTest, ChainGrowsSeveralBeadsInOnePass) {
     SeedRandom(seed);
-    Simulation sim(60, 60);
     AddInitiator(sim, 10, 10);
     AddBead(sim, 12, 10);
     AddBead(sim, 12, 12);
@@ -202,9 +199,8 @@ TEST(CaptureTest, ChainGrowsSeveralBeadsInOnePass) {
 // Initiator 0 at (10,10) captures bead 2 (12,10), which captures bead 1 (14,10)
 // in the same pass; bead 1 has a lower index than its captor, so it is not
 // reached again and bead 3 (16,10) waits for the next pass.
-TEST(CaptureTest, BeadCapturedByAHigherIndexWaitsForTheNextPass) {
+TEST_F(CaptureTest, BeadCapturedByAHigherIndexWaitsForTheNextPass) {
     SeedRandom(seed);
-    Simulation sim(60, 60);
     AddInitiator(sim, 10, 10);
     Bead* one = AddBead(sim, 14, 10);
     AddBead(sim, 12, 10);
@@ -253,14 +249,11 @@ struct TerminationCase {
     int draws;
 };
 
-void PrintTo(const TerminationCase& c, std::ostream* out) { *out << c.name; }
-
-class TerminationTest : public testing::TestWithParam<TerminationCase> {};
+class TerminationTest : public BoxTable<TerminationCase> {};
 
 TEST_P(TerminationTest, GrowingEndWithoutCapture) {
     const TerminationCase& c = GetParam();
     SeedRandom(seed);
-    Simulation sim(60, 60);
     Bead* start = AddInitiator(sim, 10, 10);
     Bead* end = AddBead(sim, 12, 10);
     Grow(start, end);
@@ -280,9 +273,7 @@ INSTANTIATE_TEST_SUITE_P(Probabilities, TerminationTest,
                                          TerminationCase{"OneTerminatesAtOnce", 1, 1, false, 1},
                                          TerminationCase{"TerminatedEndDrawsNoMore", 1, 5, false, 1},
                                          TerminationCase{"AboveOneTerminatesAtOnce", 2.5f, 1, false, 1}),
-                         [](const testing::TestParamInfo<TerminationCase>& caseInfo) {
-                             return std::string(caseInfo.param.name);
-                         });
+                         CaseName());
 
 // A waiting initiator takes one initiation draw per pass and never terminates;
 // only when the draw passes does it look for a free bead.
@@ -295,14 +286,11 @@ struct InitiationCase {
     int draws;
 };
 
-void PrintTo(const InitiationCase& c, std::ostream* out) { *out << c.name; }
-
-class InitiationTest : public testing::TestWithParam<InitiationCase> {};
+class InitiationTest : public BoxTable<InitiationCase> {};
 
 TEST_P(InitiationTest, WaitingInitiator) {
     const InitiationCase& c = GetParam();
     SeedRandom(seed);
-    Simulation sim(60, 60);
     Bead* initiator = AddInitiator(sim, 10, 10);
     Bead* other = AddBead(sim, c.freeBeadInReach ? 12 : 30, 10);
     sim.SetProbabilities(c.energy, 1);
@@ -323,13 +311,12 @@ INSTANTIATE_TEST_SUITE_P(Energies, InitiationTest,
                              InitiationCase{"HugeEnergyNeverInitiates", never, true, 50, false, 50},
                              // Initiation draw, then the captured bead's termination draw.
                              InitiationCase{"ZeroEnergyInitiatesAtOnce", certain, true, 1, true, 2}),
-                         [](const testing::TestParamInfo<InitiationCase>& caseInfo) {
-                             return std::string(caseInfo.param.name);
-                         });
+                         CaseName());
 
-TEST(ReactionPassTest, WithoutInitiatorsNothingDrawsOrChanges) {
+class ReactionPassTest : public BoxTest {};
+
+TEST_F(ReactionPassTest, WithoutInitiatorsNothingDrawsOrChanges) {
     SeedRandom(seed);
-    Simulation sim(60, 60);
     AddBead(sim, 10, 10);
     AddBead(sim, 12, 10);
     AddBead(sim, 14, 10);
@@ -352,12 +339,11 @@ void PrintTo(const ProbabilityCase& c, std::ostream* out) {
     *out << "energy " << c.energy << ", termination " << c.termination;
 }
 
-class SetProbabilitiesTest : public testing::TestWithParam<ProbabilityCase> {};
+class SetProbabilitiesTest : public BoxTable<ProbabilityCase> {};
 
 // probBond = e^(-E / 10.86); the termination probability is stored unchanged.
 TEST_P(SetProbabilitiesTest, InitiationFallsExponentiallyWithEnergy) {
     const ProbabilityCase& c = GetParam();
-    Simulation sim(60, 60);
     sim.SetProbabilities(c.energy, c.termination);
     EXPECT_NEAR(sim.probBond, c.probBond, c.tolerance);
     EXPECT_EQ(sim.probUnbond, c.termination);

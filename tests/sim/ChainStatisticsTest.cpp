@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "BeadBox.hpp"
+#include "BoxTest.hpp"
+#include "CaseName.hpp"
 #include "RandomDraws.hpp"
 #include "Simulation.hpp"
 
@@ -33,13 +35,10 @@ struct ChainsCase {
     float conversion;
 };
 
-void PrintTo(const ChainsCase& c, std::ostream* out) { *out << c.name; }
-
-class ChainStatisticsTest : public testing::TestWithParam<ChainsCase> {};
+class ChainStatisticsTest : public BoxTable<ChainsCase> {};
 
 TEST_P(ChainStatisticsTest, HandBuiltChains) {
     const ChainsCase& c = GetParam();
-    Simulation sim(60, 60);
     for (int i = 0; i < c.beads; ++i) AddBead(sim, 2.5 * (i % 20), 2.5 * (i / 20));
     const int chains = static_cast<int>(c.lengths.size());
     sim.nInitiators = chains;
@@ -70,9 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ChainStatisticsTest,
                                          ChainsCase{"OneChainOfEveryBead", 4, {4}, false, 4, 4, 4, 1},
                                          // A terminated chain still counts with its full length.
                                          ChainsCase{"TerminatedChains", 10, {2, 4}, true, 4, 2, 3, 0.6f}),
-                         [](const testing::TestParamInfo<ChainsCase>& caseInfo) {
-                             return std::string(caseInfo.param.name);
-                         });
+                         CaseName());
 
 struct FreshRunCase {
     const char* name;
@@ -84,16 +81,13 @@ struct FreshRunCase {
     float conversion;
 };
 
-void PrintTo(const FreshRunCase& c, std::ostream* out) { *out << c.name; }
-
-class FreshRunStatisticsTest : public testing::TestWithParam<FreshRunCase> {};
+class FreshRunStatisticsTest : public BoxTable<FreshRunCase> {};
 
 // Right after Initialize every chain is its initiator alone; empty
 // denominators give not-a-number.
 TEST_P(FreshRunStatisticsTest, RightAfterInitialize) {
     const FreshRunCase& c = GetParam();
     SeedRandom(31);
-    Simulation sim(60, 60);
     sim.Initialize(c.beads, c.initiators);
     EXPECT_EQ(sim.LongestChain(), c.longest);
     EXPECT_EQ(sim.ShortestChain(), c.shortest);
@@ -107,8 +101,6 @@ INSTANTIATE_TEST_SUITE_P(Counts, FreshRunStatisticsTest,
                                          FreshRunCase{"EmptyBox", 0, 0, 0, 1, notANumber, notANumber},
                                          // More initiators than beads are clamped: no chain past the last bead.
                                          FreshRunCase{"MoreInitiatorsThanBeads", 3, 10, 1, 1, 1, 1}),
-                         [](const testing::TestParamInfo<FreshRunCase>& caseInfo) {
-                             return std::string(caseInfo.param.name);
-                         });
+                         CaseName());
 
 }  // namespace

@@ -2,6 +2,7 @@
 // single-precision constants the mechanics use as doubles.
 #include <gtest/gtest.h>
 
+#include "BoxTest.hpp"
 #include "Simulation.hpp"
 #include "SimulationConstants.hpp"
 
@@ -14,11 +15,10 @@ struct WrapCase {
 
 void PrintTo(const WrapCase& c, std::ostream* out) { *out << c.in << " to " << c.out; }
 
-class WrapTest : public testing::TestWithParam<WrapCase> {};
+class WrapTest : public BoxTable<WrapCase> {};
 
 // Each value is wrapped on both axes; the result must be exact.
 TEST_P(WrapTest, WrapsIntoTheBoxOnBothAxes) {
-    Simulation sim(60, 60);
     double x = GetParam().in;
     double y = GetParam().in;
     sim.ApplyPeriodicity(x, y);
@@ -50,10 +50,9 @@ struct MinimumImageCase {
 
 void PrintTo(const MinimumImageCase& c, std::ostream* out) { *out << c.in << " to " << c.out; }
 
-class MinimumImageTest : public testing::TestWithParam<MinimumImageCase> {};
+class MinimumImageTest : public BoxTable<MinimumImageCase> {};
 
 TEST_P(MinimumImageTest, MakesOneCorrectionOnBothAxes) {
-    Simulation sim(60, 60);
     double dx = GetParam().in;
     double dy = GetParam().in;
     sim.ApplyPeriodicityDisplacement(dx, dy);
@@ -77,8 +76,9 @@ TEST(MinimumImageTest, EachAxisUsesItsOwnLength) {
     EXPECT_EQ(dy, -15);
 }
 
-TEST(SquaredDistanceTest, UsesTheMinimumImageAcrossEdges) {
-    Simulation sim(60, 60);
+class SquaredDistanceTest : public BoxTest {};
+
+TEST_F(SquaredDistanceTest, UsesTheMinimumImageAcrossEdges) {
     EXPECT_EQ(sim.SquaredDistance(0.5, 10, 59.5, 10), 1.0);
     EXPECT_EQ(sim.SquaredDistance(59.5, 10, 0.5, 10), 1.0);
     EXPECT_EQ(sim.SquaredDistance(10, 0.5, 10, 59.5), 1.0);

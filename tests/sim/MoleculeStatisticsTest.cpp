@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "BeadBox.hpp"
+#include "BoxTest.hpp"
+#include "CaseName.hpp"
 #include "Simulation.hpp"
 
 namespace {
@@ -23,15 +25,12 @@ struct MoleculesCase {
     std::vector<int> numbers;                // expected chainID per bead
 };
 
-void PrintTo(const MoleculesCase& c, std::ostream* out) { *out << c.name; }
-
-class NMoleculesTest : public testing::TestWithParam<MoleculesCase> {};
+class NMoleculesTest : public BoxTable<MoleculesCase> {};
 
 // Molecules are numbered in the order of their lowest bead index, whichever
 // end of the chain that is; stale numbers from an earlier call do not matter.
 TEST_P(NMoleculesTest, NumbersMoleculesByTheirLowestIndex) {
     const MoleculesCase& c = GetParam();
-    Simulation sim(60, 60);
     AddBeads(sim, c.beads);
     for (const auto& bond : c.bonds) Bond(sim.beads[bond.first], sim.beads[bond.second]);
     for (Bead* b : sim.beads) b->chainID = 5;
@@ -48,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MoleculesCase{"StartHasTheHighestIndex", 4, {{3, 0}}, {0, 1, 2, 0}},
                     MoleculesCase{"LowestIndexInTheMiddle", 6, {{3, 1}, {1, 0}, {0, 2}, {2, 4}}, {0, 0, 0, 0, 0, 1}},
                     MoleculesCase{"SeveralChains", 7, {{1, 4}, {4, 6}, {5, 2}}, {0, 1, 2, 3, 1, 2, 1}}),
-    [](const testing::TestParamInfo<MoleculesCase>& caseInfo) { return std::string(caseInfo.param.name); });
+    CaseName());
 
 TEST(NMoleculesTest, EmptyBoxHasNoMolecules) {
     Simulation sim(60, 60);
@@ -78,13 +77,10 @@ struct LayoutCase {
     int molecules;
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
-
-class MoleculeCountTest : public testing::TestWithParam<LayoutCase> {};
+class MoleculeCountTest : public BoxTable<LayoutCase> {};
 
 TEST_P(MoleculeCountTest, CountsEachChainOnce) {
     const LayoutCase& c = GetParam();
-    Simulation sim(60, 60);
     AddBeads(sim, c.beads);
     for (int i = 0; i + 1 < c.beads; ++i)
         if ((i + 1) % c.chainLength != 0) Bond(sim.beads[i], sim.beads[i + 1]);
@@ -96,8 +92,6 @@ INSTANTIATE_TEST_SUITE_P(Layouts, MoleculeCountTest,
                                          LayoutCase{"Pairs", 300, 2, 150}, LayoutCase{"Triples", 10, 3, 4},
                                          LayoutCase{"OneChainOf300", 300, 300, 1},
                                          LayoutCase{"OneChainOf10", 10, 10, 1}),
-                         [](const testing::TestParamInfo<LayoutCase>& caseInfo) {
-                             return std::string(caseInfo.param.name);
-                         });
+                         CaseName());
 
 }  // namespace

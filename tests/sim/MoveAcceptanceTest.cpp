@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "BeadBox.hpp"
+#include "BoxTest.hpp"
+#include "CaseName.hpp"
 #include "Simulation.hpp"
 
 namespace {
@@ -23,13 +25,10 @@ struct BondCase {
     bool satisfied;
 };
 
-void PrintTo(const BondCase& c, std::ostream* out) { *out << c.name; }
-
-class BondsSatisfiedTest : public testing::TestWithParam<BondCase> {};
+class BondsSatisfiedTest : public BoxTable<BondCase> {};
 
 TEST_P(BondsSatisfiedTest, EachBondMustStayWithinTolerance) {
     const BondCase& c = GetParam();
-    Simulation sim(60, 60);
     Bead* bead = AddBead(sim, 30, 30);
     if (!std::isnan(c.nextX)) Bond(bead, AddBead(sim, c.nextX, 10));
     if (!std::isnan(c.prevX)) Bond(AddBead(sim, c.prevX, 10), bead);
@@ -51,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BondCase{"PrevAtTolerance", none, -2.0 - 0.4000000059604645, 0, false},
                     BondCase{"BothGood", 2.2, -1.7, 0, true}, BondCase{"GoodNextBadPrev", 2.0, -2.5, 0, false},
                     BondCase{"BadNextGoodPrev", 2.5, -2.0, 0, false}),
-    [](const testing::TestParamInfo<BondCase>& caseInfo) { return std::string(caseInfo.param.name); });
+    CaseName());
 
 // Chain Q(10,10) -> P(12,10) -> bead; the bead is proposed at X.
 struct AngleCase {
@@ -60,13 +59,10 @@ struct AngleCase {
     float degrees;  // NaN: not a number expected
 };
 
-void PrintTo(const AngleCase& c, std::ostream* out) { *out << c.name; }
-
-class ComputeAngleTest : public testing::TestWithParam<AngleCase> {};
+class ComputeAngleTest : public BoxTable<AngleCase> {};
 
 TEST_P(ComputeAngleTest, BendAtThePredecessor) {
     const AngleCase& c = GetParam();
-    Simulation sim(60, 60);
     AddChain(sim, {c.q, c.p, {30, 30}});
     const float angle = sim.ComputeAngle(sim.beads[2], c.x.x, c.x.y);
     if (std::isnan(c.degrees))
@@ -87,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AngleCase{"StraightAcrossEdge", {58, 10}, {0, 10}, {2, 10}, 0},
                     AngleCase{"RightAngleAcrossCorner", {58, 59}, {0, 59}, {0, 1}, 90},
                     AngleCase{"ProposedOnPredecessor", {10, 10}, {12, 10}, {12, 10}, nanDegrees}),
-    [](const testing::TestParamInfo<AngleCase>& caseInfo) { return std::string(caseInfo.param.name); });
+    CaseName());
 
 // The right angle must come out as exactly 90 in float, so that it passes a
 // limit of 90.

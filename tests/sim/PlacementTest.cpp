@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "BeadBox.hpp"
+#include "BoxTest.hpp"
+#include "CaseName.hpp"
 #include "RandomDraws.hpp"
 #include "RandomHelper.hpp"
 #include "Simulation.hpp"
@@ -18,14 +20,11 @@ struct InitializeCase {
     int expectedInitiators;
 };
 
-void PrintTo(const InitializeCase& c, std::ostream* out) { *out << c.name; }
-
-class InitializeTest : public testing::TestWithParam<InitializeCase> {};
+class InitializeTest : public BoxTable<InitializeCase> {};
 
 TEST_P(InitializeTest, PlacesFreeBeadsAndMarksTheFirstAsInitiators) {
     const InitializeCase& c = GetParam();
     SeedRandom(12345);
-    Simulation sim(60, 60);
     ASSERT_TRUE(sim.Initialize(c.beads, c.initiators));
 
     ASSERT_EQ(sim.nBeads, c.beads);
@@ -42,14 +41,15 @@ TEST_P(InitializeTest, PlacesFreeBeadsAndMarksTheFirstAsInitiators) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, InitializeTest,
-    testing::Values(InitializeCase{"Empty", 0, 0, 0}, InitializeCase{"NoInitiators", 50, 0, 0},
-                    InitializeCase{"SomeInitiators", 50, 5, 5}, InitializeCase{"AllInitiators", 50, 50, 50},
-                    // Out of range requests are clamped, never marking beads that do not exist.
-                    InitializeCase{"MoreInitiatorsThanBeads", 3, 10, 3},
-                    InitializeCase{"InitiatorsWithoutBeads", 0, 4, 0}, InitializeCase{"NegativeInitiators", 5, -2, 0}),
-    [](const testing::TestParamInfo<InitializeCase>& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Counts, InitializeTest,
+                         testing::Values(InitializeCase{"Empty", 0, 0, 0}, InitializeCase{"NoInitiators", 50, 0, 0},
+                                         InitializeCase{"SomeInitiators", 50, 5, 5},
+                                         InitializeCase{"AllInitiators", 50, 50, 50},
+                                         // Out of range requests are clamped, never marking beads that do not exist.
+                                         InitializeCase{"MoreInitiatorsThanBeads", 3, 10, 3},
+                                         InitializeCase{"InitiatorsWithoutBeads", 0, 4, 0},
+                                         InitializeCase{"NegativeInitiators", 5, -2, 0}),
+                         CaseName());
 
 TEST(InitializeTest, EmptyBoxStepsWithoutDrawing) {
     SeedRandom(7);
@@ -135,13 +135,10 @@ struct OverlapCase {
     bool overlapping;
 };
 
-void PrintTo(const OverlapCase& c, std::ostream* out) { *out << c.name; }
-
-class IsOverlappingTest : public testing::TestWithParam<OverlapCase> {};
+class IsOverlappingTest : public BoxTable<OverlapCase> {};
 
 TEST_P(IsOverlappingTest, CentresCloserThanTwoOverlap) {
     const OverlapCase& c = GetParam();
-    Simulation sim(60, 60);
     AddBead(sim, c.beadX, c.beadY);
     EXPECT_EQ(sim.IsOverlapping(sim.nBeads, c.x, c.y), c.overlapping);
     // A bead is never tested against itself.
@@ -156,9 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Distances, IsOverlappingTest,
                                          OverlapCase{"AcrossEdgeExactlyTwo", 0.5, 10, 58.5, 10, false},
                                          OverlapCase{"AcrossEdgeCloser", 0.5, 10, 58.6, 10, true},
                                          OverlapCase{"AcrossCorner", 0.5, 0.5, 59.5, 59.5, true}),
-                         [](const testing::TestParamInfo<OverlapCase>& caseInfo) {
-                             return std::string(caseInfo.param.name);
-                         });
+                         CaseName());
 
 TEST(IsOverlappingTest, SkipsOnlyTheGivenIndex) {
     Simulation sim(60, 60);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "BeadBox.hpp"
+#include "BoxTest.hpp"
+#include "CaseName.hpp"
 #include "ContactCases.hpp"
 #include "ContactSweep.hpp"
 #include "RandomDraws.hpp"
@@ -14,14 +16,13 @@ const unsigned seed = 2718;
 const float noUnbonding = 0;
 const float alwaysUnbond = 100;
 
-class BondingWindowTest : public testing::TestWithParam<ContactCase> {};
+class BondingWindowTest : public BoxTable<ContactCase> {};
 
 // Two free beads in contact make exactly one bond, from the earlier bead to the
 // later one; the later bead's reverse bond would close a ring.
 TEST_P(BondingWindowTest, TwoFreeBeadsBondOnlyInContact) {
     const ContactCase& c = GetParam();
     SeedRandom(seed);
-    Simulation sim(60, 60);
     Bead* first = AddBead(sim, c.fromX, c.fromY);
     Bead* second = AddBead(sim, c.toX, c.toY);
     sim.SetProbabilities(0, noUnbonding);
@@ -59,10 +60,11 @@ TEST_P(BondingSweepTest, PairBondsAtEveryPosition) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BondingSweepTest, testing::ValuesIn(ContactSweepCases()), ContactSweepCaseName);
 
+class StepGrowthBondingTest : public BoxTest {};
+
 // Beads 0, 1 and 2 at the corners of a triangle of side 2.
-TEST(StepGrowthBondingTest, ThreeMutuallyTouchingBeadsFormOneChain) {
+TEST_F(StepGrowthBondingTest, ThreeMutuallyTouchingBeadsFormOneChain) {
     SeedRandom(seed);
-    Simulation sim(60, 60);
     Bead* a = AddBead(sim, 10, 10);
     Bead* b = AddBead(sim, 12, 10);
     Bead* c = AddBead(sim, 11, 10 + std::sqrt(3.0));
@@ -83,13 +85,10 @@ struct OwnStartCase {
     bool otherStartInReach;
 };
 
-void PrintTo(const OwnStartCase& c, std::ostream* out) { *out << c.name; }
-
-class RingTestInPassTest : public testing::TestWithParam<OwnStartCase> {};
+class RingTestInPassTest : public BoxTable<OwnStartCase> {};
 
 TEST_P(RingTestInPassTest, EndRefusesItsOwnStart) {
     SeedRandom(seed);
-    Simulation sim(60, 60);
     Bead* start = AddChain(sim, {{10, 10}, {12, 10}});
     Bead* end = start->next;
     const double otherX = GetParam().otherStartInReach ? 14 : 30;
@@ -104,15 +103,12 @@ TEST_P(RingTestInPassTest, EndRefusesItsOwnStart) {
 INSTANTIATE_TEST_SUITE_P(Layouts, RingTestInPassTest,
                          testing::Values(OwnStartCase{"OwnStartOnly", false},
                                          OwnStartCase{"OwnStartThenAnotherStart", true}),
-                         [](const testing::TestParamInfo<OwnStartCase>& caseInfo) {
-                             return std::string(caseInfo.param.name);
-                         });
+                         CaseName());
 
 // Bead 0 touches only bead 1, which already has a prev: bead 0 cannot take it,
 // while bead 1, a chain end, takes bead 0.
-TEST(StepGrowthBondingTest, BeadWithAPrevIsNeverACandidate) {
+TEST_F(StepGrowthBondingTest, BeadWithAPrevIsNeverACandidate) {
     SeedRandom(seed);
-    Simulation sim(60, 60);
     Bead* free = AddBead(sim, 10, 10);
     Bead* end = AddBead(sim, 12, 10);
     Bond(AddBead(sim, 12, 12), end);
@@ -126,9 +122,8 @@ TEST(StepGrowthBondingTest, BeadWithAPrevIsNeverACandidate) {
 
 // Bead 0 has a next and touches free bead 2: it keeps its bond, and bead 2
 // bonds to it as to any chain start.
-TEST(StepGrowthBondingTest, BeadWithANextNeverScans) {
+TEST_F(StepGrowthBondingTest, BeadWithANextNeverScans) {
     SeedRandom(seed);
-    Simulation sim(60, 60);
     Bead* start = AddChain(sim, {{10, 10}, {12, 10}});
     Bead* free = AddBead(sim, 8, 10);
     sim.SetProbabilities(0, noUnbonding);
@@ -151,14 +146,11 @@ struct DrawsCase {
     int bondsLeft;
 };
 
-void PrintTo(const DrawsCase& c, std::ostream* out) { *out << c.name; }
-
-class UnbondingDrawsTest : public testing::TestWithParam<DrawsCase> {};
+class UnbondingDrawsTest : public BoxTable<DrawsCase> {};
 
 TEST_P(UnbondingDrawsTest, DrawsAndBondsAfterOnePass) {
     const DrawsCase& c = GetParam();
     SeedRandom(seed);
-    Simulation sim(60, 60);
     Bead* last = nullptr;
     for (const Point& p : c.chain) {
         Bead* bead = AddBead(sim, p.x, p.y);
@@ -186,11 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
         DrawsCase{"CertainUnbondingLeavesNoBond", {{10, 10}, {12, 10}}, {{12, 12}}, alwaysUnbond, 3, 0},
         DrawsCase{
             "CertainUnbondingOfAChain", {{10, 10}, {12, 10}, {14, 10}, {16, 10}}, {{30, 30}}, alwaysUnbond, 4, 0}),
-    [](const testing::TestParamInfo<DrawsCase>& caseInfo) { return std::string(caseInfo.param.name); });
+    CaseName());
 
-TEST(StepGrowthBondingTest, EmptyBoxDrawsNothing) {
+TEST_F(StepGrowthBondingTest, EmptyBoxDrawsNothing) {
     SeedRandom(seed);
-    Simulation sim(60, 60);
     sim.Initialize(0);
     sim.TryBonding();
     EXPECT_EQ(sim.nBeads, 0);
@@ -206,12 +197,9 @@ struct CheckChainCase {
     bool result;
 };
 
-void PrintTo(const CheckChainCase& c, std::ostream* out) { *out << c.name; }
-
-class CheckChainTest : public testing::TestWithParam<CheckChainCase> {};
+class CheckChainTest : public BoxTable<CheckChainCase> {};
 
 TEST_P(CheckChainTest, FollowsNextFromStart) {
-    Simulation sim(60, 60);
     AddChain(sim, {{10, 10}, {12, 10}, {14, 10}});  // 0 -> 1 -> 2
     AddBead(sim, 30, 30);                           // 3, free
     const CheckChainCase& c = GetParam();
@@ -223,6 +211,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CheckChainCase{"TargetIsTheEnd", 0, 2, false}, CheckChainCase{"TargetIsNext", 0, 1, false},
                     CheckChainCase{"TargetUpstream", 2, 0, true}, CheckChainCase{"TargetIsStart", 0, 0, true},
                     CheckChainCase{"OtherMolecule", 0, 3, true}, CheckChainCase{"FromFreeBead", 3, 0, true}),
-    [](const testing::TestParamInfo<CheckChainCase>& caseInfo) { return std::string(caseInfo.param.name); });
+    CaseName());
 
 }  // namespace

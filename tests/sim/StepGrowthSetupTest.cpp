@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BeadBox.hpp"
+#include "BoxTest.hpp"
 #include "RandomDraws.hpp"
 #include "RandomHelper.hpp"
 #include "Simulation.hpp"
@@ -11,12 +12,11 @@ namespace {
 
 const double stepScale = 0.10000000149011612;  // 0.1f as a double
 
-class StepGrowthInitializeTest : public testing::TestWithParam<int> {};
+class StepGrowthInitializeTest : public BoxTable<int> {};
 
 TEST_P(StepGrowthInitializeTest, PlacesFreeBeadsOnly) {
     const int n = GetParam();
     SeedRandom(8);
-    Simulation sim(60, 60);
     ASSERT_TRUE(sim.Initialize(n));
     const int expected = n > 0 ? n : 0;
     ASSERT_EQ(sim.nBeads, expected);
@@ -79,11 +79,12 @@ TEST(StepGrowthInitializeTest, RunNeverMarksActiveBeadsOrInitiators) {
     }
 }
 
+class StepGrowthStepTest : public BoxTest {};
+
 // With angles ignored, a sharply folded chain end still moves when its
 // bonds allow.
-TEST(StepGrowthStepTest, IgnoresBondAngles) {
+TEST_F(StepGrowthStepTest, IgnoresBondAngles) {
     const unsigned seed = 777;
-    Simulation sim(60, 60);
     Bead* end = AddBead(sim, 10.2, 10.8);
     Bead* p = AddBead(sim, 12, 10);
     Bead* q = AddBead(sim, 10, 10);
@@ -110,13 +111,12 @@ struct UnbondingCase {
 
 void PrintTo(const UnbondingCase& c, std::ostream* out) { *out << "setting " << c.setting; }
 
-class StepGrowthProbabilitiesTest : public testing::TestWithParam<UnbondingCase> {};
+class StepGrowthProbabilitiesTest : public BoxTable<UnbondingCase> {};
 
 // probUnbond = e^((setting - 100) / 10.86), except that the setting 0 switches
 // unbonding off.
 TEST_P(StepGrowthProbabilitiesTest, UnbondingSetting) {
     const UnbondingCase& c = GetParam();
-    Simulation sim(60, 60);
     sim.SetProbabilities(50, c.setting);
     EXPECT_NEAR(sim.probUnbond, c.probUnbond, c.tolerance) << "setting " << c.setting;
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "BeadBox.hpp"
+#include "BoxTest.hpp"
+#include "CaseName.hpp"
 #include "RandomDraws.hpp"
 #include "RandomHelper.hpp"
 #include "Simulation.hpp"
@@ -15,14 +17,13 @@ namespace {
 
 const double stepScale = 0.10000000149011612;  // 0.1f as a double
 
-class StepDrawsTest : public testing::TestWithParam<bool> {};
+class StepDrawsTest : public BoxTable<bool> {};
 
 // Free beads move by (g1, g2) * scale whether or not angle testing is on; a
 // bead whose move is refused still uses up its two draws.
 TEST_P(StepDrawsTest, EveryBeadTakesTwoNormalDraws) {
     const unsigned seed = 12345;
     SeedRandom(seed);
-    Simulation sim(60, 60);
     sim.ignoreAngles = GetParam();
     AddBead(sim, 10, 10);
     AddChain(sim, {{30, 30}, {40, 30}});  // bond of length 10: every move refused
@@ -47,13 +48,12 @@ INSTANTIATE_TEST_SUITE_P(AngleTesting, StepDrawsTest, testing::Values(false, tru
 // Draw order over several blocks of beads: bead i moves by draws 2i and
 // 2i + 1, in bead order, however many beads there are; beads whose moves are
 // refused (bonds 3 long) still use theirs up.
-class StepDrawOrderTest : public testing::TestWithParam<int> {};
+class StepDrawOrderTest : public BoxTable<int> {};
 
 TEST_P(StepDrawOrderTest, EachBeadMovesByItsOwnPairOfDraws) {
     const int count = GetParam();
     const unsigned seed = 777;
     SeedRandom(seed);
-    Simulation sim(60, 60);
     std::vector<Point> start;
     for (int i = 0; i < count; ++i) {
         start.push_back({1.5 + 3 * (i % 19), 1.5 + 3 * (i / 19)});
@@ -93,9 +93,7 @@ struct StepBondCase {
     bool accepted;
 };
 
-void PrintTo(const StepBondCase& c, std::ostream* out) { *out << c.name; }
-
-class StepBondLimitTest : public testing::TestWithParam<StepBondCase> {};
+class StepBondLimitTest : public BoxTable<StepBondCase> {};
 
 TEST_P(StepBondLimitTest, MoveKeepsTheBondOnlyWithinTolerance) {
     const StepBondCase& c = GetParam();
@@ -103,7 +101,6 @@ TEST_P(StepBondLimitTest, MoveKeepsTheBondOnlyWithinTolerance) {
     SeedRandom(seed);
     const std::vector<double> g = NormalDraws(seed, 2);
     const Point proposed{10 + g[0] * stepScale, 10 + g[1] * stepScale};
-    Simulation sim(60, 60);
     Bead* bead = AddBead(sim, 10, 10);
     Bead* partner = AddBead(sim, proposed.x + c.length, proposed.y);
     if (c.partnerIsNext)
@@ -119,23 +116,23 @@ TEST_P(StepBondLimitTest, MoveKeepsTheBondOnlyWithinTolerance) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tolerance, StepBondLimitTest,
-    testing::Values(StepBondCase{"Next2_4", 2.4, true, true},  // 2.4 - 2 is 0.3999999999999999
-                    // Squared lengths between 5.76 and 5.7600001.
-                    StepBondCase{"Next2_400000004", 2.400000004, true, true},
-                    StepBondCase{"Next2_4000000059", 2.4000000059, true, true},
-                    StepBondCase{"Next2_400000006", 2.400000006, true, false},
-                    StepBondCase{"Next2_40000001", 2.40000001, true, false},
-                    StepBondCase{"Next2_40000003", 2.40000003, true, false},  // squared 5.760000144
-                    StepBondCase{"Prev2_400000004", 2.400000004, false, true},
-                    StepBondCase{"Prev2_40000001", 2.40000001, false, false},
-                    // Squared lengths between 2.5599999 and 2.56.
-                    StepBondCase{"Next1_5999999941", 1.5999999941, true, true},
-                    StepBondCase{"Next1_599999994", 1.599999994, true, false},
-                    StepBondCase{"Prev1_5999999941", 1.5999999941, false, true},
-                    StepBondCase{"Prev1_599999994", 1.599999994, false, false}),
-    [](const testing::TestParamInfo<StepBondCase>& trial) { return std::string(trial.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tolerance, StepBondLimitTest,
+                         testing::Values(StepBondCase{"Next2_4", 2.4, true, true},  // 2.4 - 2 is 0.3999999999999999
+                                         // Squared lengths between 5.76 and 5.7600001.
+                                         StepBondCase{"Next2_400000004", 2.400000004, true, true},
+                                         StepBondCase{"Next2_4000000059", 2.4000000059, true, true},
+                                         StepBondCase{"Next2_400000006", 2.400000006, true, false},
+                                         StepBondCase{"Next2_40000001", 2.40000001, true, false},
+                                         StepBondCase{"Next2_40000003", 2.40000003, true,
+                                                      false},  // squared 5.760000144
+                                         StepBondCase{"Prev2_400000004", 2.400000004, false, true},
+                                         StepBondCase{"Prev2_40000001", 2.40000001, false, false},
+                                         // Squared lengths between 2.5599999 and 2.56.
+                                         StepBondCase{"Next1_5999999941", 1.5999999941, true, true},
+                                         StepBondCase{"Next1_599999994", 1.599999994, true, false},
+                                         StepBondCase{"Prev1_5999999941", 1.5999999941, false, true},
+                                         StepBondCase{"Prev1_599999994", 1.599999994, false, false}),
+                         CaseName());
 
 // Makes every normal draw come out at `mean` (up to a negligible spread),
 // restoring the standard distribution afterwards.
@@ -158,15 +155,12 @@ struct WrapMoveCase {
     Point end;
 };
 
-void PrintTo(const WrapMoveCase& c, std::ostream* out) { *out << c.name; }
-
-class StepWrapTest : public testing::TestWithParam<WrapMoveCase> {};
+class StepWrapTest : public BoxTable<WrapMoveCase> {};
 
 TEST_P(StepWrapTest, MoveAcrossAnEdgeIsWrappedAtOnce) {
     const WrapMoveCase& c = GetParam();
     SeedRandom(1);
     FixedNormalDraws draws(c.draw);
-    Simulation sim(60, 60);
     AddBead(sim, c.start.x, c.start.y);
     sim.Step();
     EXPECT_NEAR(sim.beads[0]->x, c.end.x, 1e-6);
@@ -181,14 +175,14 @@ INSTANTIATE_TEST_SUITE_P(Edges, StepWrapTest,
                                          WrapMoveCase{"RightOnly", {59.9, 30}, 2, {0.1, 30.2}},
                                          // A bead outside the box (a hand-made world) comes back in.
                                          WrapMoveCase{"FromOutsideTheBox", {-57, 63}, 0, {3, 3}}),
-                         [](const testing::TestParamInfo<WrapMoveCase>& caseInfo) {
-                             return std::string(caseInfo.param.name);
-                         });
+                         CaseName());
+
+class StepTest : public BoxTest {};
 
 // Bead 1 is bonded to bead 0 and proposed at 2.4 - |d0|/2 from bead 0's moved
 // position but 2.4 + |d0|/2 from its old one: it may move only if it is tested
 // against the move bead 0 has just made.
-TEST(StepTest, LaterBeadsSeeEarlierMovesOfTheSameStep) {
+TEST_F(StepTest, LaterBeadsSeeEarlierMovesOfTheSameStep) {
     const unsigned seed = 12345;
     const std::vector<double> g = NormalDraws(seed, 4);
     const Point d0{g[0] * stepScale, g[1] * stepScale};
@@ -206,7 +200,6 @@ TEST(StepTest, LaterBeadsSeeEarlierMovesOfTheSameStep) {
     ASSERT_TRUE(bond0 > 1.61 && bond0 < 2.39) << "pick another seed: " << bond0;
 
     SeedRandom(seed);
-    Simulation sim(60, 60);
     AddChain(sim, {p0, p1});
     sim.Step();
     EXPECT_EQ(sim.beads[0]->x, p0.x + d0.x);
@@ -230,14 +223,11 @@ struct AngleLimitCase {
     bool moves;
 };
 
-void PrintTo(const AngleLimitCase& c, std::ostream* out) { *out << c.name; }
-
-class StepAngleTest : public testing::TestWithParam<AngleLimitCase> {};
+class StepAngleTest : public BoxTable<AngleLimitCase> {};
 
 TEST_P(StepAngleTest, AngleAtThePredecessorLimitsTheMove) {
     const AngleLimitCase& c = GetParam();
     const unsigned seed = 777;
-    Simulation sim(60, 60);
     Bead* q;
     Bead* p;
     Bead* end;
@@ -326,6 +316,6 @@ INSTANTIATE_TEST_SUITE_P(
                        Limit::Fixed,
                        0,
                        true}),
-    [](const testing::TestParamInfo<AngleLimitCase>& caseInfo) { return std::string(caseInfo.param.name); });
+    CaseName());
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "ApplicationGlobals.hpp"
 #include "BeadBox.hpp"
+#include "CaseName.hpp"
 #include "PanelTestSupport.hpp"
 
 namespace {
@@ -22,8 +23,6 @@ public:
     std::string averageLength;
     std::string conversion;
 };
-
-void PrintTo(const StatisticsCase& c, std::ostream* out) { *out << c.name; }
 
 // Links the listed beads into chains behind their initiators.
 void Grow(const std::vector<std::vector<int>>& chains) {
@@ -64,6 +63,6 @@ INSTANTIATE_TEST_SUITE_P(
                         "ThreeChains", 20, 3, {{1, 3, 4}, {2, 5, 6, 7, 8}}, "5", "1", "3.000000", "0.450000"},
                     StatisticsCase{"NoInitiators", 300, 0, {}, "0", "301", nan, "0.000000"},
                     StatisticsCase{"EmptyBox", 0, 0, {}, "0", "1", nan, nan}),
-    [](const testing::TestParamInfo<StatisticsCase>& caseInfo) { return std::string(caseInfo.param.name); });
+    CaseName());
 
 }  // namespace

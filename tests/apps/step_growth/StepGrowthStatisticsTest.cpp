@@ -6,6 +6,7 @@
 
 #include "ApplicationGlobals.hpp"
 #include "BeadBox.hpp"
+#include "CaseName.hpp"
 #include "PanelTestSupport.hpp"
 
 namespace {
@@ -33,8 +34,6 @@ public:
     std::string averageLength;
 };
 
-void PrintTo(const StatisticsCase& c, std::ostream* out) { *out << c.name; }
-
 class MoleculeStatisticsLabels : public PanelTest, public testing::WithParamInterface<StatisticsCase> {};
 
 TEST_P(MoleculeStatisticsLabels, ShowConversionAndAverageLength) {
@@ -58,9 +57,7 @@ INSTANTIATE_TEST_SUITE_P(StepGrowth, MoleculeStatisticsLabels,
                                          StatisticsCase{"OneChainOf300", 300, 300, "0.996667", "300.000286"},
                                          StatisticsCase{"OneChainOf10", 10, 10, "0.900000", "9.999998"},
                                          StatisticsCase{"EmptyBox", 0, 1, "nan", "nan"}),
-                         [](const testing::TestParamInfo<StatisticsCase>& caseInfo) {
-                             return std::string(caseInfo.param.name);
-                         });
+                         CaseName());
 
 // The molecule numbers that colour the beads follow the lowest index of each
 // molecule, whichever end of the chain it is, and are renumbered afresh.

@@ -8,6 +8,7 @@
 #include "../ProgramSchedule.hpp"
 #include "../WorldComparison.hpp"
 #include "BeadBox.hpp"
+#include "CaseName.hpp"
 #include "ChainGrowthLabModel.hpp"
 #include "RandomHelper.hpp"
 #include "ReplicaFile.hpp"
@@ -96,8 +97,6 @@ struct TrajectoryCase {
     long passes;
 };
 
-void PrintTo(const TrajectoryCase& c, std::ostream* out) { *out << c.name; }
-
 class ChainGrowthLabTrajectory : public testing::TestWithParam<TrajectoryCase> {};
 
 // The program from the same seed: its World of 60 x 60 (scaled with the bead
@@ -137,9 +136,7 @@ INSTANTIATE_TEST_SUITE_P(PanelSettings, ChainGrowthLabTrajectory,
                          testing::Values(TrajectoryCase{"defaults", 300, 5, 50, 0, true, 120},
                                          TrajectoryCase{"living_many", 300, 30, 0, 0, true, 80},
                                          TrajectoryCase{"terminating_no_angles", 120, 12, 10, 100, false, 150}),
-                         [](const testing::TestParamInfo<TrajectoryCase>& param) {
-                             return std::string(param.param.name);
-                         });
+                         CaseName());
 
 LabSettings SmallRun() {
     LabSettings s;

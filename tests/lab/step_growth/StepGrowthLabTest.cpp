@@ -7,6 +7,7 @@
 #include "../ProgramSchedule.hpp"
 #include "../WorldComparison.hpp"
 #include "BeadBox.hpp"
+#include "CaseName.hpp"
 #include "ReplicaFile.hpp"
 #include "ReplicaRunner.hpp"
 #include "Simulation.hpp"
@@ -60,8 +61,6 @@ struct TrajectoryCase {
     long passes;
 };
 
-void PrintTo(const TrajectoryCase& c, std::ostream* out) { *out << c.name; }
-
 class StepGrowthLabTrajectory : public testing::TestWithParam<TrajectoryCase> {};
 
 TEST_P(StepGrowthLabTrajectory, IsTheProgramsBitForBit) {
@@ -95,9 +94,7 @@ INSTANTIATE_TEST_SUITE_P(PanelSettings, StepGrowthLabTrajectory,
                          testing::Values(TrajectoryCase{"defaults", 300, 50, 0, 100},
                                          TrajectoryCase{"unbonding", 300, 50, 50, 100},
                                          TrajectoryCase{"small_box", 60, 20, 30, 150}),
-                         [](const testing::TestParamInfo<TrajectoryCase>& param) {
-                             return std::string(param.param.name);
-                         });
+                         CaseName());
 
 TEST(StepGrowthLabSeeding, AReplicaDependsOnlyOnSeedAndIndex) {
     LabSettings s;
