@@ -2,6 +2,7 @@
 # End-to-end scenarios of chain_growth in a real window:
 #   chain_growth.sh SCENARIO PROGRAM TOOLS_DIR OUT_DIR
 source "$(dirname "$0")/lib.sh" "$@"
+source "$(dirname "$0")/shared_steps.sh"
 TITLE="TAVIR Chain Growth"
 
 # Panel rows: the value label of each sits at (75, Y).
@@ -10,9 +11,6 @@ ROW_INITIATORS=80
 ROW_ENERGY=130
 ROW_TERMINATION=180
 ROW_STEPS=230
-
-click_run() { click 100 565; }    # "btnGO"
-click_resume() { click 100 525; } # "btnPause"
 
 # A run of fresh beads that have not moved: the 5 initiators are red, the
 # other 295 beads white (give or take a pocket of background hemmed in by
@@ -32,20 +30,7 @@ lower_initiation_energy_to_0() {
 }
 
 scenario_startup() {
-  start_program
-  step "title and size"
-  [[ $(window_title) == "$TITLE" ]] || fail "title is '$(window_title)'"
-  [[ $(window_size) == 800x600 ]] || fail "window is $(window_size), not 800x600"
-  step "before the first run: empty view beside the panel"
-  wait_until 5 screen_is go_reads Run || fail "no Run button"
-  keep "$SHOT" startup
-  empty_view "$SHOT" || fail "the view is not empty, or the separator or panel is wrong"
-  resume_hidden "$SHOT" || fail "Resume is shown before any run"
-  local row_value row value
-  for row_value in "$ROW_BEADS 300" "$ROW_INITIATORS 5" "$ROW_ENERGY 50" "$ROW_TERMINATION 0" "$ROW_STEPS 250"; do
-    read -r row value <<<"$row_value"
-    label_reads "$row" "$value" "$SHOT" || fail "the value label at y = $row does not read $value"
-  done
+  check_startup $ROW_BEADS 300 $ROW_INITIATORS 5 $ROW_ENERGY 50 $ROW_TERMINATION 0 $ROW_STEPS 250
 }
 
 scenario_run() {
@@ -84,27 +69,7 @@ scenario_run_states() {
   wait_until 5 screen_is running || fail "not running after Run"
   wait_until 20 screen_is chains_grown || fail "no chains grew"
 
-  step "Pause: the run button reads Restart, Resume is shown, the view stands still"
-  click_run
-  wait_until 5 screen_is paused || fail "not paused after Pause"
-  keep "$SHOT" paused
-  wait_until 5 frozen || fail "the view keeps changing while paused"
-  local paused_view
-  paused_view=$(pin "$SHOT")
-
-  step "Resume: Resume is hidden again and the run goes on"
-  click_resume
-  wait_until 5 screen_is running || fail "not running after Resume"
-  wait_until 5 changed_since "$paused_view" || fail "the run did not go on after Resume"
-
-  step "Restart: fresh beads"
-  click_run
-  wait_until 5 screen_is paused || fail "not paused after the second Pause"
-  set_steps_per_frame $ROW_STEPS 250 0
-  click_run
-  wait_until 5 screen_is running || fail "not running after Restart"
-  wait_until 5 screen_is fresh_beads || fail "Restart did not place fresh beads: $("$PROBE" fills "$SHOT" | xargs)"
-  keep "$SHOT" restarted
+  pause_resume_restart $ROW_STEPS fresh_beads
 }
 
 # Tolerance of the pan comparison: a few edge pixels of beads may come out
