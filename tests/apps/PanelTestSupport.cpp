@@ -7,8 +7,10 @@
 
 #include "ApplicationGlobals.hpp"
 #include "Bead.hpp"
+#include "CommonCallbacks.hpp"
 #include "PixelCanvas.hpp"
 #include "RandomHelper.hpp"
+#include "RunControls.hpp"
 
 namespace {
 
@@ -96,7 +98,19 @@ std::vector<std::pair<double, double>> BeadPositions() {
 
 void PrintTo(const PressPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
 
-void ExpectButtons(const std::vector<ButtonRow>& rows) {
+namespace {
+
+template <class Row>
+std::vector<Row> Joined(std::initializer_list<std::vector<Row>> groups) {
+    std::vector<Row> rows;
+    for (const std::vector<Row>& group : groups) rows.insert(rows.end(), group.begin(), group.end());
+    return rows;
+}
+
+}  // namespace
+
+void ExpectButtons(std::initializer_list<std::vector<ButtonRow>> groups) {
+    const std::vector<ButtonRow> rows = Joined(groups);
     ASSERT_EQ(controls.buttons.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ButtonRow& row = rows[i];
@@ -113,7 +127,8 @@ void ExpectButtons(const std::vector<ButtonRow>& rows) {
     }
 }
 
-void ExpectLabels(const std::vector<LabelRow>& rows) {
+void ExpectLabels(std::initializer_list<std::vector<LabelRow>> groups) {
+    const std::vector<LabelRow> rows = Joined(groups);
     ASSERT_EQ(controls.texts.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const LabelRow& row = rows[i];
@@ -127,4 +142,43 @@ void ExpectLabels(const std::vector<LabelRow>& rows) {
         EXPECT_EQ(t.text.getFillColor(), row.color);
         EXPECT_EQ(t.text.getFont(), &font);
     }
+}
+
+std::vector<ButtonRow> RunButtonRows() {
+    return {{"Run", "btnGO", 40, 550, 120, 30, SimOnOff, true},
+            {"Resume", "btnPause", 40, 510, 120, 30, PauseUnpause, false}};
+}
+
+std::vector<ButtonRow> ParameterButtonRows(const std::string& prefix, double top, ButtonCallback minus10,
+                                           ButtonCallback minus1, ButtonCallback plus1, ButtonCallback plus10) {
+    return {{"-10", prefix + "-10", 10, top, 28, 20, minus10, true},
+            {"-1", prefix + "-1", 40, top, 20, 20, minus1, true},
+            {"+1", prefix + "+1", 140, top, 20, 20, plus1, true},
+            {"+10", prefix + "+10", 162, top, 28, 20, plus10, true}};
+}
+
+std::vector<ButtonRow> StepsPerFrameRows(double top) {
+    return {{"-10", "P-1", 10, top, 28, 20, Decrease_SPF_1, true},
+            {"+10", "P+1", 162, top, 28, 20, Increase_SPF_1, true}};
+}
+
+std::vector<LabelRow> ParameterLabelRows(const std::string& caption, const std::string& captionID,
+                                         const std::string& value, const std::string& valueID, float y) {
+    return {CaptionRow(caption, captionID, y), {value, valueID, 75, y + 20, 20, true, sf::Color::Black}};
+}
+
+LabelRow CaptionRow(const std::string& text, const std::string& ID, float y) {
+    return {text, ID, 10, y, 15, true, sf::Color::Black};
+}
+
+LabelRow InitErrorRow() { return {"Cannot Initialize", "InitErrorString", 300, 275, 50, false, sf::Color::Red}; }
+
+ButtonRow FittedToggleRow(const std::string& caption, const std::string& ID, ButtonCallback callback) {
+    const double fitted = ButtonWithID(ID).width;
+    return {caption, ID, 100 - fitted / 2, 470, fitted, 30, callback, true};
+}
+
+void ExpectFittedToCaption(const std::string& ID) {
+    EXPECT_GT(ButtonWithID(ID).width, 4);
+    EXPECT_NEAR(DrawnWidthBesideCaption(ID), 4, 1);
 }

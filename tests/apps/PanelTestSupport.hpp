@@ -9,6 +9,7 @@
 //                     program's own reset;
 //   Press, PressAt    a mouse press as the frame handles one: the click
 //                     dispatch, then RefreshPanel.
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -100,6 +101,35 @@ void PrintTo(const PressPoint& p, std::ostream* os);
 
 class PressAnywhere : public PanelTest, public testing::WithParamInterface<PressPoint> {};
 
-// The registry's lists against the rows, entry by entry, in order.
-void ExpectButtons(const std::vector<ButtonRow>& rows);
-void ExpectLabels(const std::vector<LabelRow>& rows);
+// The registry's lists against the rows, entry by entry, in order; the rows
+// come in groups, such as one parameter's row of the panel.
+void ExpectButtons(std::initializer_list<std::vector<ButtonRow>> groups);
+void ExpectLabels(std::initializer_list<std::vector<LabelRow>> groups);
+
+// The rows both panels have, in their geometry:
+//   RunButtonRows         "Run" (btnGO) at (40, 550) and the hidden "Resume"
+//                         (btnPause) at (40, 510), both 120 x 30;
+//   ParameterButtonRows   a parameter's row of buttons at height `top`: "-10"
+//                         at x 10 and "+10" at x 162, 28 wide, "-1" at x 40
+//                         and "+1" at x 140, 20 wide, all 20 high, each ID the
+//                         prefix followed by the caption;
+//   StepsPerFrameRows     the steps-per-frame row at height `top`: only "-10"
+//                         (P-1) and "+10" (P+1);
+//   ParameterLabelRows    a parameter's caption at (10, y), size 15, above its
+//                         value at (75, y + 20), size 20, both black;
+//   CaptionRow            a black panel line of size 15 at (10, y);
+//   InitErrorRow          the hidden red "Cannot Initialize" at (300, 275), size 50;
+//   FittedToggleRow       the one fitted button, 30 high, centred on (100, 485)
+//                         with the width it has, which ExpectFittedToCaption
+//                         checks: the drawn box is the caption's ink and 2
+//                         pixels on each side.
+std::vector<ButtonRow> RunButtonRows();
+std::vector<ButtonRow> ParameterButtonRows(const std::string& prefix, double top, ButtonCallback minus10,
+                                           ButtonCallback minus1, ButtonCallback plus1, ButtonCallback plus10);
+std::vector<ButtonRow> StepsPerFrameRows(double top);
+std::vector<LabelRow> ParameterLabelRows(const std::string& caption, const std::string& captionID,
+                                         const std::string& value, const std::string& valueID, float y);
+LabelRow CaptionRow(const std::string& text, const std::string& ID, float y);
+LabelRow InitErrorRow();
+ButtonRow FittedToggleRow(const std::string& caption, const std::string& ID, ButtonCallback callback);
+void ExpectFittedToCaption(const std::string& ID);
