@@ -130,16 +130,23 @@ void Simulation::DeleteBeads() {
     nBeads = 0;
 }
 
-void Simulation::PlaceRandomBead() {
-    const int index = nBeads;
+template <class Overlaps>
+Bead* Simulation::AppendBeadAtFreeDraw(Overlaps overlaps) {
     double x;
     double y;
     do {
         x = uniform(twister) * SizeX;  // x is always drawn before y
         y = uniform(twister) * SizeY;
-    } while (IsOverlapping(index, x, y));
-    beads.push_back(new Bead(x, y));
-    nBeads = index + 1;
+    } while (overlaps(x, y));
+    Bead* bead = new Bead(x, y);
+    beads.push_back(bead);
+    ++nBeads;
+    return bead;
+}
+
+void Simulation::PlaceRandomBead() {
+    const int index = nBeads;
+    AppendBeadAtFreeDraw([this, index](double x, double y) { return IsOverlapping(index, x, y); });
 }
 
 void Simulation::PlaceRandomBeads(int count) {
@@ -148,15 +155,7 @@ void Simulation::PlaceRandomBeads(int count) {
     for (int j = 0; j < nBeads; ++j) grid.Add(beads[j]->x, beads[j]->y);
     beads.reserve(beads.size() + static_cast<size_t>(count));
     for (int k = 0; k < count; ++k) {
-        const int index = nBeads;
-        double x;
-        double y;
-        do {
-            x = uniform(twister) * SizeX;  // x is always drawn before y
-            y = uniform(twister) * SizeY;
-        } while (grid.Overlaps(x, y));
-        grid.Add(x, y);
-        beads.push_back(new Bead(x, y));
-        nBeads = index + 1;
+        const Bead* bead = AppendBeadAtFreeDraw([&grid](double x, double y) { return grid.Overlaps(x, y); });
+        grid.Add(bead->x, bead->y);
     }
 }

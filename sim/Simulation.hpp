@@ -82,4 +82,8 @@ private:
     ContactGrid contactGrid;
     Bead* FirstCapturable(const Bead* q, bool useGrid);  // chain growth
     Bead* FirstBondable(Bead* b, bool useGrid);          // step growth
+    // Random placement's one loop: draws a position in the box until
+    // `overlaps(x, y)` is false, and appends a bead there.
+    template <class Overlaps>
+    Bead* AppendBeadAtFreeDraw(Overlaps overlaps);
 };
