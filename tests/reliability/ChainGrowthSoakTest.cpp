@@ -103,10 +103,7 @@ TEST_P(ChainGrowthSoak, InvariantsHoldThroughoutLongRun) {
     EXPECT_EQ(run.failure, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, ChainGrowthSoak, ::testing::ValuesIn(SoakTrials(chainSoakCases)),
-                         [](const ::testing::TestParamInfo<ChainSoakTrial>& trial) {
-                             return SoakTrialName(trial.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Settings, ChainGrowthSoak, ::testing::ValuesIn(SoakTrials(chainSoakCases)), SoakTrialName());
 
 // Restarting a run a thousand times, with chains grown in between, leaves no
 // bead behind: the live block count returns to where it was after the first.

@@ -10,6 +10,8 @@
 //
 // Every seed of every case is a test of its own, so CTest runs them side by
 // side. The seeds of a case are 1, 2, 3, ...: a run is repeatable from its name.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -54,10 +56,13 @@ std::vector<SoakTrial<Case>> SoakTrials(const Case (&cases)[N]) {
     return trials;
 }
 
-template <class Case>
-std::string SoakTrialName(const SoakTrial<Case>& t) {
-    return std::string(t.settings.name) + "_seed" + std::to_string(t.seed);
-}
+// Names each test of INSTANTIATE_TEST_SUITE_P after its case and seed.
+struct SoakTrialName {
+    template <class Case>
+    std::string operator()(const testing::TestParamInfo<SoakTrial<Case>>& trial) const {
+        return std::string(trial.param.settings.name) + "_seed" + std::to_string(trial.param.seed);
+    }
+};
 
 // Brownian steps from one reaction pass to the next, as in both programs.
 constexpr int stepsBetweenPasses = 100;

@@ -68,10 +68,7 @@ TEST_P(StepGrowthSoak, InvariantsHoldThroughoutLongRun) {
     EXPECT_EQ(run.failure, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, StepGrowthSoak, ::testing::ValuesIn(SoakTrials(stepSoakCases)),
-                         [](const ::testing::TestParamInfo<StepSoakTrial>& trial) {
-                             return SoakTrialName(trial.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Settings, StepGrowthSoak, ::testing::ValuesIn(SoakTrials(stepSoakCases)), SoakTrialName());
 
 // Restarting a run a thousand times, with molecules grown in between, leaves
 // no bead behind: the live block count returns to where it was.

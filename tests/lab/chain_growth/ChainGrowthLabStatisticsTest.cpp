@@ -4,10 +4,9 @@
 
 #include <cmath>
 
+#include "../InProcessReplicas.hpp"
 #include "../SanitizedBuild.hpp"
-#include "Aggregation.hpp"
 #include "ChainGrowthLabModel.hpp"
-#include "ReplicaRunner.hpp"
 
 namespace {
 
@@ -21,9 +20,7 @@ TEST(ChainGrowthLabStatistics, TerminatingChainsAreGeometricFromTwo) {
     s.sampleEvery = 100;
     s.replicas = 8;
     s.seed = 4242;
-    std::vector<ReplicaResult> results;
-    for (int r = 0; r < s.replicas; ++r) results.push_back(RunReplica(chainGrowthLabModel, s, r));
-    const Aggregate a = AggregateReplicas(chainGrowthLabModel, s, results);
+    const Aggregate a = RunAndAggregate(chainGrowthLabModel, s);
     // Pooled started chains: their mean m sets alpha = (m - 2) / (m - 1), and
     // the geometric from 2 then has variance (m - 2)(m - 1), so its PDI is
     // 1 + (m - 2)(m - 1) / m^2.
@@ -34,8 +31,8 @@ TEST(ChainGrowthLabStatistics, TerminatingChainsAreGeometricFromTwo) {
     }
     const double m = beads / chains;
     const double geometricPdi = 1 + (m - 2) * (m - 1) / (m * m);
-    const Estimate& pdi = a.finalFigures[static_cast<size_t>(FigureIndex(a, "started_pdi"))];
-    const Estimate& waiting = a.finalFigures[static_cast<size_t>(FigureIndex(a, "waiting_fraction"))];
+    const Estimate& pdi = FinalFigure(a, "started_pdi");
+    const Estimate& waiting = FinalFigure(a, "waiting_fraction");
     EXPECT_EQ(waiting.mean, 0) << "with energy 0 every initiator should have started";
     EXPECT_GT(m, 3);
     // Wide: about four standard errors of 8 replicas (0.05 here). A pool

@@ -4,9 +4,8 @@
 
 #include <cmath>
 
+#include "../InProcessReplicas.hpp"
 #include "../SanitizedBuild.hpp"
-#include "Aggregation.hpp"
-#include "ReplicaRunner.hpp"
 #include "StepGrowthLabModel.hpp"
 
 namespace {
@@ -19,12 +18,10 @@ TEST(StepGrowthLabStatistics, EquilibriumIsFlory) {
     s.sampleEvery = 50;
     s.replicas = 8;
     s.seed = 2718;
-    std::vector<ReplicaResult> results;
-    for (int r = 0; r < s.replicas; ++r) results.push_back(RunReplica(stepGrowthLabModel, s, r));
-    const Aggregate a = AggregateReplicas(stepGrowthLabModel, s, results);
-    const Estimate& p = a.finalFigures[static_cast<size_t>(FigureIndex(a, "conversion"))];
-    const Estimate& xn = a.finalFigures[static_cast<size_t>(FigureIndex(a, "xn"))];
-    const Estimate& pdi = a.finalFigures[static_cast<size_t>(FigureIndex(a, "pdi"))];
+    const Aggregate a = RunAndAggregate(stepGrowthLabModel, s);
+    const Estimate& p = FinalFigure(a, "conversion");
+    const Estimate& xn = FinalFigure(a, "xn");
+    const Estimate& pdi = FinalFigure(a, "pdi");
     // Carothers holds exactly in every replica (bonds = beads - molecules),
     // and so in the means only to within the spread of p.
     EXPECT_NEAR(xn.mean, 1 / (1 - p.mean), 0.1);
