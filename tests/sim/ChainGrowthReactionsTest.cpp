@@ -62,7 +62,7 @@ TEST_P(CaptureWindowTest, InitiatorCapturesInsideTheWindowOnly) {
     EXPECT_EQ(free->y, c.toY);
 }
 
-INSTANTIATE_TEST_SUITE_P(Distances, CaptureWindowTest, testing::ValuesIn(ContactCases()), ContactCaseName);
+INSTANTIATE_TEST_SUITE_P(Distances, CaptureWindowTest, testing::ValuesIn(ContactCases()), CaseName());
 
 class CaptureSweepTest : public testing::TestWithParam<ContactSweepCase> {};
 
@@ -75,22 +75,19 @@ TEST_P(CaptureSweepTest, InitiatorCapturesAtEveryPosition) {
     AddSweepBeads(sim, c);
     sim.nInitiators = 1;
     sim.SetProbabilities(certain, 0);
-    const std::string missed = SweepContactPair(
-        sim, c,
-        [](Simulation& s) {
-            for (Bead* b : s.beads) {
-                b->next = b->prev = nullptr;
-                b->active = false;
-                b->chainID = -1;
-            }
-            s.beads[0]->active = true;
-            s.beads[0]->chainID = 0;
-        },
-        [](Simulation& s) { s.TryBonding(); }, [](const Simulation& s) { return s.beads[0]->next == s.beads[1]; });
+    const std::string missed = SweepContactPair(sim, c, [](Simulation& s) {
+        for (Bead* b : s.beads) {
+            b->next = b->prev = nullptr;
+            b->active = false;
+            b->chainID = -1;
+        }
+        s.beads[0]->active = true;
+        s.beads[0]->chainID = 0;
+    });
     EXPECT_EQ(missed, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, CaptureSweepTest, testing::ValuesIn(ContactSweepCases()), ContactSweepCaseName);
+INSTANTIATE_TEST_SUITE_P(Layouts, CaptureSweepTest, testing::ValuesIn(ContactSweepCases()), CaseName());
 
 class CaptureTest : public BoxTest {};
 

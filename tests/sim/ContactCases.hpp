@@ -50,5 +50,3 @@ inline std::vector<ContactCase> ContactCases() {
         {"AcrossCorner", 59, 59, std::sqrt(2.0) - 1, std::sqrt(2.0) - 1, true},
     };
 }
-
-inline std::string ContactCaseName(const testing::TestParamInfo<ContactCase>& caseInfo) { return caseInfo.param.name; }

@@ -35,21 +35,17 @@ inline std::vector<ContactSweepCase> ContactSweepCases() {
     };
 }
 
-inline std::string ContactSweepCaseName(const testing::TestParamInfo<ContactSweepCase>& info) {
-    return info.param.name;
-}
-
 // Fills `sim` with the case's beads: the pair at indices 0 and 1, the rest
 // after them.
 inline void AddSweepBeads(Simulation& sim, const ContactSweepCase& c) {
     for (int i = 0; i < c.beads; ++i) AddBead(sim, 0, 0);
 }
 
-// Calls pass(sim) with the pair at each position along the box diagonal
-// (first bead at (t, t)), after reset(sim); bonded(sim) tells whether the
-// pass joined the pair. Returns the positions where it did not, or "".
-template <class Reset, class Pass, class Bonded>
-std::string SweepContactPair(Simulation& sim, const ContactSweepCase& c, Reset reset, Pass pass, Bonded bonded) {
+// Runs the model's reaction pass with the pair at each position along the box
+// diagonal (first bead at (t, t)), after reset(sim), and tells whether the
+// pass bonded bead 0 to bead 1. Returns the positions where it did not, or "".
+template <class Reset>
+std::string SweepContactPair(Simulation& sim, const ContactSweepCase& c, Reset reset) {
     std::ostringstream missed;
     missed.precision(17);
     int misses = 0;
@@ -71,8 +67,8 @@ std::string SweepContactPair(Simulation& sim, const ContactSweepCase& c, Reset r
             sim.beads[i]->y = fy;
         }
         reset(sim);
-        pass(sim);
-        if (!bonded(sim) && ++misses <= 5)
+        sim.TryBonding();
+        if (sim.beads[0]->next != sim.beads[1] && ++misses <= 5)
             missed << "pair at (" << t << ", " << t << ") and (" << x << ", " << y << ")\n";
     }
     if (misses > 5) missed << "... " << misses << " positions in all\n";

@@ -8,14 +8,15 @@
 
 namespace {
 
-struct WrapCase {
+// A coordinate or displacement, the same on both axes, and what it becomes.
+struct CoordinateCase {
     double in;
     double out;
 };
 
-void PrintTo(const WrapCase& c, std::ostream* out) { *out << c.in << " to " << c.out; }
+void PrintTo(const CoordinateCase& c, std::ostream* out) { *out << c.in << " to " << c.out; }
 
-class WrapTest : public BoxTable<WrapCase> {};
+class WrapTest : public BoxTable<CoordinateCase> {};
 
 // Each value is wrapped on both axes; the result must be exact.
 TEST_P(WrapTest, WrapsIntoTheBoxOnBothAxes) {
@@ -29,10 +30,11 @@ TEST_P(WrapTest, WrapsIntoTheBoxOnBothAxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Box60, WrapTest,
-                         testing::Values(WrapCase{-0.5, 59.5}, WrapCase{-61, 59}, WrapCase{60, 0}, WrapCase{123, 3},
-                                         WrapCase{0, 0}, WrapCase{59.9, 59.9}, WrapCase{-120.25, 59.75},
+                         testing::Values(CoordinateCase{-0.5, 59.5}, CoordinateCase{-61, 59}, CoordinateCase{60, 0},
+                                         CoordinateCase{123, 3}, CoordinateCase{0, 0}, CoordinateCase{59.9, 59.9},
+                                         CoordinateCase{-120.25, 59.75},
                                          // -1e-15 + 60 rounds to 60 in double; it must not stay 60.
-                                         WrapCase{-1e-15, 0}));
+                                         CoordinateCase{-1e-15, 0}));
 
 TEST(WrapTest, EachAxisUsesItsOwnLength) {
     Simulation sim(60, 40);
@@ -43,14 +45,7 @@ TEST(WrapTest, EachAxisUsesItsOwnLength) {
     EXPECT_EQ(y, 39.5);
 }
 
-struct MinimumImageCase {
-    double in;
-    double out;
-};
-
-void PrintTo(const MinimumImageCase& c, std::ostream* out) { *out << c.in << " to " << c.out; }
-
-class MinimumImageTest : public BoxTable<MinimumImageCase> {};
+class MinimumImageTest : public BoxTable<CoordinateCase> {};
 
 TEST_P(MinimumImageTest, MakesOneCorrectionOnBothAxes) {
     double dx = GetParam().in;
@@ -61,11 +56,11 @@ TEST_P(MinimumImageTest, MakesOneCorrectionOnBothAxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Box60, MinimumImageTest,
-                         testing::Values(MinimumImageCase{30.5, -29.5}, MinimumImageCase{-30.5, 29.5},
-                                         MinimumImageCase{30, 30}, MinimumImageCase{-30, -30}, MinimumImageCase{0, 0},
-                                         MinimumImageCase{-29.9, -29.9},
+                         testing::Values(CoordinateCase{30.5, -29.5}, CoordinateCase{-30.5, 29.5},
+                                         CoordinateCase{30, 30}, CoordinateCase{-30, -30}, CoordinateCase{0, 0},
+                                         CoordinateCase{-29.9, -29.9},
                                          // A single correction only, not a full reduction.
-                                         MinimumImageCase{100, 40}, MinimumImageCase{-100, -40}));
+                                         CoordinateCase{100, 40}, CoordinateCase{-100, -40}));
 
 TEST(MinimumImageTest, EachAxisUsesItsOwnLength) {
     Simulation sim(60, 40);

@@ -35,7 +35,7 @@ TEST_P(BondingWindowTest, TwoFreeBeadsBondOnlyInContact) {
     EXPECT_EQ(UniformDrawsTaken(seed), c.inContact ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Distances, BondingWindowTest, testing::ValuesIn(ContactCases()), ContactCaseName);
+INSTANTIATE_TEST_SUITE_P(Distances, BondingWindowTest, testing::ValuesIn(ContactCases()), CaseName());
 
 class BondingSweepTest : public testing::TestWithParam<ContactSweepCase> {};
 
@@ -49,16 +49,13 @@ TEST_P(BondingSweepTest, PairBondsAtEveryPosition) {
     AddSweepBeads(sim, c);
     for (int i = 2; i + 1 < c.beads; ++i) Bond(sim.beads[i], sim.beads[i + 1]);
     sim.SetProbabilities(0, noUnbonding);
-    const std::string missed = SweepContactPair(
-        sim, c,
-        [](Simulation& s) {
-            for (int i = 0; i < 2; ++i) s.beads[i]->next = s.beads[i]->prev = nullptr;
-        },
-        [](Simulation& s) { s.TryBonding(); }, [](const Simulation& s) { return s.beads[0]->next == s.beads[1]; });
+    const std::string missed = SweepContactPair(sim, c, [](Simulation& s) {
+        for (int i = 0; i < 2; ++i) s.beads[i]->next = s.beads[i]->prev = nullptr;
+    });
     EXPECT_EQ(missed, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, BondingSweepTest, testing::ValuesIn(ContactSweepCases()), ContactSweepCaseName);
+INSTANTIATE_TEST_SUITE_P(Layouts, BondingSweepTest, testing::ValuesIn(ContactSweepCases()), CaseName());
 
 class StepGrowthBondingTest : public BoxTest {};
 
