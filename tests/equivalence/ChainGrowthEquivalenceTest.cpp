@@ -12,7 +12,6 @@
 namespace {
 
 void ReferencePass(Simulation& sim) { reference::TryBondingChainGrowth(sim); }
-void ProductPass(Simulation& sim) { sim.TryBonding(); }
 
 class LongRun {
 public:
@@ -67,13 +66,7 @@ TEST(NearLimitMoves, MatchReferenceBitForBit) {
 // Reaction passes (and a few steps between them) over clusters of beads at
 // or near the capture distance, some outside the box.
 TEST(NearContactCaptures, MatchReferenceBitForBit) {
-    std::mt19937 gen(22);
-    for (int trial = 0; trial < 20000; ++trial) {
-        Simulation start(60, 60);
-        BuildContactClusterChainGrowth(start, gen);
-        TwinRun twins(start, RandomState::Seeded(2000 + trial));
-        ASSERT_EQ(twins.PassRoundsDifference(3, ReferencePass, ProductPass), "") << "trial " << trial;
-    }
+    EXPECT_EQ(ClusterTrialsDifference(20000, 22, 2000, BuildContactClusterChainGrowth, ReferencePass), "");
 }
 
 // After a warm-up, Steps and passes allocate nothing, also while chains grow

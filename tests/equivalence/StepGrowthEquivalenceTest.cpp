@@ -12,7 +12,6 @@
 namespace {
 
 void ReferencePass(Simulation& sim) { reference::TryBondingStepGrowth(sim); }
-void ProductPass(Simulation& sim) { sim.TryBonding(); }
 
 class LongRun {
 public:
@@ -48,13 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, StepGrowthLongRun,
 // Passes (and a few steps between them) over clusters of beads at or near the
 // contact distance, with ends touching their own chain's start.
 TEST(NearContactBonds, MatchReferenceBitForBit) {
-    std::mt19937 gen(41);
-    for (int trial = 0; trial < 20000; ++trial) {
-        Simulation start(60, 60);
-        BuildContactClusterStepGrowth(start, gen);
-        TwinRun twins(start, RandomState::Seeded(3000 + trial));
-        ASSERT_EQ(twins.PassRoundsDifference(3, ReferencePass, ProductPass), "") << "trial " << trial;
-    }
+    EXPECT_EQ(ClusterTrialsDifference(20000, 41, 3000, BuildContactClusterStepGrowth, ReferencePass), "");
 }
 
 TEST(StepGrowthAllocation, StepAndPassAllocateNothing) {

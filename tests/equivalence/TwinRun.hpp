@@ -1,5 +1,6 @@
 #pragma once
 
+#include <random>
 #include <string>
 
 #include "Simulation.hpp"
@@ -59,3 +60,24 @@ public:
 
     std::string Difference() const;
 };
+
+// The linked model's own reaction pass, the product side of every comparison.
+inline void ProductPass(Simulation& sim) { sim.TryBonding(); }
+
+// `trials` worlds, each built by build(world, gen) from one generator seeded
+// with `layoutSeed`, and run as PassRoundsDifference(3, ...) from the stream
+// seeded with firstStreamSeed + trial: the first difference, with its trial,
+// or "".
+template <class Build, class ReferencePass>
+std::string ClusterTrialsDifference(int trials, unsigned layoutSeed, unsigned firstStreamSeed, Build build,
+                                    ReferencePass referencePass) {
+    std::mt19937 gen(layoutSeed);
+    for (int trial = 0; trial < trials; ++trial) {
+        Simulation start(60, 60);
+        build(start, gen);
+        TwinRun twins(start, RandomState::Seeded(firstStreamSeed + static_cast<unsigned>(trial)));
+        const std::string difference = twins.PassRoundsDifference(3, referencePass, ProductPass);
+        if (!difference.empty()) return "trial " + std::to_string(trial) + ", " + difference;
+    }
+    return "";
+}

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "Shard.hpp"
+#include "TextRefusals.hpp"
 
 namespace {
 
@@ -13,6 +14,8 @@ struct ShardText {
     int index;
     int count;
 };
+
+void PrintTo(const ShardText& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 
 class ShardParse : public testing::TestWithParam<ShardText> {};
 
@@ -26,28 +29,19 @@ INSTANTIATE_TEST_SUITE_P(Texts, ShardParse,
                          testing::Values(ShardText{"1/1", 1, 1}, ShardText{"2/3", 2, 3}, ShardText{"7/7", 7, 7},
                                          ShardText{"12/100", 12, 100}));
 
-struct ShardRefusal {
-    std::string text;
-    std::string says;
-};
-
-class ShardRefused : public testing::TestWithParam<ShardRefusal> {};
+class ShardRefused : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(ShardRefused, NamesTheProblem) {
-    try {
-        ParseShard(GetParam().text);
-        FAIL() << GetParam().text << " was accepted";
-    } catch (const std::invalid_argument& error) {
-        EXPECT_NE(std::string(error.what()).find(GetParam().says), std::string::npos) << error.what();
-    }
+    const std::string message = RefusalMessage(ParseShard, GetParam().text);
+    EXPECT_NE(message.find(GetParam().says), std::string::npos) << message;
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ShardRefused,
-                         testing::Values(ShardRefusal{"3", "is not k/K"}, ShardRefusal{"", "is not k/K"},
-                                         ShardRefusal{"1/", "is not k/K"}, ShardRefusal{"a/3", "is not k/K"},
-                                         ShardRefusal{"-1/3", "is not k/K"}, ShardRefusal{"1.5/3", "is not k/K"},
-                                         ShardRefusal{"1/3/4", "is not k/K"}, ShardRefusal{"0/3", "from 1 to 3"},
-                                         ShardRefusal{"4/3", "from 1 to 3"}, ShardRefusal{"0/0", "at least 1"}));
+                         testing::Values(RefusalCase{"3", "is not k/K"}, RefusalCase{"", "is not k/K"},
+                                         RefusalCase{"1/", "is not k/K"}, RefusalCase{"a/3", "is not k/K"},
+                                         RefusalCase{"-1/3", "is not k/K"}, RefusalCase{"1.5/3", "is not k/K"},
+                                         RefusalCase{"1/3/4", "is not k/K"}, RefusalCase{"0/3", "from 1 to 3"},
+                                         RefusalCase{"4/3", "from 1 to 3"}, RefusalCase{"0/0", "at least 1"}));
 
 TEST(ShardTasks, DealsTasksInTurn) {
     // Ten tasks over three shards, worked out by hand.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "SweepAxis.hpp"
 #include "SweepGrid.hpp"
+#include "TextRefusals.hpp"
 
 namespace {
 
@@ -16,6 +18,8 @@ struct AxisCase {
     std::string name;
     std::vector<std::string> values;
 };
+
+void PrintTo(const AxisCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 
 class SweepAxisParse : public testing::TestWithParam<AxisCase> {};
 
@@ -40,23 +44,14 @@ INSTANTIATE_TEST_SUITE_P(Axes, SweepAxisParse,
                                          AxisCase{"energy=-1:1:1", "energy", {"-1", "0", "1"}},
                                          AxisCase{"energy=1e1:3e1:1e1", "energy", {"10", "20", "30"}}));
 
-struct RefusalCase {
-    std::string text;
-    std::string says;
-};
-
 class SweepAxisRefusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(SweepAxisRefusal, NamesTheProblemOnOneLine) {
-    try {
-        ParseSweepAxis(GetParam().text, options);
-        FAIL() << GetParam().text << " was accepted";
-    } catch (const std::invalid_argument& error) {
-        const std::string message = error.what();
-        EXPECT_NE(message.find(GetParam().says), std::string::npos) << message;
-        EXPECT_EQ(message.rfind("--sweep: ", 0), 0u) << message;
-        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
-    }
+    const std::string message =
+        RefusalMessage([](const std::string& text) { ParseSweepAxis(text, options); }, GetParam().text);
+    EXPECT_NE(message.find(GetParam().says), std::string::npos) << message;
+    EXPECT_EQ(message.rfind("--sweep: ", 0), 0u) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
 }
 
 INSTANTIATE_TEST_SUITE_P(
