@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "BoxTest.hpp"
 #include "Invariants.hpp"
 #include "MoveTracker.hpp"
 #include "RandomHelper.hpp"
@@ -69,16 +70,11 @@ const ChainSoakCase chainSoakCases[] = {
     {"SixtyChainsGrowingNoAngles", 300, 60, 0, 0, false, 10000, 80},
 };
 
-using ChainSoakTrial = SoakTrial<ChainSoakCase>;
-
-class ChainGrowthSoak : public ::testing::TestWithParam<ChainSoakTrial> {};
+class ChainGrowthSoak : public BoxTable<SoakTrial<ChainSoakCase>> {};
 
 TEST_P(ChainGrowthSoak, InvariantsHoldThroughoutLongRun) {
     const ChainSoakCase& c = GetParam().settings;
-    twister.seed(GetParam().seed);
-    normal.reset();
-    uniform.reset();
-    Simulation sim(60, 60);
+    StartSoakTrial(GetParam().seed);
     ASSERT_TRUE(sim.Initialize(c.beads, c.initiators));
     // The panel's conversions: per ten thousand, computed in double.
     sim.SetProbabilities(static_cast<float>(c.P_B), static_cast<float>(c.P_UB / 10000.0));
@@ -97,8 +93,7 @@ TEST_P(ChainGrowthSoak, InvariantsHoldThroughoutLongRun) {
         "conversion %f\n",
         c.name, GetParam().seed, run.stepsRun, run.passes, tracker.movesSeen, tracker.placementsSeen,
         sim.LongestChain(), static_cast<double>(sim.Conversion()));
-    RecordProperty("steps", static_cast<int>(run.stepsRun));
-    RecordProperty("passes", static_cast<int>(run.passes));
+    RecordSoakRun(run);
     RecordProperty("capturesPlaced", static_cast<int>(tracker.placementsSeen));
     EXPECT_EQ(run.failure, "");
 }
@@ -108,11 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, ChainGrowthSoak, ::testing::ValuesIn(SoakTria
 // Restarting a run a thousand times, with chains grown in between, leaves no
 // bead behind: the live block count returns to where it was after the first.
 TEST(ChainGrowthRestarts, ThousandInitializesDoNotGrowMemory) {
-    twister.seed(2024);
-    Simulation sim(60, 60);
-    sim.SetProbabilities(0, 0);
     const int counts[][2] = {{300, 150}, {0, 0}, {1, 1}, {120, 7}, {300, 300}};
-    ExpectRestartsKeepMemoryFlat(sim, [&](Simulation& world, int k) { world.Initialize(counts[k][0], counts[k][1]); });
+    ExpectRestartsKeepMemoryFlat(0, 0, [&](Simulation& world, int k) { world.Initialize(counts[k][0], counts[k][1]); });
 }
 
 }  // namespace

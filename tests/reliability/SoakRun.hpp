@@ -9,6 +9,7 @@
 #include "AllocationCounter.hpp"
 #include "Invariants.hpp"
 #include "MoveTracker.hpp"
+#include "RandomHelper.hpp"
 #include "Simulation.hpp"
 #include "SoakSettings.hpp"
 #include "StepSchedule.hpp"
@@ -57,11 +58,30 @@ SoakRun RunSoak(Simulation& sim, MoveTracker& tracker, InvariantInput& input, lo
     return run;
 }
 
-// Restarts a thousand times, cycling through five starts (`restart(sim, k)`
-// for k = 0 to 4) with three passes after each: the live block count after
-// every later cycle is the one after the first, so no bead is left behind.
+// Seeds the random source for one trial, with no draw of an earlier trial
+// left in the distributions, so that a trial repeats from its name alone.
+inline void StartSoakTrial(unsigned seed) {
+    twister.seed(seed);
+    normal.reset();
+    uniform.reset();
+}
+
+// Records the run's steps and passes with the test's result.
+inline void RecordSoakRun(const SoakRun& run) {
+    testing::Test::RecordProperty("steps", static_cast<int>(run.stepsRun));
+    testing::Test::RecordProperty("passes", static_cast<int>(run.passes));
+}
+
+// Restarts a 60 x 60 box, with the random source seeded 2024 and the given
+// reaction settings, a thousand times, cycling through five starts
+// (`restart(sim, k)` for k = 0 to 4) with three passes after each: the live
+// block count after every later cycle is the one after the first, so no bead
+// is left behind.
 template <class Restart>
-void ExpectRestartsKeepMemoryFlat(Simulation& sim, Restart restart) {
+void ExpectRestartsKeepMemoryFlat(float energy, float unbondingSetting, Restart restart) {
+    twister.seed(2024);
+    Simulation sim(60, 60);
+    sim.SetProbabilities(energy, unbondingSetting);
     long baseline = 0;
     for (int run = 0; run < 1000; ++run) {
         restart(sim, run % 5);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "BoxTest.hpp"
 #include "Invariants.hpp"
 #include "MoveTracker.hpp"
 #include "RandomHelper.hpp"
@@ -36,16 +37,11 @@ const StepSoakCase stepSoakCases[] = {
     {"AlwaysUnbonds", 300, 100, 40000, 4},
 };
 
-using StepSoakTrial = SoakTrial<StepSoakCase>;
-
-class StepGrowthSoak : public ::testing::TestWithParam<StepSoakTrial> {};
+class StepGrowthSoak : public BoxTable<SoakTrial<StepSoakCase>> {};
 
 TEST_P(StepGrowthSoak, InvariantsHoldThroughoutLongRun) {
     const StepSoakCase& c = GetParam().settings;
-    twister.seed(GetParam().seed);
-    normal.reset();
-    uniform.reset();
-    Simulation sim(60, 60);
+    StartSoakTrial(GetParam().seed);
     ASSERT_TRUE(sim.Initialize(c.beads));
     sim.SetProbabilities(50, static_cast<float>(c.P_UB));
 
@@ -63,8 +59,7 @@ TEST_P(StepGrowthSoak, InvariantsHoldThroughoutLongRun) {
     });
     std::printf("%s seed %u: %ld steps, %ld passes checked, %ld moves, %d molecules at the end, fewest %d\n", c.name,
                 GetParam().seed, run.stepsRun, run.passes, tracker.movesSeen, molecules, fewestMolecules);
-    RecordProperty("steps", static_cast<int>(run.stepsRun));
-    RecordProperty("passes", static_cast<int>(run.passes));
+    RecordSoakRun(run);
     EXPECT_EQ(run.failure, "");
 }
 
@@ -73,11 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, StepGrowthSoak, ::testing::ValuesIn(SoakTrial
 // Restarting a run a thousand times, with molecules grown in between, leaves
 // no bead behind: the live block count returns to where it was.
 TEST(StepGrowthRestarts, ThousandInitializesDoNotGrowMemory) {
-    twister.seed(2024);
-    Simulation sim(60, 60);
-    sim.SetProbabilities(50, 0);
     const int counts[] = {300, 0, 1, 120, 300};
-    ExpectRestartsKeepMemoryFlat(sim, [&](Simulation& world, int k) { world.Initialize(counts[k]); });
+    ExpectRestartsKeepMemoryFlat(50, 0, [&](Simulation& world, int k) { world.Initialize(counts[k]); });
 }
 
 }  // namespace
