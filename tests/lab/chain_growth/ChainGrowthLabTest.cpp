@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "../LabBesideProgram.hpp"
 #include "../ProgramSchedule.hpp"
 #include "../WorldComparison.hpp"
 #include "BeadBox.hpp"
@@ -112,24 +113,20 @@ TEST_P(ChainGrowthLabTrajectory, IsTheProgramsBitForBit) {
     settings.angles = c.angles;
     settings.passes = c.passes;
     settings.seed = 20261221;
-    const int replica = 3;
-    const double side = 60.0 * std::sqrt(c.beads / 300.0);
-    Simulation lab(side, side);
-    const ReplicaResult result = RunReplicaIn(lab, chainGrowthLabModel, settings, replica);
-    EXPECT_EQ(result.passes, c.passes);
-    EXPECT_TRUE(result.complete);
+    LabBesideProgram run(chainGrowthLabModel, settings, 3);
+    EXPECT_EQ(run.result.passes, c.passes);
+    EXPECT_TRUE(run.result.complete);
 
-    SeedReplica(settings.seed, replica);
-    Simulation World(side, side);
+    Simulation& World = run.program;
     if (!c.angles) World.ignoreAngles = !World.ignoreAngles;  // the Toggle Angles button
     const int P_B = c.energy, P_UB = c.termination;
     World.Initialize(c.beads, c.initiators);
     World.SetProbabilities(static_cast<float>(P_B), static_cast<float>(P_UB / 10000.0));
     RunAsTheProgramDoes(World, c.passes);
-    ExpectSameWorld(lab, World);
+    ExpectSameWorld(run.lab, World);
     // The last sample is the program's own statistics.
-    EXPECT_EQ(result.samples.back().figures[0], static_cast<double>(World.Conversion()));
-    EXPECT_EQ(result.samples.back().figures[6], World.LongestChain());
+    EXPECT_EQ(run.result.samples.back().figures[0], static_cast<double>(World.Conversion()));
+    EXPECT_EQ(run.result.samples.back().figures[6], World.LongestChain());
 }
 
 INSTANTIATE_TEST_SUITE_P(PanelSettings, ChainGrowthLabTrajectory,

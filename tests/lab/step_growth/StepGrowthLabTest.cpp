@@ -2,8 +2,7 @@
 // trajectory, seeding, and one regime against theory.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
+#include "../LabBesideProgram.hpp"
 #include "../ProgramSchedule.hpp"
 #include "../WorldComparison.hpp"
 #include "BeadBox.hpp"
@@ -71,22 +70,18 @@ TEST_P(StepGrowthLabTrajectory, IsTheProgramsBitForBit) {
     settings.unbonding = c.unbonding;
     settings.passes = c.passes;
     settings.seed = 314159;
-    const int replica = 2;
-    const double side = 60.0 * std::sqrt(c.beads / 300.0);
-    Simulation lab(side, side);
-    const ReplicaResult result = RunReplicaIn(lab, stepGrowthLabModel, settings, replica);
-    EXPECT_EQ(result.passes, c.passes);
+    LabBesideProgram run(stepGrowthLabModel, settings, 2);
+    EXPECT_EQ(run.result.passes, c.passes);
 
     // The program: the panel's start and settings, the frame's schedule.
-    SeedReplica(settings.seed, replica);
-    Simulation World(side, side);
+    Simulation& World = run.program;
     const int P_B = c.energy, P_UB = c.unbonding;
     World.Initialize(c.beads);
     World.SetProbabilities(static_cast<float>(P_B), static_cast<float>(P_UB));
     RunAsTheProgramDoes(World, c.passes);
-    ExpectSameWorld(lab, World);
+    ExpectSameWorld(run.lab, World);
     const int molecules = World.NMolecules();
-    EXPECT_EQ(result.samples.back().figures[0],
+    EXPECT_EQ(run.result.samples.back().figures[0],
               static_cast<double>(static_cast<float>(World.nBeads - molecules) / static_cast<float>(World.nBeads)));
 }
 
