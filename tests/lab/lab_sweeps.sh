@@ -32,6 +32,21 @@ no_temporaries() {
   [[ -z "$left" ]] || fail "temporary files left behind: $left"
 }
 
+# refused STATUS EXPECTED FOLDER COMMAND...: COMMAND ends with STATUS and one
+# line on stderr that says EXPECTED, and makes no FOLDER.
+refused() {
+  local want=$1 expected=$2 folder=$3 status
+  shift 3
+  set +e
+  "$@" >out.txt 2>err.txt
+  status=$?
+  set -e
+  [[ $status == "$want" ]] || fail "$*: status $status, not $want"
+  [[ $(wc -l <err.txt) == 1 ]] || fail "$*: not one line: $(cat err.txt)"
+  grep -qF -- "$expected" err.txt || fail "$*: '$(cat err.txt)' does not say '$expected'"
+  [[ ! -e $folder ]] || fail "$*: $folder was made"
+}
+
 # Small worlds and few passes: the cases test bookkeeping, not physics.
 small_chain=(--beads 60 --passes 20 --sample-every 5 --initiators 3 --plots none --quiet)
 small_step=(--beads 60 --passes 20 --sample-every 5 --plots none --quiet)
@@ -117,15 +132,8 @@ usage_errors)
   # Each is one line on stderr and status 2, before anything runs.
   while IFS='|' read -r expected args; do
     [[ -z "$args" ]] && continue
-    set +e
     # shellcheck disable=SC2086
-    "$step" ${small_step[*]} $args --out never >out.txt 2>err.txt
-    status=$?
-    set -e
-    [[ $status == 2 ]] || fail "$args: status $status, not 2"
-    [[ $(wc -l <err.txt) == 1 ]] || fail "$args: not one line: $(cat err.txt)"
-    grep -qF -- "$expected" err.txt || fail "$args: '$(cat err.txt)' does not say '$expected'"
-    [[ ! -e never ]] || fail "$args: the folder was made"
+    refused 2 "$expected" never "$step" ${small_step[*]} $args --out never
   done <<'TABLE'
 'foo' is not a numeric option of this program|--sweep foo=1,2
 '--energy' is not a numeric option|--sweep --energy=1
@@ -166,15 +174,8 @@ merge_refusals)
   mkdir plainfolder
   while IFS='|' read -r expected parts; do
     [[ -z "$parts" ]] && continue
-    set +e
     # shellcheck disable=SC2086
-    "$step" merge $parts --out merged 2>err.txt
-    status=$?
-    set -e
-    [[ $status == 1 ]] || fail "merge $parts: status $status, not 1"
-    [[ $(wc -l <err.txt) == 1 ]] || fail "merge $parts: not one line: $(cat err.txt)"
-    grep -qF -- "$expected" err.txt || fail "merge $parts: '$(cat err.txt)' does not say '$expected'"
-    [[ ! -e merged ]] || fail "merge $parts: wrote merged"
+    refused 1 "$expected" merged "$step" merge $parts --out merged
   done <<'TABLE'
 merge: seed2 and s1 have different seeds (2, 1)|s1 seed2 s3
 merge: energy40 and s1 have different settings (energy 40.0 against 50.0)|s1 energy40 s3
