@@ -35,22 +35,20 @@ bool SameFloat(float reported, float expected) {
 }
 
 void CheckBondLinks(const Simulation& sim, int n, const std::unordered_map<const Bead*, int>& index, Report& report) {
+    // Bead i's link `side` to `linked`, which must be a bead of the box whose
+    // link the other way is bead i.
+    const auto checkLink = [&](int i, const char* side, const Bead* linked, const Bead* linkedBack) {
+        if (!linked) return;
+        auto it = index.find(linked);
+        if (it == index.end())
+            report.Add("bead ", i, ": ", side, " points to no bead of this box");
+        else if (linkedBack != sim.beads[i])
+            report.Add("bead ", i, ": ", side, " ", it->second, " does not point back");
+    };
     for (int i = 0; i < n; ++i) {
         const Bead* b = sim.beads[i];
-        if (b->next) {
-            auto it = index.find(b->next);
-            if (it == index.end())
-                report.Add("bead ", i, ": next points to no bead of this box");
-            else if (b->next->prev != b)
-                report.Add("bead ", i, ": next ", it->second, " does not point back");
-        }
-        if (b->prev) {
-            auto it = index.find(b->prev);
-            if (it == index.end())
-                report.Add("bead ", i, ": prev points to no bead of this box");
-            else if (b->prev->next != b)
-                report.Add("bead ", i, ": prev ", it->second, " does not point back");
-        }
+        checkLink(i, "next", b->next, b->next ? b->next->prev : nullptr);
+        checkLink(i, "prev", b->prev, b->prev ? b->prev->next : nullptr);
     }
 }
 
