@@ -24,15 +24,27 @@ void ExpectSameFloat(float actual, float expected, const char* what) {
         EXPECT_EQ(actual, expected) << what;
 }
 
+// The four figures of the panel, as worked out by hand.
+struct Figures {
+    int longest;
+    int shortest;
+    float averageLength;
+    float conversion;
+};
+
+void ExpectFigures(Simulation& sim, const Figures& expected) {
+    EXPECT_EQ(sim.LongestChain(), expected.longest);
+    EXPECT_EQ(sim.ShortestChain(), expected.shortest);
+    ExpectSameFloat(sim.M_n(), expected.averageLength, "M_n");
+    ExpectSameFloat(sim.Conversion(), expected.conversion, "conversion");
+}
+
 struct ChainsCase {
     const char* name;
     int beads;
     std::vector<int> lengths;  // chain j starts at bead j
     bool terminated;           // every chain end terminated rather than growing
-    int longest;
-    int shortest;
-    float averageLength;
-    float conversion;
+    Figures figures;
 };
 
 class ChainStatisticsTest : public BoxTable<ChainsCase> {};
@@ -56,29 +68,24 @@ TEST_P(ChainStatisticsTest, HandBuiltChains) {
     }
     ASSERT_LE(nextFree, c.beads);
 
-    EXPECT_EQ(sim.LongestChain(), c.longest);
-    EXPECT_EQ(sim.ShortestChain(), c.shortest);
-    ExpectSameFloat(sim.M_n(), c.averageLength, "M_n");
-    ExpectSameFloat(sim.Conversion(), c.conversion, "conversion");
+    ExpectFigures(sim, c.figures);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ChainStatisticsTest,
-                         testing::Values(ChainsCase{"OneThreeFive", 20, {1, 3, 5}, false, 5, 1, 3, 0.45f},
-                                         ChainsCase{"FiveThreeOne", 20, {5, 3, 1}, false, 5, 1, 3, 0.45f},
-                                         ChainsCase{"LongestInTheMiddle", 20, {3, 5, 2}, false, 5, 2, 10.0f / 3, 0.5f},
-                                         ChainsCase{"OneChainOfEveryBead", 4, {4}, false, 4, 4, 4, 1},
+                         testing::Values(ChainsCase{"OneThreeFive", 20, {1, 3, 5}, false, {5, 1, 3, 0.45f}},
+                                         ChainsCase{"FiveThreeOne", 20, {5, 3, 1}, false, {5, 1, 3, 0.45f}},
+                                         ChainsCase{
+                                             "LongestInTheMiddle", 20, {3, 5, 2}, false, {5, 2, 10.0f / 3, 0.5f}},
+                                         ChainsCase{"OneChainOfEveryBead", 4, {4}, false, {4, 4, 4, 1}},
                                          // A terminated chain still counts with its full length.
-                                         ChainsCase{"TerminatedChains", 10, {2, 4}, true, 4, 2, 3, 0.6f}),
+                                         ChainsCase{"TerminatedChains", 10, {2, 4}, true, {4, 2, 3, 0.6f}}),
                          CaseName());
 
 struct FreshRunCase {
     const char* name;
     int beads;
     int initiators;
-    int longest;
-    int shortest;
-    float averageLength;
-    float conversion;
+    Figures figures;
 };
 
 class FreshRunStatisticsTest : public BoxTable<FreshRunCase> {};
@@ -89,18 +96,15 @@ TEST_P(FreshRunStatisticsTest, RightAfterInitialize) {
     const FreshRunCase& c = GetParam();
     SeedRandom(31);
     sim.Initialize(c.beads, c.initiators);
-    EXPECT_EQ(sim.LongestChain(), c.longest);
-    EXPECT_EQ(sim.ShortestChain(), c.shortest);
-    ExpectSameFloat(sim.M_n(), c.averageLength, "M_n");
-    ExpectSameFloat(sim.Conversion(), c.conversion, "conversion");
+    ExpectFigures(sim, c.figures);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, FreshRunStatisticsTest,
-                         testing::Values(FreshRunCase{"FiveInitiators", 300, 5, 1, 1, 1, 5.0f / 300.0f},
-                                         FreshRunCase{"NoInitiators", 300, 0, 0, 301, notANumber, 0},
-                                         FreshRunCase{"EmptyBox", 0, 0, 0, 1, notANumber, notANumber},
+                         testing::Values(FreshRunCase{"FiveInitiators", 300, 5, {1, 1, 1, 5.0f / 300.0f}},
+                                         FreshRunCase{"NoInitiators", 300, 0, {0, 301, notANumber, 0}},
+                                         FreshRunCase{"EmptyBox", 0, 0, {0, 1, notANumber, notANumber}},
                                          // More initiators than beads are clamped: no chain past the last bead.
-                                         FreshRunCase{"MoreInitiatorsThanBeads", 3, 10, 1, 1, 1, 1}),
+                                         FreshRunCase{"MoreInitiatorsThanBeads", 3, 10, {1, 1, 1, 1}}),
                          CaseName());
 
 }  // namespace
