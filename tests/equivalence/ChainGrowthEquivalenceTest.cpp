@@ -29,12 +29,11 @@ class ChainGrowthLongRun : public ::testing::TestWithParam<LongRun> {};
 // 20,000 steps with a pass every 100, compared after every pass.
 TEST_P(ChainGrowthLongRun, MatchesReferenceBitForBit) {
     const LongRun run = GetParam();
-    RandomState::Seeded(run.seed).Install();
-    Simulation start(60, 60);
-    start.Initialize(run.beads, run.initiators);
-    start.SetProbabilities(run.initiationEnergy, run.terminationProbability);
-    start.ignoreAngles = run.ignoreAngles;
-    TwinRun twins(start, RandomState::Capture());
+    TwinRun twins = SeededTwins(run.seed, [&](Simulation& world) {
+        world.Initialize(run.beads, run.initiators);
+        world.SetProbabilities(run.initiationEnergy, run.terminationProbability);
+        world.ignoreAngles = run.ignoreAngles;
+    });
     ASSERT_EQ(twins.LongRunDifference(20000, ReferencePass, ProductPass), "");
     // The run did grow chains, so the capture paths were exercised.
     EXPECT_GT(twins.product.Conversion(), 2.0f * run.initiators / run.beads);

@@ -27,12 +27,11 @@ class StepGrowthLongRun : public ::testing::TestWithParam<LongRun> {};
 // 20,000 steps with a pass every 100, compared after every pass.
 TEST_P(StepGrowthLongRun, MatchesReferenceBitForBit) {
     const LongRun run = GetParam();
-    RandomState::Seeded(run.seed).Install();
-    Simulation start(60, 60);
-    start.Initialize(300);
-    start.SetProbabilities(run.bondingEnergy, run.unbondingSetting);
-    start.ignoreAngles = run.ignoreAngles;
-    TwinRun twins(start, RandomState::Capture());
+    TwinRun twins = SeededTwins(run.seed, [&](Simulation& world) {
+        world.Initialize(300);
+        world.SetProbabilities(run.bondingEnergy, run.unbondingSetting);
+        world.ignoreAngles = run.ignoreAngles;
+    });
     ASSERT_EQ(twins.LongRunDifference(20000, ReferencePass, ProductPass), "");
     EXPECT_LT(twins.product.NMolecules(), 270);  // bonds did form
 }

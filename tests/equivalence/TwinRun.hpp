@@ -61,6 +61,17 @@ public:
     std::string Difference() const;
 };
 
+// Twins of the 60 x 60 world that start(world) sets up with its draws from
+// the stream seeded with `seed`; both copies go on from the stream as the
+// set-up left it.
+template <class Start>
+TwinRun SeededTwins(unsigned seed, Start start) {
+    RandomState::Seeded(seed).Install();
+    Simulation world(60, 60);
+    start(world);
+    return TwinRun(world, RandomState::Capture());
+}
+
 // The linked model's own reaction pass, the product side of every comparison.
 inline void ProductPass(Simulation& sim) { sim.TryBonding(); }
 

@@ -64,15 +64,13 @@ TEST_P(CaptureWindowTest, InitiatorCapturesInsideTheWindowOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Distances, CaptureWindowTest, testing::ValuesIn(ContactCases()), CaseName());
 
-class CaptureSweepTest : public testing::TestWithParam<ContactSweepCase> {};
+class CaptureSweepTest : public ContactSweepTest {};
 
 // A waiting initiator (bead 0) captures the free bead 2.03 away wherever the
 // pair lies in the box, cell boundaries and box edge included.
 TEST_P(CaptureSweepTest, InitiatorCapturesAtEveryPosition) {
     const ContactSweepCase& c = GetParam();
     SeedRandom(seed);
-    Simulation sim(c.box, c.box);
-    AddSweepBeads(sim, c);
     sim.nInitiators = 1;
     sim.SetProbabilities(certain, 0);
     const std::string missed = SweepContactPair(sim, c, [](Simulation& s) {

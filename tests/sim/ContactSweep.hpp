@@ -35,11 +35,17 @@ inline std::vector<ContactSweepCase> ContactSweepCases() {
     };
 }
 
-// Fills `sim` with the case's beads: the pair at indices 0 and 1, the rest
-// after them.
-inline void AddSweepBeads(Simulation& sim, const ContactSweepCase& c) {
-    for (int i = 0; i < c.beads; ++i) AddBead(sim, 0, 0);
-}
+// A test of one sweep case: `sim` is the case's box with its beads, the pair
+// at indices 0 and 1 and the rest after them, all at (0, 0) until the sweep
+// places them.
+class ContactSweepTest : public testing::TestWithParam<ContactSweepCase> {
+protected:
+    ContactSweepTest() : sim(GetParam().box, GetParam().box) {
+        for (int i = 0; i < GetParam().beads; ++i) AddBead(sim, 0, 0);
+    }
+
+    Simulation sim;
+};
 
 // Runs the model's reaction pass with the pair at each position along the box
 // diagonal (first bead at (t, t)), after reset(sim), and tells whether the

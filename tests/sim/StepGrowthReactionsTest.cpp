@@ -37,7 +37,7 @@ TEST_P(BondingWindowTest, TwoFreeBeadsBondOnlyInContact) {
 
 INSTANTIATE_TEST_SUITE_P(Distances, BondingWindowTest, testing::ValuesIn(ContactCases()), CaseName());
 
-class BondingSweepTest : public testing::TestWithParam<ContactSweepCase> {};
+class BondingSweepTest : public ContactSweepTest {};
 
 // Bead 0 bonds to bead 1, 2.03 away, wherever the pair lies in the box, cell
 // boundaries and box edge included. The other beads form one chain, so that
@@ -45,8 +45,6 @@ class BondingSweepTest : public testing::TestWithParam<ContactSweepCase> {};
 TEST_P(BondingSweepTest, PairBondsAtEveryPosition) {
     const ContactSweepCase& c = GetParam();
     SeedRandom(seed);
-    Simulation sim(c.box, c.box);
-    AddSweepBeads(sim, c);
     for (int i = 2; i + 1 < c.beads; ++i) Bond(sim.beads[i], sim.beads[i + 1]);
     sim.SetProbabilities(0, noUnbonding);
     const std::string missed = SweepContactPair(sim, c, [](Simulation& s) {
