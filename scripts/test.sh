@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test; then builds a second
-# tree with AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/)
-# and runs the tests labelled "sanitize" there. Each run ends with CTest's
-# summary; the script exits non-zero on any failure in either.
+# Installs what is missing, builds, and runs every test; meanwhile builds a
+# second tree with AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-sanitize/), and then runs the tests labelled "sanitize" there. Each
+# run ends with CTest's summary; the script exits non-zero on any failure in
+# either.
 #
 # Every window test has a virtual display of its own, which
 # scripts/with_display.sh starts for it and ends after it. No test is run
@@ -35,12 +36,25 @@ run_tests() {
 }
 
 build="$root/build"
+sanitize="$root/build-sanitize"
 "$root/scripts/build.sh" "$build" Release -DTAVIR_WARNINGS_AS_ERRORS=ON -DTAVIR_WINDOW_TESTS=ON
+
+# The sanitized tree builds while the Release tests run, at a low priority:
+# the window tests leave most processors idle, and the build takes what they
+# leave. Its output is kept and shown if it fails.
+mkdir -p "$sanitize"
+nice -n 10 "$root/scripts/build.sh" "$sanitize" RelWithDebInfo -DTAVIR_WARNINGS_AS_ERRORS=ON -DTAVIR_SANITIZE=ON \
+  -DTAVIR_BUILD_BENCHMARKS=OFF -DTAVIR_WINDOW_TESTS=ON >"$sanitize/build.log" 2>&1 &
+sanitize_build=$!
+
 run_tests "$build" "$@"
 
-sanitize="$root/build-sanitize"
-"$root/scripts/build.sh" "$sanitize" RelWithDebInfo -DTAVIR_WARNINGS_AS_ERRORS=ON -DTAVIR_SANITIZE=ON -DTAVIR_BUILD_BENCHMARKS=OFF \
-  -DTAVIR_WINDOW_TESTS=ON
-run_tests "$sanitize" -L sanitize "$@"
+if wait "$sanitize_build"; then
+  run_tests "$sanitize" -L sanitize "$@"
+else
+  cat "$sanitize/build.log" >&2
+  echo "The sanitized build failed." >&2
+  status=1
+fi
 
 exit "$status"
