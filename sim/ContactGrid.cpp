@@ -14,16 +14,7 @@ bool ContactGrid::Prepare(double boxX, double boxY, int beadCount, double cellsP
         sizeX = boxX;
         sizeY = boxY;
         builtFor = cellLimit;
-        double nx = std::floor(boxX / minimumCell);
-        double ny = std::floor(boxY / minimumCell);
-        if (nx * ny > cellLimit) {
-            const double shrink = std::sqrt(cellLimit / (nx * ny));
-            nx = std::fmax(3, std::floor(nx * shrink));
-            ny = std::fmax(3, std::floor(ny * shrink));
-        }
-        // A box too small for 3 cells on an axis (or not a number) gets none.
-        cellsX = nx >= 3 ? static_cast<int>(std::fmin(nx, 4096)) : 0;
-        cellsY = ny >= 3 ? static_cast<int>(std::fmin(ny, 4096)) : 0;
+        CellCounts(boxX, boxY, cellLimit, cellsX, cellsY);
         cellsPerUnitX = cellsX / boxX;
         cellsPerUnitY = cellsY / boxY;
         cellStart.assign(static_cast<size_t>(cellsX) * cellsY + 1, 0);
@@ -33,6 +24,19 @@ bool ContactGrid::Prepare(double boxX, double boxY, int beadCount, double cellsP
         beadCell.resize(beadCount);
     }
     return cellsX >= 3 && cellsY >= 3;
+}
+
+void ContactGrid::CellCounts(double boxX, double boxY, int cellLimit, int& cellsX, int& cellsY) {
+    double nx = std::floor(boxX / minimumCell);
+    double ny = std::floor(boxY / minimumCell);
+    if (nx * ny > cellLimit) {
+        const double shrink = std::sqrt(cellLimit / (nx * ny));
+        nx = std::fmax(3, std::floor(nx * shrink));
+        ny = std::fmax(3, std::floor(ny * shrink));
+    }
+    // A box too small for 3 cells on an axis (or not a number) gets none.
+    cellsX = nx >= 3 ? static_cast<int>(std::fmin(nx, 4096)) : 0;
+    cellsY = ny >= 3 ? static_cast<int>(std::fmin(ny, 4096)) : 0;
 }
 
 int ContactGrid::AxisOutside(double coordinate, double size, double cellsPerUnit, int cells) {

@@ -79,13 +79,18 @@ public:
     template <class Qualifies>
     int LowestNear(double x, double y, Qualifies qualifies) const;
 
-private:
+    // The cells on each axis of a box, at least 2.1 box units wide and not
+    // many more than cellLimit in all; 0 on an axis too short for 3 cells.
+    static void CellCounts(double boxX, double boxY, int cellLimit, int& cellsX, int& cellsY);
+
     // The cell column (or row) of a coordinate, wrapped into the box.
     static int Axis(double coordinate, double size, double cellsPerUnit, int cells) {
         const double f = coordinate * cellsPerUnit;
         if (f >= 0 && f < cells) return static_cast<int>(f);
         return AxisOutside(coordinate, size, cellsPerUnit, cells);
     }
+
+private:
     static int AxisOutside(double coordinate, double size, double cellsPerUnit, int cells);
 };
 

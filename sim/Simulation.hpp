@@ -5,6 +5,8 @@
 #include "Bead.hpp"
 #include "BondGeometry.hpp"
 #include "ContactGrid.hpp"
+#include "LocalContactGrid.hpp"
+#include "SortedContactGrid.hpp"
 
 // The periodic box, its beads and the settings of the dynamics and reactions.
 //
@@ -78,10 +80,30 @@ private:
     // Working state of the fast paths, not part of the model: the angle
     // thresholds for the current maxAngle, renewed by Step when it changes.
     geometry::AngleLimit angleLimit;
-    // The cell list of the reaction passes' contact searches.
+    // The cell lists of the reaction passes' contact searches: one for
+    // worlds that fit in the processor's cache, and one for each model's
+    // larger worlds.
     ContactGrid contactGrid;
+    SortedContactGrid sortedGrid;  // step growth
+    LocalContactGrid localGrid;    // chain growth
+    // Step growth in large worlds: which beads are chain ends at the start of
+    // the pass (a bit each), and the beads in contact with each end, two
+    // places per bead (-1 for none, manyContacts when there are more).
+    std::vector<unsigned long long> endBits;
+    std::vector<int> contactSlots;
+    // Chain growth in large worlds: the beads active at the start of the
+    // pass, in index order, and those captured since at a higher index than
+    // their captor (a heap, lowest first).
+    std::vector<int> activeOrder;
+    std::vector<int> lateActive;
     Bead* FirstCapturable(const Bead* q, bool useGrid);  // chain growth
+    int FirstCapturableNearby(const Bead* q);            // chain growth
+    void TryBondingActive(int actives);                  // chain growth
     Bead* FirstBondable(Bead* b, bool useGrid);          // step growth
+    bool FindContactsInCellOrder();                      // step growth
+    Bead* FirstBondableInContact(Bead* b, int index);    // step growth
+    void TryBondingWithGrid(bool useGrid);               // step growth
+    void TryBondingFromContacts();                       // step growth
     // Random placement's one loop: draws a position in the box until
     // `overlaps(x, y)` is false, and appends a bead there.
     template <class Overlaps>

@@ -3,6 +3,7 @@
 // end terminates when a termination draw succeeds.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "RandomHelper.hpp"
 #include "Simulation.hpp"
@@ -71,11 +72,61 @@ Bead* Simulation::FirstCapturable(const Bead* q, bool useGrid) {
     return first >= 0 ? beads[first] : nullptr;
 }
 
+// The same search in a large world, through the cells around the searchers:
+// the index of the bead, or -1.
+int Simulation::FirstCapturableNearby(const Bead* q) {
+    const int cell = localGrid.CellOf(q->x, q->y);
+    if (!localGrid.Covers(cell)) {
+        // Once in a pass at most: every cell, with the beads free now. They
+        // are among those recorded at the start, so the first test holds.
+        localGrid.Clear();
+        for (int i = 0, n = static_cast<int>(beads.size()); i < n; ++i)
+            if (beads[i]->chainID == -1) localGrid.AddFree(i, beads[i]->x, beads[i]->y);
+        localGrid.MarkAll();
+        localGrid.Fill();
+    }
+    int lowest = -1;
+    localGrid.ForEachNear(cell, [&](const LocalContactGrid::Listed& e) {
+        if ((lowest >= 0 && e.index > lowest) || !localGrid.filter.MayTouch(q->x, q->y, e.x, e.y)) return;
+        const Bead* c = beads[e.index];
+        if (c->chainID == -1 && geometry::InContact(SquaredDistance(q->x, q->y, c->x, c->y))) lowest = e.index;
+    });
+    return lowest;
+}
+
 void Simulation::TryBonding() {
+    const int n = static_cast<int>(beads.size());
+    // A large world lists only the free beads around the ends that search,
+    // in cells of about one bead each: 5 x 5 cells around each end, so
+    // that a bead it captures, which moves by at most a bond length and
+    // searches later in the same pass if its index is higher, usually finds
+    // its 3 x 3 cells listed too.
+    if (n >= SortedContactGrid::usedFrom && localGrid.Prepare(SizeX, SizeY, n, 1)) {
+        if (static_cast<int>(activeOrder.size()) != n) {
+            activeOrder.resize(n);
+            lateActive.reserve(n);
+        }
+        localGrid.Clear();
+        int actives = 0;
+        for (int i = 0; i < n; ++i) {
+            const Bead* b = beads[i];
+            if (b->chainID == -1) localGrid.AddFree(i, b->x, b->y);
+            if (i < nBeads && b->active) activeOrder[actives++] = i;
+        }
+        for (int a = 0; a < actives; ++a) {
+            const Bead* q = beads[activeOrder[a]];
+            if (!q->next) localGrid.MarkAround(localGrid.CellOf(q->x, q->y), 2);
+        }
+        if (localGrid.Fill()) {
+            TryBondingActive(actives);
+            return;
+        }
+    }
     // Only the reactive ends search, a few among many beads, so the grid is
     // built more often than searched: one cell for every four beads.
-    const bool useGrid = contactGrid.Prepare(SizeX, SizeY, static_cast<int>(beads.size()), 0.25);
-    if (useGrid) contactGrid.Build(beads, [](const Bead& b) { return b.chainID == -1; });
+    auto isFree = [](const Bead& b) { return b.chainID == -1; };
+    const bool useGrid = contactGrid.Prepare(SizeX, SizeY, n, 0.25);
+    if (useGrid) contactGrid.Build(beads, isFree);
     for (int i = 0; i < nBeads; ++i) {
         Bead* q = beads[i];
         if (!q->active) continue;
@@ -83,6 +134,48 @@ void Simulation::TryBonding() {
             if (!q->prev && uniform(twister) > static_cast<double>(probBond)) continue;  // initiation failed
             // The first free bead in index order, not the nearest.
             if (Bead* c = FirstCapturable(q, useGrid)) Capture(*this, q, c);
+        }
+        if (q->active && q->prev && static_cast<double>(probUnbond) > uniform(twister)) q->active = false;
+    }
+}
+
+// The pass of a large world, which visits only the active beads instead of
+// reading every bead: those active at its start (listed while the grid was
+// built, in index order) and the beads captured during it at a higher index
+// than their captor, which become active and take their turn later in the
+// same pass. No other bead becomes active, and none stops being active
+// before its own turn, so these are the beads, and in the order, that a
+// visit of every bead in index order finds active.
+void Simulation::TryBondingActive(int actives) {
+    lateActive.clear();
+    int listed = 0;
+    int previous = -1;
+    for (;;) {
+        int i;
+        if (listed < actives && (lateActive.empty() || activeOrder[listed] <= lateActive.front())) {
+            i = activeOrder[listed++];
+        } else if (!lateActive.empty()) {
+            std::pop_heap(lateActive.begin(), lateActive.end(), std::greater<int>());
+            i = lateActive.back();
+            lateActive.pop_back();
+        } else {
+            break;
+        }
+        // Listed twice only in a hand-made world with an active free bead.
+        if (i == previous) continue;
+        previous = i;
+        Bead* q = beads[i];
+        if (!q->active) continue;
+        if (!q->next) {
+            if (!q->prev && uniform(twister) > static_cast<double>(probBond)) continue;  // initiation failed
+            const int j = FirstCapturableNearby(q);
+            if (j >= 0) {
+                Capture(*this, q, beads[j]);
+                if (j > i && j < nBeads) {
+                    lateActive.push_back(j);
+                    std::push_heap(lateActive.begin(), lateActive.end(), std::greater<int>());
+                }
+            }
         }
         if (q->active && q->prev && static_cast<double>(probUnbond) > uniform(twister)) q->active = false;
     }

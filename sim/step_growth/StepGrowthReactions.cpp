@@ -53,7 +53,15 @@ Bead* Simulation::FirstBondable(Bead* b, bool useGrid) {
 }
 
 void Simulation::TryBonding() {
-    const bool useGrid = contactGrid.Prepare(SizeX, SizeY, static_cast<int>(beads.size()));
+    const int n = static_cast<int>(beads.size());
+    if (n >= SortedContactGrid::usedFrom && sortedGrid.Prepare(SizeX, SizeY, n, 2) && FindContactsInCellOrder()) {
+        TryBondingFromContacts();
+        return;
+    }
+    TryBondingWithGrid(contactGrid.Prepare(SizeX, SizeY, n));
+}
+
+void Simulation::TryBondingWithGrid(bool useGrid) {
     if (useGrid) contactGrid.Build(beads, [](const Bead&) { return true; });
     // How many beads ahead the searches' memory is asked for, in worlds whose
     // grid and beads outgrow the processor's own cache (about 10,000 beads);
@@ -74,6 +82,100 @@ void Simulation::TryBonding() {
         Bead* b = beads[i];
         if (!b->next) {
             Bead* c = FirstBondable(b, useGrid);
+            if (!c) continue;  // no bond, no draw
+            b->next = c;
+            c->prev = b;
+        }
+        if (static_cast<double>(probUnbond) > uniform(twister)) {
+            b->next->prev = nullptr;
+            b->next = nullptr;
+        }
+    }
+}
+
+namespace {
+constexpr int manyContacts = -2;
+}
+
+// In a large world the searches go in two passes, since no bead moves during
+// a pass and the set of ends that search is known at its start (a bead's
+// next changes only at its own turn). First, in cell order, through memory
+// that moves forward, the beads that may touch each end; then, in index
+// order, the state-dependent test on those few. False when the grid cannot
+// be used for this world (a coordinate too large for it).
+bool Simulation::FindContactsInCellOrder() {
+    const size_t n = beads.size();
+    const size_t words = (n + 63) / 64;
+    if (endBits.size() != words) endBits.resize(words);
+    if (contactSlots.size() != 2 * n) contactSlots.resize(2 * n);
+    for (unsigned long long& word : endBits) word = 0;
+    const bool built = sortedGrid.Build(beads, [&](int i, const Bead& b) {
+        if (i < nBeads && !b.next) endBits[i >> 6] |= 1ULL << (i & 63);
+        return true;
+    });
+    if (!built) return false;
+    for (int k = 0; k < static_cast<int>(n); ++k) {
+        const SortedContactGrid::Entry& e = sortedGrid.entries[k];
+        if (!(endBits[e.index >> 6] >> (e.index & 63) & 1)) continue;
+        int* slot = &contactSlots[2 * static_cast<size_t>(e.index)];
+        const double x = static_cast<double>(e.x);
+        const double y = static_cast<double>(e.y);
+        int found = 0;
+        sortedGrid.ForEachNearCell(e.cell, [&](const SortedContactGrid::Entry& c) {
+            if (c.index == e.index || !sortedGrid.MayTouch(x, y, c)) return;
+            if (found < 2) slot[found] = c.index;
+            ++found;
+        });
+        if (found < 2) slot[1] = -1;
+        if (found == 0) slot[0] = -1;
+        if (found > 2) slot[0] = manyContacts;
+    }
+    return true;
+}
+
+// FirstBondable for the end at `index`, from the beads found in contact with
+// it: the same bead, since every bead in contact is among them.
+Bead* Simulation::FirstBondableInContact(Bead* b, int index) {
+    auto bondable = [&](int j) {
+        Bead* c = beads[j];
+        return geometry::InContact(SquaredDistance(b->x, b->y, c->x, c->y)) && !c->prev && CheckChain(c, b);
+    };
+    const int* slot = &contactSlots[2 * static_cast<size_t>(index)];
+    if (slot[0] == manyContacts) {
+        int lowest = -1;
+        sortedGrid.ForEachNearCell(sortedGrid.CellOf(b->x, b->y), [&](const SortedContactGrid::Entry& e) {
+            if (e.index != index && (lowest < 0 || e.index < lowest) && bondable(e.index)) lowest = e.index;
+        });
+        return lowest >= 0 ? beads[lowest] : nullptr;
+    }
+    const int first = slot[1] >= 0 && slot[1] < slot[0] ? slot[1] : slot[0];
+    const int second = first == slot[0] ? slot[1] : slot[0];
+    if (first >= 0 && bondable(first)) return beads[first];
+    if (second >= 0 && bondable(second)) return beads[second];
+    return nullptr;
+}
+
+void Simulation::TryBondingFromContacts() {
+    // The beads in contact with the ends a few indices ahead are asked for
+    // early: first their places in the list of beads, then the beads.
+    constexpr int listAhead = 16;
+    constexpr int beadsAhead = 8;
+    const int searched = nBeads;
+    auto isEnd = [&](int i) { return endBits[i >> 6] >> (i & 63) & 1; };
+    for (int i = 0; i < nBeads; ++i) {
+        if (i + listAhead < searched && isEnd(i + listAhead)) {
+            const int* slot = &contactSlots[2 * static_cast<size_t>(i + listAhead)];
+            if (slot[0] >= 0) __builtin_prefetch(&beads[slot[0]]);
+            if (slot[1] >= 0) __builtin_prefetch(&beads[slot[1]]);
+        }
+        if (i + beadsAhead < searched && isEnd(i + beadsAhead)) {
+            const int* slot = &contactSlots[2 * static_cast<size_t>(i + beadsAhead)];
+            if (slot[0] >= 0) __builtin_prefetch(beads[slot[0]]);
+            if (slot[1] >= 0) __builtin_prefetch(beads[slot[1]]);
+        }
+        Bead* b = beads[i];
+        if (!b->next) {
+            Bead* c = FirstBondableInContact(b, i);
             if (!c) continue;  // no bond, no draw
             b->next = c;
             c->prev = b;

@@ -83,14 +83,9 @@ void BuildNearLimitChain(Simulation& sim, std::mt19937& gen, const RandomState& 
 
 namespace {
 
-// Beads placed one by one, each at or near the contact distance from an
-// earlier one, in a random box.
-void BuildCluster(Simulation& sim, std::mt19937& gen) {
-    sim.DeleteBeads();
-    const double sides[] = {60, 60, 60, 30, 10, 6, 4.5, 189.7};
-    sim.SizeX = sides[Pick(gen, 8)];
-    sim.SizeY = Chance(gen, 0.7) ? sim.SizeX : sides[Pick(gen, 8)];
-    const int count = 2 + Pick(gen, 40);
+// `count` beads placed one by one, each at or near the contact distance from
+// an earlier one, or now and then anywhere in the box.
+void PlaceCluster(Simulation& sim, std::mt19937& gen, int count) {
     for (int i = 0; i < count; ++i) {
         if (i == 0 || Chance(gen, 0.1)) {
             AddBead(sim, Uniform(gen, 0, sim.SizeX), Uniform(gen, 0, sim.SizeY));
@@ -114,6 +109,23 @@ void BuildCluster(Simulation& sim, std::mt19937& gen) {
     }
 }
 
+// A small cluster in a random box.
+void BuildCluster(Simulation& sim, std::mt19937& gen) {
+    sim.DeleteBeads();
+    const double sides[] = {60, 60, 60, 30, 10, 6, 4.5, 189.7};
+    sim.SizeX = sides[Pick(gen, 8)];
+    sim.SizeY = Chance(gen, 0.7) ? sim.SizeX : sides[Pick(gen, 8)];
+    PlaceCluster(sim, gen, 2 + Pick(gen, 40));
+}
+
+// `count` beads in clusters, in a box of the given sides.
+void BuildLargeCluster(Simulation& sim, std::mt19937& gen, int count, double sizeX, double sizeY) {
+    sim.DeleteBeads();
+    sim.SizeX = sizeX;
+    sim.SizeY = sizeY;
+    PlaceCluster(sim, gen, count);
+}
+
 // Random linear chains over the beads, in random order.
 std::vector<std::vector<Bead*>> RandomChains(Simulation& sim, std::mt19937& gen) {
     std::vector<Bead*> order(sim.beads);
@@ -131,8 +143,9 @@ std::vector<std::vector<Bead*>> RandomChains(Simulation& sim, std::mt19937& gen)
 
 }  // namespace
 
-void BuildContactClusterChainGrowth(Simulation& sim, std::mt19937& gen) {
-    BuildCluster(sim, gen);
+namespace {
+
+void AssignChainGrowthRoles(Simulation& sim, std::mt19937& gen) {
     int chainNumber = 0;
     for (const auto& chain : RandomChains(sim, gen)) {
         if (chain.size() == 1 && Chance(gen, 0.6)) continue;  // a free bead
@@ -144,8 +157,54 @@ void BuildContactClusterChainGrowth(Simulation& sim, std::mt19937& gen) {
     sim.probUnbond = Chance(gen, 0.5) ? 0.0f : 0.3f;
 }
 
+}  // namespace
+
+void BuildContactClusterChainGrowth(Simulation& sim, std::mt19937& gen) {
+    BuildCluster(sim, gen);
+    AssignChainGrowthRoles(sim, gen);
+}
+
 void BuildContactClusterStepGrowth(Simulation& sim, std::mt19937& gen) {
     BuildCluster(sim, gen);
     RandomChains(sim, gen);
     sim.probUnbond = Chance(gen, 0.6) ? 0.0f : 0.3f;
+}
+
+void BuildLargeClusterChainGrowth(Simulation& sim, std::mt19937& gen, int count, double sizeX, double sizeY) {
+    BuildLargeCluster(sim, gen, count, sizeX, sizeY);
+    AssignChainGrowthRoles(sim, gen);
+}
+
+void BuildLargeClusterStepGrowth(Simulation& sim, std::mt19937& gen, int count, double sizeX, double sizeY) {
+    BuildLargeCluster(sim, gen, count, sizeX, sizeY);
+    RandomChains(sim, gen);
+    sim.probUnbond = Chance(gen, 0.6) ? 0.0f : 0.3f;
+}
+
+void BuildCaptureLine(Simulation& sim, int count, double side) {
+    sim.DeleteBeads();
+    sim.SizeX = side;
+    sim.SizeY = side;
+    // The beads off the line, 3 apart: out of contact with each other.
+    const int perRow = static_cast<int>(side / 3);
+    const int line = 40;
+    for (int i = 0; static_cast<int>(sim.beads.size()) < count - line - 2; ++i) {
+        const double y = 3.0 * (i / perRow) + 1;
+        if (y > side - 12) break;
+        AddBead(sim, 3.0 * (i % perRow) + 1, y);
+    }
+    // The chain's last two beads, then the free beads of the line, 2 apart,
+    // along the top of the box and across its edge.
+    const double y = side - 5;
+    const double x0 = side - 30;
+    Bead* prev = AddBead(sim, x0, y, 0);
+    Bead* end = AddBead(sim, x0 + 2, y, 0, true);
+    Bond(prev, end);
+    for (int k = 1; k <= line; ++k) {
+        double x = x0 + 2 + 2 * k;
+        if (x >= side) x -= side;
+        AddBead(sim, x, y);
+    }
+    sim.probBond = 1;
+    sim.probUnbond = 0;
 }

@@ -21,3 +21,16 @@ void BuildNearLimitChain(Simulation& sim, std::mt19937& gen, const RandomState& 
 // random linear chains, some ends touching their own start.
 void BuildContactClusterChainGrowth(Simulation& sim, std::mt19937& gen);
 void BuildContactClusterStepGrowth(Simulation& sim, std::mt19937& gen);
+
+// The same clusters, `count` beads of them, in a box of sizeX x sizeY: worlds
+// large enough for the passes' cell lists of large worlds.
+void BuildLargeClusterChainGrowth(Simulation& sim, std::mt19937& gen, int count, double sizeX, double sizeY);
+void BuildLargeClusterStepGrowth(Simulation& sim, std::mt19937& gen, int count, double sizeX, double sizeY);
+
+// Chain growth: up to `count` beads in a square box, most on a lattice out
+// of contact; one reactive end whose chain points along a line of 40 free
+// beads, 2 apart and of rising index, that runs across the box's edge. Each
+// capture puts the captured bead where it already is, and it captures the
+// next in the same pass, so one pass takes the whole line, searching ever
+// further from where the pass began.
+void BuildCaptureLine(Simulation& sim, int count, double side);

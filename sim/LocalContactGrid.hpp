@@ -1,0 +1,116 @@
+#pragma once
+
+#include <vector>
+
+#include "Bead.hpp"
+#include "ContactFilter.hpp"
+#include "ContactGrid.hpp"
+
+// A cell list of the free beads around the searching beads only, for the
+// chain-growth pass of a large world, where a few reactive ends search among
+// many free beads. The pass reads every bead once, recording the free ones
+// (AddFree), marks the cells around its searchers (MarkAround) and lists the
+// recorded beads of those cells alone (Fill), instead of sorting every free
+// bead into the grid. Cells are laid out as in ContactGrid (at least 2.1
+// wide), so a search reads the 3 x 3 cells around its bead; it may do so only
+// when those cells are marked (Covers). A pass that meets a search outside
+// the marked cells records the free beads again and marks every cell, once
+// (MarkAll), which keeps the pass linear and the answer exact.
+//
+// The marked cells are listed in cell order, each in ascending index, with
+// positions in single precision for a first test (ContactFilter); the pass
+// runs the exact test on the beads themselves. The lists hold the beads free
+// at the start of the pass: a bead captured since stays listed at its old
+// place and the search skips it, since it is no longer free; a free bead does
+// not move during a pass. Storage grows only when the box or the bead count
+// changes.
+class LocalContactGrid {
+public:
+    int cellsX = 0;
+    int cellsY = 0;
+    double sizeX = 0;
+    double sizeY = 0;
+    double cellsPerUnitX = 0;
+    double cellsPerUnitY = 0;
+    int builtFor = -1;  // the cell limit the cells were laid out for
+    class Recorded {
+    public:
+        int index;
+        int cell;
+        float x;
+        float y;
+    };
+    class Listed {
+    public:
+        int index;
+        float x;
+        float y;
+    };
+    std::vector<Recorded> recorded;  // the free beads of this pass, in index order
+    int recordedCount = 0;
+    double largest = 0;  // the largest coordinate recorded
+    ContactFilter filter;
+    std::vector<unsigned long long> marked;  // a bit for each cell
+    bool allMarked = false;
+    // The entries of a marked cell c: [cellBegin[c], cellEnd[c]) in listed.
+    std::vector<int> cellBegin;
+    std::vector<int> cellEnd;
+    std::vector<Listed> listed;
+
+    // As ContactGrid::Prepare: false when the box has fewer than 3 cells on
+    // an axis.
+    bool Prepare(double boxX, double boxY, int beadCount, double cellsPerBead);
+
+    int CellOf(double x, double y) const {
+        return ContactGrid::Axis(y, sizeY, cellsPerUnitY, cellsY) * cellsX +
+               ContactGrid::Axis(x, sizeX, cellsPerUnitX, cellsX);
+    }
+
+    // Starts a pass: no cell marked, no bead recorded.
+    void Clear();
+    // Records a free bead; called in ascending index.
+    void AddFree(int index, double x, double y) {
+        ContactFilter::Include(largest, x, y);
+        recorded[recordedCount++] = Recorded{index, CellOf(x, y), static_cast<float>(x), static_cast<float>(y)};
+    }
+    // Marks the (2 reach + 1)^2 cells around `cell`, counted around the box.
+    void MarkAround(int cell, int reach);
+    // Marks every cell.
+    void MarkAll();
+    // Lists the recorded beads of the marked cells, and forgets the others.
+    // False when a coordinate is too large for the first test: then the pass
+    // uses ContactGrid.
+    bool Fill();
+    // Whether the 3 x 3 cells around `cell` are marked.
+    bool Covers(int cell) const;
+
+    // Calls visit(entry) for every listed bead in the 3 x 3 cells around
+    // `cell`. Requires Covers(cell).
+    template <class Visit>
+    void ForEachNear(int cell, Visit visit) const;
+
+private:
+    bool IsMarked(int cell) const { return marked[cell >> 6] >> (cell & 63) & 1; }
+    void Mark(int cell) { marked[cell >> 6] |= 1ULL << (cell & 63); }
+};
+
+template <class Visit>
+void LocalContactGrid::ForEachNear(int cell, Visit visit) const {
+    const int cx = cell % cellsX;
+    const int cy = cell / cellsX;
+    const int columns[3] = {cx == 0 ? cellsX - 1 : cx - 1, cx, cx == cellsX - 1 ? 0 : cx + 1};
+    const int rows[3] = {cy == 0 ? cellsY - 1 : cy - 1, cy, cy == cellsY - 1 ? 0 : cy + 1};
+    for (int row : rows) {
+        const int base = row * cellsX;
+        if (cx > 0 && cx < cellsX - 1) {
+            // Three marked cells side by side follow each other in the list.
+            const int end = cellEnd[base + cx + 1];
+            for (int e = cellBegin[base + cx - 1]; e < end; ++e) visit(listed[e]);
+            continue;
+        }
+        for (int column : columns) {
+            const int end = cellEnd[base + column];
+            for (int e = cellBegin[base + column]; e < end; ++e) visit(listed[e]);
+        }
+    }
+}

@@ -1,0 +1,80 @@
+// The chain-growth pass of large worlds against the plain reference form,
+// bit for bit, around the size where it changes its cell list.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "LargeWorld.hpp"
+#include "NearLimitWorlds.hpp"
+#include "RandomHelper.hpp"
+#include "ReferenceModel.hpp"
+#include "TwinRun.hpp"
+
+namespace {
+
+void ReferencePass(Simulation& sim) { reference::TryBondingChainGrowth(sim); }
+
+class ChainGrowthLargeWorld : public ::testing::TestWithParam<LargeWorld> {};
+
+// Beads in clusters at and near the capture distance, in random chains with
+// reactive ends, waiting initiators and free beads, some a box length away.
+TEST_P(ChainGrowthLargeWorld, ClustersMatchReferenceBitForBit) {
+    const LargeWorld world = GetParam();
+    std::mt19937 gen(world.seed);
+    Simulation start(world.SizeX(), world.SizeY());
+    BuildLargeClusterChainGrowth(start, gen, world.beads, world.SizeX(), world.SizeY());
+    TwinRun twins(start, RandomState::Seeded(100 + world.seed));
+    ASSERT_EQ(twins.PassRoundsDifference(2, ReferencePass, ProductPass), "");
+}
+
+// A pass over a run of the programs' kind with one initiator for every 60
+// beads, grown by the product for 300 steps with a pass every 100.
+TEST_P(ChainGrowthLargeWorld, RunMatchesReferenceBitForBit) {
+    const LargeWorld world = GetParam();
+    RandomState::Seeded(200 + world.seed).Install();
+    Simulation start(world.SizeX(), world.SizeY());
+    start.Initialize(world.beads, world.beads / 60);
+    start.SetProbabilities(0, 0.002f);
+    for (int step = 1; step <= 300; ++step) {
+        start.Step();
+        if (step % 100 == 0) start.TryBonding();
+    }
+    TwinRun twins(start, RandomState::Capture());
+    twins.Advance(ReferencePass, ProductPass);
+    ASSERT_EQ(twins.Difference(), "");
+    EXPECT_GT(twins.product.Conversion(), 1.0f / 60);  // captures did happen
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, ChainGrowthLargeWorld, ::testing::ValuesIn(LargeWorlds()),
+                         [](const ::testing::TestParamInfo<LargeWorld>& caseInfo) {
+                             return std::string(caseInfo.param.name);
+                         });
+
+// One pass captures a whole line of beads, each captured bead searching
+// later in the same pass from ever further away, out of the cells the pass
+// listed at its start and across the box's edge.
+TEST(ChainGrowthCaptureLine, MatchesReferenceBitForBit) {
+    for (int beads : {9999, 10000, 10800}) {
+        Simulation start(320, 320);
+        BuildCaptureLine(start, beads, 320);
+        TwinRun twins(start, RandomState::Seeded(300));
+        twins.Advance(ReferencePass, ProductPass);
+        ASSERT_EQ(twins.Difference(), "") << beads << " beads";
+        // The whole line was taken: the chain, from the first of its two
+        // beads, now holds 42.
+        EXPECT_EQ(twins.product.ChainLength(beads - 42), 42) << beads << " beads";
+    }
+}
+
+// A coordinate too large for the cell list's single-precision first test:
+// the pass takes the other cell list, with the same outcome.
+TEST(ChainGrowthLargeWorldFarBead, MatchesReferenceBitForBit) {
+    std::mt19937 gen(7);
+    Simulation start(346, 346);
+    BuildLargeClusterChainGrowth(start, gen, 10000, 346, 346);
+    start.beads[5000]->x = 3e6;
+    TwinRun twins(start, RandomState::Seeded(107));
+    ASSERT_EQ(twins.PassRoundsDifference(2, ReferencePass, ProductPass), "");
+}
+
+}  // namespace
