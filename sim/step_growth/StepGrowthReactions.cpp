@@ -54,7 +54,7 @@ Bead* Simulation::FirstBondable(Bead* b, bool useGrid) {
 
 void Simulation::TryBonding() {
     const int n = static_cast<int>(beads.size());
-    if (n >= SortedContactGrid::usedFrom && sortedGrid.Prepare(SizeX, SizeY, n, 2) && FindContactsInCellOrder()) {
+    if (n >= SortedContactGrid::usedFrom && sortedGrid.Prepare(SizeX, SizeY, n, 1) && FindContactsInCellOrder()) {
         TryBondingFromContacts();
         return;
     }
