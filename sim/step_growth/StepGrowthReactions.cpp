@@ -173,13 +173,22 @@ void Simulation::TryBondingFromContacts() {
             if (slot[0] >= 0) __builtin_prefetch(beads[slot[0]]);
             if (slot[1] >= 0) __builtin_prefetch(beads[slot[1]]);
         }
-        Bead* b = beads[i];
-        if (!b->next) {
-            Bead* c = FirstBondableInContact(b, i);
-            if (!c) continue;  // no bond, no draw
-            b->next = c;
-            c->prev = b;
+        // A bead that was no end at the start of the pass still has its next
+        // at its turn: only its draw is needed, and the bead itself only when
+        // the bond breaks.
+        if (!isEnd(i)) {
+            if (static_cast<double>(probUnbond) > uniform(twister)) {
+                Bead* b = beads[i];
+                b->next->prev = nullptr;
+                b->next = nullptr;
+            }
+            continue;
         }
+        Bead* b = beads[i];
+        Bead* c = FirstBondableInContact(b, i);
+        if (!c) continue;  // no bond, no draw
+        b->next = c;
+        c->prev = b;
         if (static_cast<double>(probUnbond) > uniform(twister)) {
             b->next->prev = nullptr;
             b->next = nullptr;

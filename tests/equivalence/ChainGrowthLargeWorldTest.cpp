@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "CaseName.hpp"
 #include "LargeWorld.hpp"
 #include "NearLimitWorlds.hpp"
 #include "RandomHelper.hpp"
@@ -45,10 +46,7 @@ TEST_P(ChainGrowthLargeWorld, RunMatchesReferenceBitForBit) {
     EXPECT_GT(twins.product.Conversion(), 1.0f / 60);  // captures did happen
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, ChainGrowthLargeWorld, ::testing::ValuesIn(LargeWorlds()),
-                         [](const ::testing::TestParamInfo<LargeWorld>& caseInfo) {
-                             return std::string(caseInfo.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Worlds, ChainGrowthLargeWorld, ::testing::ValuesIn(LargeWorlds()), CaseName());
 
 // One pass captures a whole line of beads, each captured bead searching
 // later in the same pass from ever further away, out of the cells the pass

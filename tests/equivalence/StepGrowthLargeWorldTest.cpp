@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "CaseName.hpp"
 #include "LargeWorld.hpp"
 #include "NearLimitWorlds.hpp"
 #include "RandomHelper.hpp"
@@ -45,10 +46,7 @@ TEST_P(StepGrowthLargeWorld, RunMatchesReferenceBitForBit) {
     EXPECT_LT(twins.product.NMolecules(), world.beads);  // bonds did form
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, StepGrowthLargeWorld, ::testing::ValuesIn(LargeWorlds()),
-                         [](const ::testing::TestParamInfo<LargeWorld>& caseInfo) {
-                             return std::string(caseInfo.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Worlds, StepGrowthLargeWorld, ::testing::ValuesIn(LargeWorlds()), CaseName());
 
 // A coordinate too large for the cell list's single-precision first test:
 // the pass takes the other cell list, with the same outcome.

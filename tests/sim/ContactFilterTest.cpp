@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "BondGeometry.hpp"
+#include "CaseName.hpp"
 #include "ContactFilter.hpp"
 
 namespace {
@@ -21,8 +22,6 @@ public:
     bool inContact;  // by hand: |4 - d^2| < 0.16000001 (d in about (1.96, 2.04))
     bool mayTouch;
 };
-
-void PrintTo(const FilterCase& c, std::ostream* out) { *out << c.name; }
 
 class ContactFilterTest : public testing::TestWithParam<FilterCase> {};
 
@@ -58,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FilterCase{"OverlappingBeads", 1e4, 5000.25, 7000.75, 1, 0.3, false, false},
                     FilterCase{"WellApart", 1e4, 5000.25, 7000.75, 2.5, 0.3, false, false},
                     // Rounding may let a pair just outside through, never one inside out.
-                    FilterCase{"JustOutsideTheFarLimit", 1e6, 999998.3, 654321.1, highLimit + 1e-3, 2.3, false, true}));
+                    FilterCase{"JustOutsideTheFarLimit", 1e6, 999998.3, 654321.1, highLimit + 1e-3, 2.3, false, true}),
+    CaseName());
 
 TEST(ContactFilterBound, RefusesCoordinatesBeyondItsBound) {
     ContactFilter filter;
