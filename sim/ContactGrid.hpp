@@ -3,13 +3,10 @@
 #include <vector>
 
 #include "Bead.hpp"
+#include "GridLayout.hpp"
 
-// A cell list for the contact searches of the reaction passes. Two beads in
-// contact have minimum-image components below 2.04 apart, so with cells at
-// least 2.1 wide (the slack covers rounding in the cell of a point) a bead's
-// contacts all lie in the 3 x 3 cells around its own, counted around the
-// periodic box. A coordinate outside the box (only a hand-made world has one)
-// is wrapped for the cell only. The grid only proposes candidates: the passes
+// A cell list for the contact searches of the reaction passes, on the cells
+// of its GridLayout. The grid only proposes candidates: the passes
 // still run the exact contact test on each, and pick the lowest qualifying
 // index, so the outcome is that of a scan of all beads in index order.
 //
@@ -29,15 +26,8 @@
 //
 // Storage grows only when the box or the bead count changes; a pass that
 // rebuilds the grid for the same world allocates nothing.
-class ContactGrid {
+class ContactGrid : public GridLayout {
 public:
-    int cellsX = 0;
-    int cellsY = 0;
-    double sizeX = 0;
-    double sizeY = 0;
-    double cellsPerUnitX = 0;
-    double cellsPerUnitY = 0;
-    int builtFor = -1;           // the cell limit the cells were laid out for
     std::vector<int> cellStart;  // entries of cell c: [cellStart[c], cellStart[c + 1])
     // A bead as the grid holds it: its index and its position at the build.
     class Entry {
@@ -55,8 +45,6 @@ public:
     // keep the cell bounds in the cache while the grid is built, at the cost
     // of more candidates per search.
     bool Prepare(double boxX, double boxY, int beadCount, double cellsPerBead = 2);
-
-    int CellOf(double x, double y) const;
 
     // Fills the grid with the beads whose flag in `include` is set (index order).
     template <class Include>
@@ -78,25 +66,7 @@ public:
     // finds first. qualifies is asked only about indices below the best so far.
     template <class Qualifies>
     int LowestNear(double x, double y, Qualifies qualifies) const;
-
-    // The cells on each axis of a box, at least 2.1 box units wide and not
-    // many more than cellLimit in all; 0 on an axis too short for 3 cells.
-    static void CellCounts(double boxX, double boxY, int cellLimit, int& cellsX, int& cellsY);
-
-    // The cell column (or row) of a coordinate, wrapped into the box.
-    static int Axis(double coordinate, double size, double cellsPerUnit, int cells) {
-        const double f = coordinate * cellsPerUnit;
-        if (f >= 0 && f < cells) return static_cast<int>(f);
-        return AxisOutside(coordinate, size, cellsPerUnit, cells);
-    }
-
-private:
-    static int AxisOutside(double coordinate, double size, double cellsPerUnit, int cells);
 };
-
-inline int ContactGrid::CellOf(double x, double y) const {
-    return Axis(y, sizeY, cellsPerUnitY, cellsY) * cellsX + Axis(x, sizeX, cellsPerUnitX, cellsX);
-}
 
 template <class Include>
 void ContactGrid::Build(const std::vector<Bead*>& beads, Include include) {

@@ -3,14 +3,7 @@
 #include <cstddef>
 
 bool LocalContactGrid::Prepare(double boxX, double boxY, int beadCount, double cellsPerBead) {
-    const int cellLimit = static_cast<int>(cellsPerBead * beadCount) + 64;
-    if (!(boxX == sizeX && boxY == sizeY) || cellLimit != builtFor) {
-        sizeX = boxX;
-        sizeY = boxY;
-        builtFor = cellLimit;
-        ContactGrid::CellCounts(boxX, boxY, cellLimit, cellsX, cellsY);
-        cellsPerUnitX = cellsX / boxX;
-        cellsPerUnitY = cellsY / boxY;
+    if (Relayout(boxX, boxY, beadCount, cellsPerBead)) {
         const std::size_t cells = static_cast<std::size_t>(cellsX) * cellsY;
         marked.assign((cells + 63) / 64, 0);
         cellBegin.assign(cells, 0);
@@ -20,7 +13,7 @@ bool LocalContactGrid::Prepare(double boxX, double boxY, int beadCount, double c
         recorded.resize(beadCount);
         listed.resize(beadCount);
     }
-    return cellsX >= 3 && cellsY >= 3;
+    return Usable();
 }
 
 void LocalContactGrid::Clear() {

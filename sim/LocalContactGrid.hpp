@@ -4,14 +4,14 @@
 
 #include "Bead.hpp"
 #include "ContactFilter.hpp"
-#include "ContactGrid.hpp"
+#include "GridLayout.hpp"
 
 // A cell list of the free beads around the searching beads only, for the
 // chain-growth pass of a large world, where a few reactive ends search among
 // many free beads. The pass reads every bead once, recording the free ones
 // (AddFree), marks the cells around its searchers (MarkAround) and lists the
 // recorded beads of those cells alone (Fill), instead of sorting every free
-// bead into the grid. Cells are laid out as in ContactGrid (at least 2.1
+// bead into the grid. Cells are laid out by GridLayout (at least 2.1
 // wide), so a search reads the 3 x 3 cells around its bead; it may do so only
 // when those cells are marked (Covers). A pass that meets a search outside
 // the marked cells records the free beads again and marks every cell, once
@@ -24,15 +24,8 @@
 // place and the search skips it, since it is no longer free; a free bead does
 // not move during a pass. Storage grows only when the box or the bead count
 // changes.
-class LocalContactGrid {
+class LocalContactGrid : public GridLayout {
 public:
-    int cellsX = 0;
-    int cellsY = 0;
-    double sizeX = 0;
-    double sizeY = 0;
-    double cellsPerUnitX = 0;
-    double cellsPerUnitY = 0;
-    int builtFor = -1;  // the cell limit the cells were laid out for
     class Recorded {
     public:
         int index;
@@ -57,14 +50,9 @@ public:
     std::vector<int> cellEnd;
     std::vector<Listed> listed;
 
-    // As ContactGrid::Prepare: false when the box has fewer than 3 cells on
-    // an axis.
+    // Lays the cells out (GridLayout::Relayout); false when the box has
+    // fewer than 3 cells on an axis.
     bool Prepare(double boxX, double boxY, int beadCount, double cellsPerBead);
-
-    int CellOf(double x, double y) const {
-        return ContactGrid::Axis(y, sizeY, cellsPerUnitY, cellsY) * cellsX +
-               ContactGrid::Axis(x, sizeX, cellsPerUnitX, cellsX);
-    }
 
     // Starts a pass: no cell marked, no bead recorded.
     void Clear();

@@ -1,14 +1,7 @@
 #include "SortedContactGrid.hpp"
 
 bool SortedContactGrid::Prepare(double boxX, double boxY, int beadCount, double cellsPerBead) {
-    const int cellLimit = static_cast<int>(cellsPerBead * beadCount) + 64;
-    if (!(boxX == sizeX && boxY == sizeY) || cellLimit != builtFor) {
-        sizeX = boxX;
-        sizeY = boxY;
-        builtFor = cellLimit;
-        ContactGrid::CellCounts(boxX, boxY, cellLimit, cellsX, cellsY);
-        cellsPerUnitX = cellsX / boxX;
-        cellsPerUnitY = cellsY / boxY;
+    if (Relayout(boxX, boxY, beadCount, cellsPerBead)) {
         const int cells = cellsX * cellsY;
         cellStart.assign(static_cast<size_t>(cells) + 1, 0);
         // Two digits of at most 12 bits each cover the 4096 x 4096 cells.
@@ -22,5 +15,5 @@ bool SortedContactGrid::Prepare(double boxX, double boxY, int beadCount, double 
         entries.resize(beadCount);
         scratch.resize(beadCount);
     }
-    return cellsX >= 3 && cellsY >= 3;
+    return Usable();
 }

@@ -4,7 +4,7 @@
 
 #include "Bead.hpp"
 #include "ContactFilter.hpp"
-#include "ContactGrid.hpp"
+#include "GridLayout.hpp"
 
 // The cell list of the reaction passes for worlds too large for the
 // processor's own cache (from some 10,000 beads on). It holds the same
@@ -23,18 +23,11 @@
 // Like ContactGrid it only proposes candidates, under the same two
 // preconditions (see ContactGrid.hpp). Storage grows only when the box or the
 // bead count changes.
-class SortedContactGrid {
+class SortedContactGrid : public GridLayout {
 public:
     // The bead count from which the passes use this grid: below it the
     // whole world stays in the processor's cache.
     static constexpr int usedFrom = 10000;
-    int cellsX = 0;
-    int cellsY = 0;
-    double sizeX = 0;
-    double sizeY = 0;
-    double cellsPerUnitX = 0;
-    double cellsPerUnitY = 0;
-    int builtFor = -1;     // the cell limit the cells were laid out for
     int lowBits = 0;       // bits of the first of the sort's two digits
     ContactFilter filter;  // for the coordinates of the last build
     class Entry {
@@ -50,14 +43,9 @@ public:
     std::vector<int> lowStart;   // where each value of a digit goes next
     std::vector<int> highStart;
 
-    // As ContactGrid::Prepare: false when the box has fewer than 3 cells on
-    // an axis.
+    // Lays the cells out (GridLayout::Relayout); false when the box has
+    // fewer than 3 cells on an axis.
     bool Prepare(double boxX, double boxY, int beadCount, double cellsPerBead);
-
-    int CellOf(double x, double y) const {
-        return ContactGrid::Axis(y, sizeY, cellsPerUnitY, cellsY) * cellsX +
-               ContactGrid::Axis(x, sizeX, cellsPerUnitX, cellsX);
-    }
 
     // Fills the grid with the beads for which include(index, bead) holds,
     // visited in index order. False (and an unusable grid) when a coordinate
