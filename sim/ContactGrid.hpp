@@ -95,10 +95,9 @@ template <class Visit>
 void ContactGrid::ForEachNear(double x, double y, Visit visit) const {
     const int cx = Axis(x, sizeX, cellsPerUnitX, cellsX);
     const int cy = Axis(y, sizeY, cellsPerUnitY, cellsY);
-    const int columns[3] = {cx == 0 ? cellsX - 1 : cx - 1, cx, cx == cellsX - 1 ? 0 : cx + 1};
-    const int rows[3] = {cy == 0 ? cellsY - 1 : cy - 1, cy, cy == cellsY - 1 ? 0 : cy + 1};
-    for (int row : rows) {
-        for (int column : columns) {
+    const Around around = CellsAround(cx, cy);
+    for (int row : around.rows) {
+        for (int column : around.columns) {
             const int cell = row * cellsX + column;
             const int end = cellStart[cell + 1];
             for (int e = cellStart[cell]; e < end; ++e) visit(entries[e]);
@@ -109,20 +108,19 @@ void ContactGrid::ForEachNear(double x, double y, Visit visit) const {
 inline void ContactGrid::PrefetchBounds(double x, double y) const {
     const int cx = Axis(x, sizeX, cellsPerUnitX, cellsX);
     const int cy = Axis(y, sizeY, cellsPerUnitY, cellsY);
-    const int rows[3] = {cy == 0 ? cellsY - 1 : cy - 1, cy, cy == cellsY - 1 ? 0 : cy + 1};
-    for (int row : rows) {
-        __builtin_prefetch(&cellStart[row * cellsX + (cx == 0 ? cellsX - 1 : cx - 1)]);
-        __builtin_prefetch(&cellStart[row * cellsX + (cx == cellsX - 1 ? 0 : cx + 1) + 1]);
+    const Around around = CellsAround(cx, cy);
+    for (int row : around.rows) {
+        __builtin_prefetch(&cellStart[row * cellsX + around.columns[0]]);
+        __builtin_prefetch(&cellStart[row * cellsX + around.columns[2] + 1]);
     }
 }
 
 inline void ContactGrid::PrefetchEntries(double x, double y) const {
     const int cx = Axis(x, sizeX, cellsPerUnitX, cellsX);
     const int cy = Axis(y, sizeY, cellsPerUnitY, cellsY);
-    const int rows[3] = {cy == 0 ? cellsY - 1 : cy - 1, cy, cy == cellsY - 1 ? 0 : cy + 1};
-    const int columns[3] = {cx == 0 ? cellsX - 1 : cx - 1, cx, cx == cellsX - 1 ? 0 : cx + 1};
-    for (int row : rows) {
-        for (int column : columns) {
+    const Around around = CellsAround(cx, cy);
+    for (int row : around.rows) {
+        for (int column : around.columns) {
             const int cell = row * cellsX + column;
             const int first = cellStart[cell];
             if (first < cellStart[cell + 1]) __builtin_prefetch(&entries[first]);

@@ -26,6 +26,18 @@ public:
     // scan all beads instead.
     bool Usable() const { return cellsX >= 3 && cellsY >= 3; }
 
+    // The three columns and the three rows around column cx and row cy,
+    // counted around the periodic box: the 3 x 3 cells a search reads.
+    class Around {
+    public:
+        int columns[3];
+        int rows[3];
+    };
+    Around CellsAround(int cx, int cy) const {
+        return Around{{cx == 0 ? cellsX - 1 : cx - 1, cx, cx == cellsX - 1 ? 0 : cx + 1},
+                      {cy == 0 ? cellsY - 1 : cy - 1, cy, cy == cellsY - 1 ? 0 : cy + 1}};
+    }
+
     int CellOf(double x, double y) const {
         return Axis(y, sizeY, cellsPerUnitY, cellsY) * cellsX + Axis(x, sizeX, cellsPerUnitX, cellsX);
     }

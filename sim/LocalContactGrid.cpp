@@ -83,10 +83,9 @@ bool LocalContactGrid::Covers(int cell) const {
     if (allMarked) return true;
     const int cx = cell % cellsX;
     const int cy = cell / cellsX;
-    const int columns[3] = {cx == 0 ? cellsX - 1 : cx - 1, cx, cx == cellsX - 1 ? 0 : cx + 1};
-    const int rows[3] = {cy == 0 ? cellsY - 1 : cy - 1, cy, cy == cellsY - 1 ? 0 : cy + 1};
-    for (int row : rows)
-        for (int column : columns)
+    const Around around = CellsAround(cx, cy);
+    for (int row : around.rows)
+        for (int column : around.columns)
             if (!IsMarked(row * cellsX + column)) return false;
     return true;
 }

@@ -86,9 +86,8 @@ template <class Visit>
 void LocalContactGrid::ForEachNear(int cell, Visit visit) const {
     const int cx = cell % cellsX;
     const int cy = cell / cellsX;
-    const int columns[3] = {cx == 0 ? cellsX - 1 : cx - 1, cx, cx == cellsX - 1 ? 0 : cx + 1};
-    const int rows[3] = {cy == 0 ? cellsY - 1 : cy - 1, cy, cy == cellsY - 1 ? 0 : cy + 1};
-    for (int row : rows) {
+    const Around around = CellsAround(cx, cy);
+    for (int row : around.rows) {
         const int base = row * cellsX;
         if (cx > 0 && cx < cellsX - 1) {
             // Three marked cells side by side follow each other in the list.
@@ -96,7 +95,7 @@ void LocalContactGrid::ForEachNear(int cell, Visit visit) const {
             for (int e = cellBegin[base + cx - 1]; e < end; ++e) visit(listed[e]);
             continue;
         }
-        for (int column : columns) {
+        for (int column : around.columns) {
             const int end = cellEnd[base + column];
             for (int e = cellBegin[base + column]; e < end; ++e) visit(listed[e]);
         }

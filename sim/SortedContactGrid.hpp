@@ -110,9 +110,8 @@ template <class Visit>
 void SortedContactGrid::ForEachNearCell(int cell, Visit visit) const {
     const int cx = cell % cellsX;
     const int cy = cell / cellsX;
-    const int columns[3] = {cx == 0 ? cellsX - 1 : cx - 1, cx, cx == cellsX - 1 ? 0 : cx + 1};
-    const int rows[3] = {cy == 0 ? cellsY - 1 : cy - 1, cy, cy == cellsY - 1 ? 0 : cy + 1};
-    for (int row : rows) {
+    const Around around = CellsAround(cx, cy);
+    for (int row : around.rows) {
         const int base = row * cellsX;
         if (cx > 0 && cx < cellsX - 1) {
             // The three cells of a row lie side by side in the entries.
@@ -120,7 +119,7 @@ void SortedContactGrid::ForEachNearCell(int cell, Visit visit) const {
             for (int e = cellStart[base + cx - 1]; e < end; ++e) visit(entries[e]);
             continue;
         }
-        for (int column : columns) {
+        for (int column : around.columns) {
             const int end = cellStart[base + column + 1];
             for (int e = cellStart[base + column]; e < end; ++e) visit(entries[e]);
         }

@@ -28,6 +28,22 @@ void Simulation::SetProbabilities(float bondingEnergy, float unbondingSetting) {
     probUnbond = static_cast<float>(std::pow(constants::euler, static_cast<double>(t) / constants::energyScale));
 }
 
+namespace {
+
+// The end b bonds to the chain start c.
+void Join(Bead* b, Bead* c) {
+    b->next = c;
+    c->prev = b;
+}
+
+// The bond from b to its next breaks.
+void Unbond(Bead* b) {
+    b->next->prev = nullptr;
+    b->next = nullptr;
+}
+
+}  // namespace
+
 bool Simulation::CheckChain(Bead* start, Bead* target) {
     for (const Bead* p = start->next; p; p = p->next)
         if (p == target) return false;
@@ -83,13 +99,9 @@ void Simulation::TryBondingWithGrid(bool useGrid) {
         if (!b->next) {
             Bead* c = FirstBondable(b, useGrid);
             if (!c) continue;  // no bond, no draw
-            b->next = c;
-            c->prev = b;
+            Join(b, c);
         }
-        if (static_cast<double>(probUnbond) > uniform(twister)) {
-            b->next->prev = nullptr;
-            b->next = nullptr;
-        }
+        if (static_cast<double>(probUnbond) > uniform(twister)) Unbond(b);
     }
 }
 
@@ -177,21 +189,13 @@ void Simulation::TryBondingFromContacts() {
         // at its turn: only its draw is needed, and the bead itself only when
         // the bond breaks.
         if (!isEnd(i)) {
-            if (static_cast<double>(probUnbond) > uniform(twister)) {
-                Bead* b = beads[i];
-                b->next->prev = nullptr;
-                b->next = nullptr;
-            }
+            if (static_cast<double>(probUnbond) > uniform(twister)) Unbond(beads[i]);
             continue;
         }
         Bead* b = beads[i];
         Bead* c = FirstBondableInContact(b, i);
         if (!c) continue;  // no bond, no draw
-        b->next = c;
-        c->prev = b;
-        if (static_cast<double>(probUnbond) > uniform(twister)) {
-            b->next->prev = nullptr;
-            b->next = nullptr;
-        }
+        Join(b, c);
+        if (static_cast<double>(probUnbond) > uniform(twister)) Unbond(b);
     }
 }
