@@ -1,6 +1,10 @@
 #include "BenchWorlds.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <random>
+#include <vector>
 
 #include "PlacementGrid.hpp"
 #include "RandomHelper.hpp"
@@ -30,6 +34,37 @@ void BuildStraightChains(Simulation& sim) {
         }
     }
     sim.nBeads = static_cast<int>(sim.beads.size());
+}
+
+void BuildScatteredChains(Simulation& sim, unsigned seed) {
+    sim.DeleteBeads();
+    constexpr double bond = 2.0;
+    const int chainLength = std::min(30, static_cast<int>(sim.SizeX / bond));
+    constexpr double rowGap = 6.0;
+    const int rows = static_cast<int>(sim.SizeY / rowGap);
+    const int chainsPerRow = static_cast<int>(sim.SizeX / (chainLength * bond));
+    const int count = rows * chainsPerRow * chainLength;
+    // order[k] is the layout position of bead k; layout position p is bead p %
+    // chainLength of its chain, whose predecessor is position p - 1.
+    std::vector<int> order(static_cast<size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), std::mt19937(seed));
+    std::vector<Bead*> atPosition(static_cast<size_t>(count));
+    for (int p : order) {
+        const int chain = p / chainLength;
+        const int row = chain / chainsPerRow;
+        const double x = 1.0 + bond * (p % chainLength) + chainLength * bond * (chain % chainsPerRow);
+        Bead* bead = new Bead(x, 3.0 + rowGap * row);
+        bead->chainID = chain;
+        atPosition[static_cast<size_t>(p)] = bead;
+        sim.beads.push_back(bead);
+    }
+    for (int p = 0; p < count; ++p) {
+        if (p % chainLength == 0) continue;
+        atPosition[static_cast<size_t>(p)]->prev = atPosition[static_cast<size_t>(p - 1)];
+        atPosition[static_cast<size_t>(p - 1)]->next = atPosition[static_cast<size_t>(p)];
+    }
+    sim.nBeads = count;
 }
 
 void BuildDimers(Simulation& sim, int count, unsigned seed) {

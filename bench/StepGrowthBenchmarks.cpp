@@ -69,6 +69,30 @@ void BM_Step_Chains(benchmark::State& state) {
     state.counters["accepted"] = AcceptedShare(sim);
 }
 
+// The size series of chains: BuildScatteredChains at the density of 300
+// beads in the 60 x 60 box, laid out again (untimed) every 1000 steps. Each
+// move reads the positions of the bead's neighbours in its chain, which in a
+// large world lie anywhere in memory.
+void BM_Step_Chains_N(benchmark::State& state) {
+    const double side = BoxSideFor(static_cast<int>(state.range(0)));
+    Simulation sim(side, side);
+    BuildScatteredChains(sim, 7);
+    sim.ignoreAngles = false;
+    twister.seed(3);
+    normal.reset();
+    int steps = 0;
+    for (auto _ : state) {
+        sim.Step();
+        if (++steps % 1000 == 0) {
+            state.PauseTiming();
+            BuildScatteredChains(sim, 7);
+            state.ResumeTiming();
+        }
+    }
+    ReportPerBead(state, sim.nBeads);
+    state.counters["beads"] = sim.nBeads;
+}
+
 void TryBondingStep(benchmark::State& state, int beads) {
     const double side = BoxSideFor(beads);
     Simulation sim(side, side);
@@ -107,6 +131,7 @@ BENCHMARK(BM_Frame_Step)->Unit(benchmark::kMicrosecond);
 // The size series, at the density of 300 beads in the 60 x 60 box.
 BENCHMARK(BM_Initialize_N)->Name("BM_Initialize")->Apply(BeadCounts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Step_Free_N)->Name("BM_Step_Free")->Apply(BeadCounts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Step_Chains_N)->Name("BM_Step_Chains")->Apply(BeadCounts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TryBonding_Step_N)->Name("BM_TryBonding_Step")->Apply(BeadCounts)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "BondGeometry.hpp"
+#include "LargeWorldSize.hpp"
 #include "PlacementGrid.hpp"
 #include "RandomHelper.hpp"
 #include "SimulationConstants.hpp"
@@ -94,12 +95,34 @@ inline bool MoveAccepted(const MoveContext& c, const Bead* bead, double x, doubl
     return !c.angleLimit.Refuses(u2, v2, w2);
 }
 
+// Asks the memory system early for what MoveAccepted will read of a bead's
+// neighbours in its chain: the whole of each neighbour, whose `prev` the angle
+// test follows. Beads that met in the box are bonded, so in a grown world a
+// bead's neighbours lie anywhere in memory, and in a large world a move that
+// waits for them takes several times as long as one that does not. A hint
+// changes no result.
+inline void PrefetchNeighbours(const Bead* bead) {
+    for (const Bead* neighbour : {bead->next, bead->prev}) {
+        if (!neighbour) continue;
+        __builtin_prefetch(neighbour);
+        __builtin_prefetch(reinterpret_cast<const char*>(neighbour) + sizeof(Bead) - 1);
+    }
+}
+
+// The position the angle test reads two beads back, once the predecessor
+// itself has been fetched.
+inline void PrefetchSecondPredecessor(const Bead* bead) {
+    const Bead* prev = bead->prev;
+    if (prev && prev->prev) __builtin_prefetch(prev->prev);
+}
+
 }  // namespace
 
 // The draws do not depend on the positions, so each block of beads takes its
 // draws first, in bead order, and then makes its moves: the same draws in the
 // same order, and a move loop without calls that keeps its values in
-// registers.
+// registers. In a large world, while a block draws, the neighbours of the
+// next block's beads are fetched, and those two beads back of its own.
 void Simulation::Step() {
     const bool testAngles = !ignoreAngles;
     if (testAngles && !(angleLimit.maxAngle == maxAngle)) angleLimit.Set(maxAngle);
@@ -108,9 +131,19 @@ void Simulation::Step() {
     Bead* const* const list = beads.data();
     constexpr int block = 64;
     double draws[2 * block];
+    const bool fetchAhead = n >= largeWorldBeads;
+    if (fetchAhead)
+        for (int k = 0; k < block; ++k) PrefetchNeighbours(list[k]);
     for (int first = 0; first < n; first += block) {
         const int count = std::min(block, n - first);
-        for (int k = 0; k < 2 * count; ++k) draws[k] = normal(twister);
+        const int ahead = fetchAhead ? std::min(block, n - first - count) : 0;
+        const bool aheadTwoBack = fetchAhead && testAngles;
+        for (int k = 0; k < count; ++k) {
+            draws[2 * k] = normal(twister);
+            draws[2 * k + 1] = normal(twister);
+            if (k < ahead) PrefetchNeighbours(list[first + count + k]);
+            if (aheadTwoBack) PrefetchSecondPredecessor(list[first + k]);
+        }
         for (int k = 0; k < count; ++k) {
             Bead* bead = list[first + k];
             const double x = bead->x + draws[2 * k] * constants::stepScale;

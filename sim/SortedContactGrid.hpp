@@ -25,9 +25,6 @@
 // bead count changes.
 class SortedContactGrid : public GridLayout {
 public:
-    // The bead count from which the passes use this grid: below it the
-    // whole world stays in the processor's cache.
-    static constexpr int usedFrom = 10000;
     int lowBits = 0;       // bits of the first of the sort's two digits
     ContactFilter filter;  // for the coordinates of the last build
     class Entry {

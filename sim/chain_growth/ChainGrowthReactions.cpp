@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "LargeWorldSize.hpp"
 #include "RandomHelper.hpp"
 #include "Simulation.hpp"
 #include "SimulationConstants.hpp"
@@ -101,14 +102,20 @@ void Simulation::TryBonding() {
     // that a bead it captures, which moves by at most a bond length and
     // searches later in the same pass if its index is higher, usually finds
     // its 3 x 3 cells listed too.
-    if (n >= SortedContactGrid::usedFrom && localGrid.Prepare(SizeX, SizeY, n, 1)) {
+    if (n >= largeWorldBeads && localGrid.Prepare(SizeX, SizeY, n, 1)) {
         if (static_cast<int>(activeOrder.size()) != n) {
             activeOrder.resize(n);
             lateActive.reserve(n);
         }
         localGrid.Clear();
         int actives = 0;
+        // The beads lie in memory in index order, but the processor's own
+        // prefetch follows them only within a page; asking 16 beads ahead
+        // hides the wait for memory that would otherwise take most of this
+        // loop's time.
+        constexpr int readAhead = 16;
         for (int i = 0; i < n; ++i) {
+            if (i + readAhead < n) __builtin_prefetch(beads[i + readAhead]);
             const Bead* b = beads[i];
             if (b->chainID == -1) localGrid.AddFree(i, b->x, b->y);
             if (i < nBeads && b->active) activeOrder[actives++] = i;

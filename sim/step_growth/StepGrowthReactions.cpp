@@ -3,6 +3,7 @@
 // again with probability probUnbond per pass.
 #include <cmath>
 
+#include "LargeWorldSize.hpp"
 #include "RandomHelper.hpp"
 #include "Simulation.hpp"
 #include "SimulationConstants.hpp"
@@ -70,7 +71,7 @@ Bead* Simulation::FirstBondable(Bead* b, bool useGrid) {
 
 void Simulation::TryBonding() {
     const int n = static_cast<int>(beads.size());
-    if (n >= SortedContactGrid::usedFrom && sortedGrid.Prepare(SizeX, SizeY, n, 1) && FindContactsInCellOrder()) {
+    if (n >= largeWorldBeads && sortedGrid.Prepare(SizeX, SizeY, n, 1) && FindContactsInCellOrder()) {
         TryBondingFromContacts();
         return;
     }
