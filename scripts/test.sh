@@ -37,15 +37,19 @@ run_tests() {
 
 build="$root/build"
 sanitize="$root/build-sanitize"
-"$root/scripts/build.sh" "$build" Release -DTAVIR_WARNINGS_AS_ERRORS=ON -DTAVIR_WINDOW_TESTS=ON
 
-# The sanitized tree builds while the Release tests run, at a low priority:
-# the window tests leave most processors idle, and the build takes what they
-# leave. Its output is kept and shown if it fails.
+# The sanitized tree builds from the start, at a low priority, beside the
+# Release build and then the Release tests: it takes the processors that the
+# Release build's last long files and the window tests leave idle. It runs in
+# a process group of its own, ended if this script stops early. Its output is
+# kept and shown if it fails.
 mkdir -p "$sanitize"
-nice -n 10 "$root/scripts/build.sh" "$sanitize" RelWithDebInfo -DTAVIR_WARNINGS_AS_ERRORS=ON -DTAVIR_SANITIZE=ON \
+setsid -w nice -n 10 "$root/scripts/build.sh" "$sanitize" RelWithDebInfo -DTAVIR_WARNINGS_AS_ERRORS=ON -DTAVIR_SANITIZE=ON \
   -DTAVIR_BUILD_BENCHMARKS=OFF -DTAVIR_WINDOW_TESTS=ON >"$sanitize/build.log" 2>&1 &
 sanitize_build=$!
+trap 'kill -- -"$sanitize_build" 2>/dev/null || true' EXIT
+
+"$root/scripts/build.sh" "$build" Release -DTAVIR_WARNINGS_AS_ERRORS=ON -DTAVIR_WINDOW_TESTS=ON
 
 run_tests "$build" "$@"
 
