@@ -5,6 +5,8 @@
 #include <random>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "Theory.hpp"
 
 namespace {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 nlohmann::json NumberToJson(double value) {
     if (!std::isfinite(value)) return nullptr;
     return value;

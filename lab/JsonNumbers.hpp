@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // JSON has no NaN: a figure with an empty denominator is written as null and
 // read back as NaN. Every other double is written with enough digits to read

@@ -8,7 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "OptionChecks.hpp"
-#include "SweepHooks.hpp"
+#include "WorkerPool.hpp"
 
 namespace {
 
@@ -18,6 +18,31 @@ std::vector<std::string> SplitList(const std::string& text) {
     std::istringstream in(text);
     while (std::getline(in, item, ',')) items.push_back(item);
     return items;
+}
+
+// Adds --sweep, --shard, --resume, --jobs and --plot-figure, bound to `request`.
+void AddSweepOptions(CLI::App& app, SweepRequest& request) {
+    app.add_option("--sweep", request.axes,
+                   "NAME=v1,v2,... or NAME=start:stop:step: run every value of the numeric option NAME (no "
+                   "dashes); repeat for a grid of all combinations")
+        ->take_all()
+        ->default_str("none");
+    app.add_option("--shard", request.shard,
+                   "k/K: run only the k-th of K equal parts of the (setting, replica) list; merge the parts "
+                   "with `merge`")
+        ->default_str("whole run");
+    app.add_flag("--resume", request.resume, "skip the replicas already complete in --out, run the rest");
+    app.add_option("--jobs", request.jobs, "worker processes running replicas at once")
+        ->check(CLI::PositiveNumber)
+        ->default_str(std::to_string(DefaultJobs()) + " (the processors here)");
+    app.add_option("--plot-figure", request.plotFigures,
+                   "final figures plotted against the first swept option, comma-separated, or none")
+        ->delimiter(',')
+        ->default_str("pdi");
+    app.footer("\n" + app.get_name() +
+               " merge DIR... --out OUT  combines the folders of a run's K shards into the "
+               "files of the whole run (" +
+               app.get_name() + " merge --help)");
 }
 
 struct Parser {
@@ -162,4 +187,28 @@ std::vector<std::string> SweepableOptionNames(const LabModel& model) {
         names.push_back(name.substr(2));
     }
     return names;
+}
+
+ParseOutcome ParseMergeArguments(const LabModel& model, const std::vector<std::string>& args, MergeRequest& request) {
+    const std::string program = model.programName;
+    ParseOutcome outcome;
+    CLI::App app("Combines the shard folders of one run into the files the whole run writes.", program + " merge");
+    app.add_option("DIR", request.parts, "the shard folders, all K of them")->required();
+    app.add_option("--out", request.out, "the folder for the merged run")->required();
+    app.add_flag("--force", request.force, "write into an output folder that is not empty");
+    app.add_flag("--quiet", request.quiet, "no messages except errors");
+    try {
+        std::vector<std::string> reversed(args.rbegin(), args.rend());
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        outcome.exitCode = 0;
+        outcome.output = app.help();
+        return outcome;
+    } catch (const CLI::ParseError& error) {
+        outcome.exitCode = 2;
+        outcome.error = program + " merge: " + error.what();
+        return outcome;
+    }
+    outcome.run = true;
+    return outcome;
 }

@@ -23,5 +23,18 @@ ParseOutcome ParseLabSettings(const LabModel& model, const std::vector<std::stri
 // own rules). Empty when acceptable, otherwise the one-line problem.
 std::string ValidateLabSettings(const LabModel& model, const LabSettings& settings);
 
+// `PROGRAM merge DIR... --out OUT`: the shard folders of one run and where
+// their merge goes.
+struct MergeRequest {
+    std::vector<std::string> parts;
+    std::string out;
+    bool force = false;
+    bool quiet = false;
+};
+
+// Parses the arguments after "merge" into `request`, as ParseLabSettings
+// does: the help, or one line "PROGRAM merge: problem" after a usage error.
+ParseOutcome ParseMergeArguments(const LabModel& model, const std::vector<std::string>& args, MergeRequest& request);
+
 // The names of the numeric options, without dashes, that a sweep can vary.
 std::vector<std::string> SweepableOptionNames(const LabModel& model);

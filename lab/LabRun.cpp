@@ -8,9 +8,6 @@
 #include <stdexcept>
 
 #include "LabOptions.hpp"
-#include "LabWriters.hpp"
-#include "ReplicaFile.hpp"
-#include "ReplicaRunner.hpp"
 #include "SweepHooks.hpp"
 
 namespace fs = std::filesystem;

@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "DistributionDistance.hpp"
 #include "JsonNumbers.hpp"
 #include "Theory.hpp"

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "AtomicFile.hpp"
 #include "CsvFormat.hpp"
 #include "JsonNumbers.hpp"

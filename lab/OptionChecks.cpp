@@ -1,5 +1,7 @@
 #include "OptionChecks.hpp"
 
+#include <CLI/CLI.hpp>
+
 namespace {
 
 const CLI::Validator wholeNumber(

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <CLI/CLI.hpp>
+namespace CLI {
+class Validator;
+}
 
 // Checks on an option's text before it is converted. Whole numbers are taken
 // in decimal only: the parser's own conversion would also read "010" as octal

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "AtomicFile.hpp"
 #include "JsonNumbers.hpp"
 #include "LabVersion.hpp"
@@ -117,6 +119,13 @@ bool ReadReplicaFile(const std::string& path, ReplicaResult& result, nlohmann::j
         return false;
     }
     return true;
+}
+
+ReplicaFileRead ReadReplicaFileOfRun(const std::string& path, const LabModel& model, const LabSettings& settings,
+                                     ReplicaResult& result, std::string& error) {
+    nlohmann::json recorded;
+    if (!ReadReplicaFile(path, result, recorded, error)) return ReplicaFileRead::Failed;
+    return recorded == RunIdentity(model, settings) ? ReplicaFileRead::OfThisRun : ReplicaFileRead::OfOtherRun;
 }
 
 std::vector<ReplicaResult> ReadReplicaFiles(const std::string& settingDir, const nlohmann::json& identity) {

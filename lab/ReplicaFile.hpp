@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "LabModel.hpp"
 #include "LabSettings.hpp"
@@ -33,6 +33,16 @@ void WriteReplicaFile(const std::string& settingDir, const LabModel& model, cons
 // Reads one replica file. False, with a one-line reason, when it is missing,
 // unreadable or malformed. `identity` receives the run identity it records.
 bool ReadReplicaFile(const std::string& path, ReplicaResult& result, nlohmann::json& identity, std::string& error);
+
+// Reads one replica file, as ReadReplicaFile does, and tells whether it
+// records the run of `settings` (its RunIdentity).
+enum class ReplicaFileRead {
+    OfThisRun,   // `result` holds the replica
+    OfOtherRun,  // a replica file, of another run
+    Failed,      // missing, unreadable or malformed; `error` says why
+};
+ReplicaFileRead ReadReplicaFileOfRun(const std::string& path, const LabModel& model, const LabSettings& settings,
+                                     ReplicaResult& result, std::string& error);
 
 // Every replica file of a setting's folder, sorted by replica index. Throws
 // std::runtime_error when a file is malformed or records another run.

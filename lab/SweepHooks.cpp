@@ -10,7 +10,6 @@
 #include "LabOptions.hpp"
 #include "LabRun.hpp"
 #include "LabVersion.hpp"
-#include "LabWriters.hpp"
 #include "MergeCheck.hpp"
 #include "Progress.hpp"
 #include "ReplicaFile.hpp"
@@ -39,14 +38,13 @@ bool ReadWholeFile(const std::string& path, std::string& content) {
 
 // A replica on disk: 1 complete and of this run, 0 stopped early, -1 absent
 // or not readable.
-int ReplicaOnDisk(const std::string& settingDir, int replica, const nlohmann::json& identity) {
+int ReplicaOnDisk(const std::string& settingDir, int replica, const LabModel& model, const LabSettings& settings) {
     const std::string path = (fs::path(settingDir) / ReplicaFileName(replica)).string();
     std::error_code ec;
     if (!fs::exists(path, ec)) return -1;
     ReplicaResult result;
-    nlohmann::json recorded;
     std::string error;
-    if (!ReadReplicaFile(path, result, recorded, error) || recorded != identity) return -1;
+    if (ReadReplicaFileOfRun(path, model, settings, result, error) != ReplicaFileRead::OfThisRun) return -1;
     return result.complete && result.replica == replica ? 1 : 0;
 }
 
@@ -57,31 +55,6 @@ void RemoveReplicaFiles(const std::string& settingDir) {
     for (const auto& entry : fs::directory_iterator(replicas, ec)) {
         if (entry.path().filename().string().rfind('r', 0) == 0) fs::remove(entry.path(), ec);
     }
-}
-
-// Replicas over the whole run.
-struct RunCount {
-    long complete = 0;
-    long wanted = 0;
-};
-
-// Aggregates every setting from its replica files and writes the settings'
-// files, then the sweep's.
-RunCount WriteRunOutputs(const LabModel& model, const SweepPlan& plan) {
-    std::vector<Aggregate> aggregates;
-    std::vector<nlohmann::json> theories;
-    RunCount count;
-    for (std::size_t p = 0; p < plan.points.size(); ++p) {
-        const LabSettings& settings = plan.settings[p];
-        fs::create_directories(plan.dirs[p]);
-        const std::vector<ReplicaResult> results = ReadReplicaFiles(plan.dirs[p], RunIdentity(model, settings));
-        aggregates.push_back(WriteSettingOutputs(plan.dirs[p], model, settings, results));
-        theories.push_back(model.CompareWithTheory(settings, aggregates.back()));
-        count.complete += aggregates.back().completeReplicas;
-        count.wanted += settings.replicas;
-    }
-    if (!plan.record.sweep.empty()) WriteSweepOutputs(model, plan, aggregates, theories);
-    return count;
 }
 
 std::string TaskName(const SweepPlan& plan, std::size_t task) {
@@ -168,30 +141,6 @@ std::string ShardFolderText(const std::vector<std::string>& dirs) {
 
 }  // namespace
 
-void AddSweepOptions(CLI::App& app, SweepRequest& request) {
-    app.add_option("--sweep", request.axes,
-                   "NAME=v1,v2,... or NAME=start:stop:step: run every value of the numeric option NAME (no "
-                   "dashes); repeat for a grid of all combinations")
-        ->take_all()
-        ->default_str("none");
-    app.add_option("--shard", request.shard,
-                   "k/K: run only the k-th of K equal parts of the (setting, replica) list; merge the parts "
-                   "with `merge`")
-        ->default_str("whole run");
-    app.add_flag("--resume", request.resume, "skip the replicas already complete in --out, run the rest");
-    app.add_option("--jobs", request.jobs, "worker processes running replicas at once")
-        ->check(CLI::PositiveNumber)
-        ->default_str(std::to_string(DefaultJobs()) + " (the processors here)");
-    app.add_option("--plot-figure", request.plotFigures,
-                   "final figures plotted against the first swept option, comma-separated, or none")
-        ->delimiter(',')
-        ->default_str("pdi");
-    app.footer("\n" + app.get_name() +
-               " merge DIR... --out OUT  combines the folders of a run's K shards into the "
-               "files of the whole run (" +
-               app.get_name() + " merge --help)");
-}
-
 // Every run goes through the workers: a plain run is a sweep of one setting.
 
 int RunSweep(const LabModel& model, const LabSettings& settings, const std::vector<std::string>& args) {
@@ -214,11 +163,10 @@ int RunSweep(const LabModel& model, const LabSettings& settings, const std::vect
 
         std::vector<std::size_t> tasks;
         std::size_t skipped = 0;
-        std::vector<nlohmann::json> identities;
-        for (const LabSettings& s : plan.settings) identities.push_back(RunIdentity(model, s));
         for (const std::size_t task : ShardTasks(plan.record.shard, plan.TaskCount())) {
             const std::size_t p = plan.PointOf(task);
-            if (settings.sweep.resume && ReplicaOnDisk(plan.dirs[p], plan.ReplicaOf(task), identities[p]) == 1) {
+            if (settings.sweep.resume &&
+                ReplicaOnDisk(plan.dirs[p], plan.ReplicaOf(task), model, plan.settings[p]) == 1) {
                 ++skipped;
                 continue;
             }
@@ -262,25 +210,17 @@ int RunSweep(const LabModel& model, const LabSettings& settings, const std::vect
 
 int RunMerge(const LabModel& model, const std::vector<std::string>& args) {
     const std::string program = model.programName;
-    CLI::App app("Combines the shard folders of one run into the files the whole run writes.", program + " merge");
-    std::vector<std::string> parts;
-    std::string out;
-    bool force = false;
-    bool quiet = false;
-    app.add_option("DIR", parts, "the shard folders, all K of them")->required();
-    app.add_option("--out", out, "the folder for the merged run")->required();
-    app.add_flag("--force", force, "write into an output folder that is not empty");
-    app.add_flag("--quiet", quiet, "no messages except errors");
-    try {
-        std::vector<std::string> reversed(args.rbegin(), args.rend());
-        app.parse(reversed);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << app.help();
-        return 0;
-    } catch (const CLI::ParseError& error) {
-        std::cerr << program << " merge: " << error.what() << "\n";
-        return statusUsage;
+    MergeRequest request;
+    const ParseOutcome command = ParseMergeArguments(model, args, request);
+    if (!command.run) {
+        std::cout << command.output;
+        if (command.exitCode != 0) std::cerr << command.error << "\n";
+        return command.exitCode;
     }
+    const std::vector<std::string>& parts = request.parts;
+    const std::string& out = request.out;
+    const bool force = request.force;
+    const bool quiet = request.quiet;
 
     try {
         std::error_code ec;
@@ -344,8 +284,6 @@ int RunMerge(const LabModel& model, const std::vector<std::string>& args) {
         plan.record.shard = Shard{};
 
         // What each part holds on disk.
-        std::vector<nlohmann::json> identities;
-        for (const LabSettings& s : plan.settings) identities.push_back(RunIdentity(model, s));
         for (PartFolder& part : folders) {
             for (std::size_t p = 0; p < plan.points.size(); ++p) {
                 const std::string& folder = plan.record.folders[p];
@@ -361,13 +299,13 @@ int RunMerge(const LabModel& model, const std::vector<std::string>& args) {
                 std::sort(names.begin(), names.end());
                 for (const std::string& path : names) {
                     ReplicaResult result;
-                    nlohmann::json recorded;
                     std::string error;
-                    if (!ReadReplicaFile(path, result, recorded, error)) {
+                    const ReplicaFileRead read = ReadReplicaFileOfRun(path, model, plan.settings[p], result, error);
+                    if (read == ReplicaFileRead::Failed) {
                         std::cerr << program << ": merge: " << error << "\n";
                         return statusFailed;
                     }
-                    if (recorded != identities[p]) {
+                    if (read == ReplicaFileRead::OfOtherRun) {
                         std::cerr << program << ": merge: " << path << " belongs to another run than " << part.path
                                   << "/" << runRecordFile << "\n";
                         return statusFailed;

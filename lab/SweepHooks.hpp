@@ -3,15 +3,11 @@
 #include <string>
 #include <vector>
 
-#include <CLI/CLI.hpp>
-
 #include "LabModel.hpp"
 #include "LabSettings.hpp"
 
 // Where the sweeps meet the lab's program flow.
 
-// Adds --sweep, --shard, --resume, --jobs and --plot-figure, bound to `request`.
-void AddSweepOptions(CLI::App& app, SweepRequest& request);
 // Runs the sweep; `args` are the program's arguments after its name. Returns
 // the exit status.
 int RunSweep(const LabModel& model, const LabSettings& settings, const std::vector<std::string>& args);

@@ -7,9 +7,13 @@
 #include <map>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "AtomicFile.hpp"
 #include "CsvFormat.hpp"
+#include "LabWriters.hpp"
 #include "Plots.hpp"
+#include "ReplicaFile.hpp"
 
 namespace fs = std::filesystem;
 
@@ -114,4 +118,21 @@ void WriteSweepOutputs(const LabModel& model, const SweepPlan& plan, const std::
             WriteSweepPlot(plot, (fs::path(plan.dir) / ("sweep-" + figure + "." + format)).string());
         }
     }
+}
+
+RunCount WriteRunOutputs(const LabModel& model, const SweepPlan& plan) {
+    std::vector<Aggregate> aggregates;
+    std::vector<nlohmann::json> theories;
+    RunCount count;
+    for (std::size_t p = 0; p < plan.points.size(); ++p) {
+        const LabSettings& settings = plan.settings[p];
+        fs::create_directories(plan.dirs[p]);
+        const std::vector<ReplicaResult> results = ReadReplicaFiles(plan.dirs[p], RunIdentity(model, settings));
+        aggregates.push_back(WriteSettingOutputs(plan.dirs[p], model, settings, results));
+        theories.push_back(model.CompareWithTheory(settings, aggregates.back()));
+        count.complete += aggregates.back().completeReplicas;
+        count.wanted += settings.replicas;
+    }
+    if (!plan.record.sweep.empty()) WriteSweepOutputs(model, plan, aggregates, theories);
+    return count;
 }

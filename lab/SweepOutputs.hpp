@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "Aggregation.hpp"
 #include "LabModel.hpp"
 #include "SweepPlan.hpp"
@@ -27,6 +29,16 @@ std::string SweepCsv(const LabModel& model, const SweepPlan& plan, const std::ve
 // every chain.
 double TheoryValueOf(const LabModel& model, const LabSettings& settings, const nlohmann::json& theory,
                      const std::string& figure);
+
+// Replicas over the whole run.
+struct RunCount {
+    long complete = 0;
+    long wanted = 0;
+};
+
+// Aggregates every setting from its replica files and writes the settings'
+// files (see LabWriters.hpp), then the sweep's.
+RunCount WriteRunOutputs(const LabModel& model, const SweepPlan& plan);
 
 // Writes sweep.csv and the sweep plots into plan.dir. Throws
 // std::runtime_error naming the file that failed.

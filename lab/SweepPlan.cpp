@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "LabOptions.hpp"
 #include "LabVersion.hpp"
 #include "ReplicaFile.hpp"

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 // A law tabulated further than this many lengths keeps the rest as missing

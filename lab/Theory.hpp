@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 enum class TheoryLaw {
     Flory,             // n(x) = (1-p) p^(x-1), x >= 1

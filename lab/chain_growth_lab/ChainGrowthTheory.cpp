@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "LabTheory.hpp"
 #include "Theory.hpp"
 

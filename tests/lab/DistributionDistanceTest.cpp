@@ -8,6 +8,8 @@
 #include <random>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "CaseName.hpp"
 #include "DistributionDistance.hpp"
 #include "Theory.hpp"

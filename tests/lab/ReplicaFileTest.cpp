@@ -6,6 +6,8 @@
 #include <fstream>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "AtomicFile.hpp"
 #include "ReplicaFile.hpp"
 #include "ScratchFolder.hpp"

@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "CaseName.hpp"
 #include "SweepOutputs.hpp"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include "LabModel.hpp"
 
 // A model record with two figures and no operations, for the tests of the

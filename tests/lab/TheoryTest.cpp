@@ -7,6 +7,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "CaseName.hpp"
 #include "Theory.hpp"
 

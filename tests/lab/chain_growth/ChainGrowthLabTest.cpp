@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "../LabBesideProgram.hpp"
 #include "../ProgramSchedule.hpp"
 #include "../WorldComparison.hpp"

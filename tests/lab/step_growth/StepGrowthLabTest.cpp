@@ -2,6 +2,8 @@
 // trajectory, seeding, and one regime against theory.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "../LabBesideProgram.hpp"
 #include "../ProgramSchedule.hpp"
 #include "../WorldComparison.hpp"
