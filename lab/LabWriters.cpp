@@ -9,6 +9,7 @@
 #include "AtomicFile.hpp"
 #include "CsvFormat.hpp"
 #include "JsonNumbers.hpp"
+#include "JsonText.hpp"
 #include "LabPlots.hpp"
 #include "ReplicaFile.hpp"
 
@@ -39,7 +40,7 @@ Aggregate AtSnapshot(const Aggregate& aggregate, const SnapshotEstimate& snapsho
 // The first line of every CSV file: the run's identity (program, version,
 // seed and settings) as one line of JSON after "# ".
 std::string IdentityLine(const LabModel& model, const LabSettings& settings) {
-    return "# " + RunIdentity(model, settings).dump() + "\n";
+    return "# " + JsonText(RunIdentity(model, settings)) + "\n";
 }
 
 }  // namespace
@@ -137,7 +138,8 @@ Aggregate WriteSettingOutputs(const std::string& dir, const LabModel& model, con
     const fs::path folder(dir);
     WriteFileAtomically((folder / "series.csv").string(), SeriesCsv(model, settings, results));
     WriteFileAtomically((folder / "distribution.csv").string(), DistributionCsv(model, settings, aggregate));
-    WriteFileAtomically((folder / "summary.json").string(), SummaryJson(model, settings, aggregate).dump(2) + "\n");
+    WriteFileAtomically((folder / "summary.json").string(),
+                        JsonText(SummaryJson(model, settings, aggregate), 2) + "\n");
     for (const SnapshotEstimate& s : aggregate.snapshots)
         WriteFileAtomically((folder / SnapshotFileName(s.target)).string(),
                             DistributionCsv(model, settings, AtSnapshot(aggregate, s)));

@@ -3,22 +3,26 @@
 #include <algorithm>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
+#include "JsonText.hpp"
+
 namespace {
 
 // The first top-level setting whose value differs, as "NAME A against B".
 std::string FirstDifference(const nlohmann::json& a, const nlohmann::json& b) {
     if (a.is_object() && b.is_object()) {
         for (auto item = a.begin(); item != a.end(); ++item) {
-            if (!b.contains(item.key())) return item.key() + " " + item.value().dump() + " against none";
+            if (!b.contains(item.key())) return item.key() + " " + JsonText(item.value()) + " against none";
             if (b.at(item.key()) != item.value()) {
-                return item.key() + " " + item.value().dump() + " against " + b.at(item.key()).dump();
+                return item.key() + " " + JsonText(item.value()) + " against " + JsonText(b.at(item.key()));
             }
         }
         for (auto item = b.begin(); item != b.end(); ++item) {
-            if (!a.contains(item.key())) return item.key() + " none against " + item.value().dump();
+            if (!a.contains(item.key())) return item.key() + " none against " + JsonText(item.value());
         }
     }
-    return a.dump() + " against " + b.dump();
+    return JsonText(a) + " against " + JsonText(b);
 }
 
 std::string Quote(const PartFolder& part) { return part.path; }

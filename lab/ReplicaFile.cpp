@@ -11,6 +11,7 @@
 
 #include "AtomicFile.hpp"
 #include "JsonNumbers.hpp"
+#include "JsonText.hpp"
 #include "LabVersion.hpp"
 
 namespace fs = std::filesystem;
@@ -98,7 +99,7 @@ void WriteReplicaFile(const std::string& settingDir, const LabModel& model, cons
     j["format"] = replicaFormat;
     j["identity"] = RunIdentity(model, settings);
     j["result"] = ReplicaToJson(result);
-    WriteFileAtomically(path.string(), j.dump(1) + "\n");
+    WriteFileAtomically(path.string(), JsonText(j, 1) + "\n");
 }
 
 bool ReadReplicaFile(const std::string& path, ReplicaResult& result, nlohmann::json& identity, std::string& error) {
@@ -107,7 +108,9 @@ bool ReadReplicaFile(const std::string& path, ReplicaResult& result, nlohmann::j
         error = "cannot read " + path;
         return false;
     }
-    nlohmann::json j = nlohmann::json::parse(file, nullptr, false);
+    std::ostringstream text;
+    text << file.rdbuf();
+    nlohmann::json j = ParseJson(text.str());
     if (j.is_discarded() || !j.is_object() || j.value("format", std::string()) != replicaFormat ||
         !j.contains("identity") || !j.contains("result")) {
         error = path + " is not a replica file";

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "JsonText.hpp"
+
 std::string RunRecordText(const RunRecord& record) {
     nlohmann::ordered_json out;
     out["program"] = record.program;
@@ -13,11 +15,11 @@ std::string RunRecordText(const RunRecord& record) {
     out["settings"] = record.settings;
     out["arguments"] = record.arguments;
     if (!record.shard.Whole()) out["shard"] = record.shard.Text();
-    return out.dump(2) + "\n";
+    return JsonText(out, 2) + "\n";
 }
 
 RunRecord ParseRunRecord(const std::string& text) {
-    const nlohmann::json in = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json in = ParseJson(text);
     if (in.is_discarded() || !in.is_object()) throw std::runtime_error("is not a JSON object");
     RunRecord record;
     try {

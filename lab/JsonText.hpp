@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+// JSON to text and back, in one place: the printer and the parser are large
+// templates, compiled here once rather than in every file that writes or
+// reads a record.
+
+// The value as text: compact, or indented by `indent` spaces per level.
+// Throws nlohmann::json::type_error on a string that is not UTF-8.
+std::string JsonText(const nlohmann::json& value, int indent = -1);
+std::string JsonText(const nlohmann::ordered_json& value, int indent = -1);
+
+// The value `text` holds, or a discarded value (is_discarded()) when `text`
+// is not one JSON value.
+nlohmann::json ParseJson(const std::string& text);
