@@ -1,6 +1,9 @@
 #include "OptionChecks.hpp"
 
-#include <CLI/CLI.hpp>
+// Only the parser's validators (and the errors they raise, which their
+// header uses without including): the rest of CLI11 is not needed here.
+#include <CLI/Error.hpp>
+#include <CLI/Validators.hpp>
 
 namespace {
 

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include <CLI/CLI.hpp>
+// The parser's App and options only: the model adds options to the lab's
+// parser and never builds, formats or configures one.
+#include <CLI/App.hpp>
 #include <nlohmann/json.hpp>
 
 #include "ChainGrowthTheory.hpp"
