@@ -47,11 +47,12 @@ void StepFree(benchmark::State& state, int beads) {
 void BM_Step_Free(benchmark::State& state) { StepFree(state, defaultBeads); }
 void BM_Step_Free_N(benchmark::State& state) { StepFree(state, static_cast<int>(state.range(0))); }
 
-// Chains relax into random coils over thousands of steps; they are laid out
-// straight again (untimed) every 1000 steps, so most moves are accepted.
-void BM_Step_Chains(benchmark::State& state) {
-    Simulation sim(60, 60);
-    BuildStraightChains(sim);
+// Steps over chains that `layOut` builds. Chains relax into random coils over
+// thousands of steps; they are laid out again (untimed) every 1000 steps, so
+// most moves are accepted.
+template <class LayOut>
+void StepChains(benchmark::State& state, Simulation& sim, LayOut layOut) {
+    layOut();
     sim.ignoreAngles = false;
     twister.seed(3);
     normal.reset();
@@ -60,36 +61,27 @@ void BM_Step_Chains(benchmark::State& state) {
         sim.Step();
         if (++steps % 1000 == 0) {
             state.PauseTiming();
-            BuildStraightChains(sim);
+            layOut();
             state.ResumeTiming();
         }
     }
     ReportPerBead(state, sim.nBeads);
+}
+
+void BM_Step_Chains(benchmark::State& state) {
+    Simulation sim(60, 60);
+    StepChains(state, sim, [&] { BuildStraightChains(sim); });
     for (int s = 0; s < 500; ++s) sim.Step();  // the share half-way between layouts
     state.counters["accepted"] = AcceptedShare(sim);
 }
 
 // The size series of chains: BuildScatteredChains at the density of 300
-// beads in the 60 x 60 box, laid out again (untimed) every 1000 steps. Each
-// move reads the positions of the bead's neighbours in its chain, which in a
-// large world lie anywhere in memory.
+// beads in the 60 x 60 box. Each move reads the positions of the bead's
+// neighbours in its chain, which in a large world lie anywhere in memory.
 void BM_Step_Chains_N(benchmark::State& state) {
     const double side = BoxSideFor(static_cast<int>(state.range(0)));
     Simulation sim(side, side);
-    BuildScatteredChains(sim, 7);
-    sim.ignoreAngles = false;
-    twister.seed(3);
-    normal.reset();
-    int steps = 0;
-    for (auto _ : state) {
-        sim.Step();
-        if (++steps % 1000 == 0) {
-            state.PauseTiming();
-            BuildScatteredChains(sim, 7);
-            state.ResumeTiming();
-        }
-    }
-    ReportPerBead(state, sim.nBeads);
+    StepChains(state, sim, [&] { BuildScatteredChains(sim, 7); });
     state.counters["beads"] = sim.nBeads;
 }
 

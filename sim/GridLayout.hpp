@@ -38,6 +38,25 @@ public:
                       {cy == 0 ? cellsY - 1 : cy - 1, cy, cy == cellsY - 1 ? 0 : cy + 1}};
     }
 
+    // Calls run(first, last) for the 3 x 3 cells around `cell`, row by row:
+    // once per row for three cells side by side (first to last, in cell
+    // order, so that a grid's lists of the three follow each other), or once
+    // per cell where the row wraps around the box (first == last).
+    template <class Run>
+    void ForEachRunAround(int cell, Run run) const {
+        const int cx = cell % cellsX;
+        const int cy = cell / cellsX;
+        const Around around = CellsAround(cx, cy);
+        for (int row : around.rows) {
+            const int base = row * cellsX;
+            if (cx > 0 && cx < cellsX - 1) {
+                run(base + cx - 1, base + cx + 1);
+                continue;
+            }
+            for (int column : around.columns) run(base + column, base + column);
+        }
+    }
+
     int CellOf(double x, double y) const {
         return Axis(y, sizeY, cellsPerUnitY, cellsY) * cellsX + Axis(x, sizeX, cellsPerUnitX, cellsX);
     }

@@ -84,20 +84,9 @@ private:
 
 template <class Visit>
 void LocalContactGrid::ForEachNear(int cell, Visit visit) const {
-    const int cx = cell % cellsX;
-    const int cy = cell / cellsX;
-    const Around around = CellsAround(cx, cy);
-    for (int row : around.rows) {
-        const int base = row * cellsX;
-        if (cx > 0 && cx < cellsX - 1) {
-            // Three marked cells side by side follow each other in the list.
-            const int end = cellEnd[base + cx + 1];
-            for (int e = cellBegin[base + cx - 1]; e < end; ++e) visit(listed[e]);
-            continue;
-        }
-        for (int column : around.columns) {
-            const int end = cellEnd[base + column];
-            for (int e = cellBegin[base + column]; e < end; ++e) visit(listed[e]);
-        }
-    }
+    // Marked cells side by side follow each other in the list.
+    ForEachRunAround(cell, [&](int first, int last) {
+        const int end = cellEnd[last];
+        for (int e = cellBegin[first]; e < end; ++e) visit(listed[e]);
+    });
 }

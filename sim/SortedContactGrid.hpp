@@ -105,20 +105,9 @@ bool SortedContactGrid::Build(const std::vector<Bead*>& beads, Include include) 
 
 template <class Visit>
 void SortedContactGrid::ForEachNearCell(int cell, Visit visit) const {
-    const int cx = cell % cellsX;
-    const int cy = cell / cellsX;
-    const Around around = CellsAround(cx, cy);
-    for (int row : around.rows) {
-        const int base = row * cellsX;
-        if (cx > 0 && cx < cellsX - 1) {
-            // The three cells of a row lie side by side in the entries.
-            const int end = cellStart[base + cx + 2];
-            for (int e = cellStart[base + cx - 1]; e < end; ++e) visit(entries[e]);
-            continue;
-        }
-        for (int column : around.columns) {
-            const int end = cellStart[base + column + 1];
-            for (int e = cellStart[base + column]; e < end; ++e) visit(entries[e]);
-        }
-    }
+    // Cells side by side lie side by side in the entries.
+    ForEachRunAround(cell, [&](int first, int last) {
+        const int end = cellStart[last + 1];
+        for (int e = cellStart[first]; e < end; ++e) visit(entries[e]);
+    });
 }
