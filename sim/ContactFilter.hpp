@@ -53,4 +53,18 @@ public:
             geometry::SquaredDistance(x, y, static_cast<double>(fx), static_cast<double>(fy), sizeX, sizeY);
         return std::fabs(constants::contactDistanceSquared - d2) < constants::contactTolerance + margin;
     }
+
+    // MayTouch without the minimum image, for a pair whose direct distance
+    // is the one that counts: two points inside the box, in cells at most one
+    // apart on each axis with no wrap around its edges. Each component is
+    // then below two cells, which is either at most half the box (and left as
+    // it is by the image) or more than 1.5 cells, so that both forms refuse
+    // the pair: the image's component would be more than a cell of 2.1, and
+    // a pair in contact has both below 2.04.
+    bool MayTouchInBox(double x, double y, float fx, float fy) const {
+        const double dx = static_cast<double>(fx) - x;
+        const double dy = static_cast<double>(fy) - y;
+        return std::fabs(constants::contactDistanceSquared - (dx * dx + dy * dy)) <
+               constants::contactTolerance + margin;
+    }
 };

@@ -44,8 +44,12 @@ public:
     // per cell where the row wraps around the box (first == last).
     template <class Run>
     void ForEachRunAround(int cell, Run run) const {
-        const int cx = cell % cellsX;
-        const int cy = cell / cellsX;
+        ForEachRunAround(cell % cellsX, cell / cellsX, run);
+    }
+    // The same for the cell at column cx and row cy, for a caller that walks
+    // the cells in order and so knows them without a division.
+    template <class Run>
+    void ForEachRunAround(int cx, int cy, Run run) const {
         const Around around = CellsAround(cx, cy);
         for (int row : around.rows) {
             const int base = row * cellsX;

@@ -71,7 +71,11 @@ Bead* Simulation::FirstBondable(Bead* b, bool useGrid) {
 
 void Simulation::TryBonding() {
     const int n = static_cast<int>(beads.size());
-    if (n >= largeWorldBeads && sortedGrid.Prepare(SizeX, SizeY, n, 1) && FindContactsInCellOrder()) {
+    // Up to 3 cells a bead: at the programs' density (a bead in 12 units^2)
+    // the cells are as narrow as they may be (2.1), and a search reads some
+    // 3 beads besides its own instead of 9 in cells of a bead each.
+    constexpr double sortedCellsPerBead = 3;
+    if (n >= largeWorldBeads && sortedGrid.Prepare(SizeX, SizeY, n, sortedCellsPerBead) && FindContactsInCellOrder()) {
         TryBondingFromContacts();
         return;
     }
@@ -123,25 +127,44 @@ bool Simulation::FindContactsInCellOrder() {
     if (contactSlots.size() != 2 * n) contactSlots.resize(2 * n);
     for (unsigned long long& word : endBits) word = 0;
     const bool built = sortedGrid.Build(beads, [&](int i, const Bead& b) {
-        if (i < nBeads && !b.next) endBits[i >> 6] |= 1ULL << (i & 63);
+        // Half the beads are ends at conversion 0.5: no branch on which.
+        endBits[i >> 6] |= static_cast<unsigned long long>(i < nBeads && !b.next) << (i & 63);
         return true;
     });
     if (!built) return false;
+    // The entries come in cell order, so the row of each follows from the
+    // row of the one before.
+    int row = 0;
+    int rowEnd = sortedGrid.cellsX;
     for (int k = 0; k < static_cast<int>(n); ++k) {
         const SortedContactGrid::Entry& e = sortedGrid.entries[k];
         if (!(endBits[e.index >> 6] >> (e.index & 63) & 1)) continue;
+        while (e.cell >= rowEnd) {
+            ++row;
+            rowEnd += sortedGrid.cellsX;
+        }
         int* slot = &contactSlots[2 * static_cast<size_t>(e.index)];
         const double x = static_cast<double>(e.x);
         const double y = static_cast<double>(e.y);
+        // Without branches on what an entry holds, which no predictor can
+        // guess: every entry is written to the next place, which moves on
+        // only for a bead that may touch (the third place takes the rest).
+        int near[3] = {-1, -1, -1};
         int found = 0;
-        sortedGrid.ForEachNearCell(e.cell, [&](const SortedContactGrid::Entry& c) {
-            if (c.index == e.index || !sortedGrid.MayTouch(x, y, c)) return;
-            if (found < 2) slot[found] = c.index;
-            ++found;
-        });
-        if (found < 2) slot[1] = -1;
-        if (found == 0) slot[0] = -1;
-        if (found > 2) slot[0] = manyContacts;
+        const int column = e.cell - (rowEnd - sortedGrid.cellsX);
+        auto search = [&](auto mayTouch) {
+            sortedGrid.ForEachNearCell(column, row, [&](const SortedContactGrid::Entry& c) {
+                const bool touch = (c.index != e.index) & mayTouch(c);
+                near[found < 2 ? found : 2] = touch ? c.index : near[found < 2 ? found : 2];
+                found += touch;
+            });
+        };
+        if (sortedGrid.NeedsNoImageAround(column, row))
+            search([&](const SortedContactGrid::Entry& c) { return sortedGrid.filter.MayTouchInBox(x, y, c.x, c.y); });
+        else
+            search([&](const SortedContactGrid::Entry& c) { return sortedGrid.MayTouch(x, y, c); });
+        slot[0] = found > 2 ? manyContacts : found > 0 ? near[0] : -1;
+        slot[1] = found > 1 ? near[1] : -1;
     }
     return true;
 }

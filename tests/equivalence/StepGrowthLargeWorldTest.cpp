@@ -28,6 +28,18 @@ TEST_P(StepGrowthLargeWorld, ClustersMatchReferenceBitForBit) {
     ASSERT_EQ(twins.PassRoundsDifference(2, ReferencePass, ProductPass), "");
 }
 
+// The same clusters with every bead inside the box, where the pass's first
+// test leaves out the minimum image between cells with no edge between them.
+TEST_P(StepGrowthLargeWorld, ClustersInTheBoxMatchReferenceBitForBit) {
+    const LargeWorld world = GetParam();
+    std::mt19937 gen(world.seed);
+    Simulation start(world.SizeX(), world.SizeY());
+    BuildLargeClusterStepGrowth(start, gen, world.beads, world.SizeX(), world.SizeY());
+    for (Bead* b : start.beads) start.ApplyPeriodicity(b->x, b->y);
+    TwinRun twins(start, RandomState::Seeded(300 + world.seed));
+    ASSERT_EQ(twins.PassRoundsDifference(2, ReferencePass, ProductPass), "");
+}
+
 // A pass over a run of the programs' kind, grown by the product for 300
 // steps with a pass every 100, unbonding on.
 TEST_P(StepGrowthLargeWorld, RunMatchesReferenceBitForBit) {

@@ -41,6 +41,11 @@ TEST_P(ContactFilterTest, AcceptsEveryPairInContact) {
     EXPECT_EQ(filter.MayTouch(static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(x2),
                               static_cast<float>(y2)),
               c.mayTouch);
+    // Without the image, for a pair whose second bead lies in the box too
+    // (then no edge of the box lies between the two).
+    if (x2 >= 0 && x2 < c.box && y2 >= 0 && y2 < c.box) {
+        EXPECT_EQ(filter.MayTouchInBox(c.x, c.y, static_cast<float>(x2), static_cast<float>(y2)), c.mayTouch);
+    }
 }
 
 // The contact limits on the distance, from the tolerance on its square.
