@@ -6,11 +6,12 @@ bool LocalContactGrid::Prepare(double boxX, double boxY, int beadCount, double c
     if (Relayout(boxX, boxY, beadCount, cellsPerBead)) {
         const std::size_t cells = static_cast<std::size_t>(cellsX) * cellsY;
         marked.assign((cells + 63) / 64, 0);
-        cellBegin.assign(cells, 0);
-        cellEnd.assign(cells, 0);
+        cellStart.assign(cells + 1, 0);
+        bands.Layout(static_cast<int>(cells));
     }
     if (static_cast<int>(recorded.size()) != beadCount) {
         recorded.resize(beadCount);
+        banded.resize(beadCount);
         listed.resize(beadCount);
     }
     return Usable();
@@ -41,41 +42,22 @@ void LocalContactGrid::MarkAll() {
 }
 
 // Keeps the recorded beads of the marked cells (in place, in index order),
-// then sorts them by cell: count into cellEnd, give each marked cell its
-// place in cell order, fill.
+// counting them for the sort, then sorts them by cell into the list.
 bool LocalContactGrid::Fill() {
     if (!filter.Set(sizeX, sizeY, largest)) return false;
+    bands.Clear();
     int kept = 0;
     for (int r = 0; r < recordedCount; ++r) {
         const Recorded b = recorded[r];
+        const int keep = IsMarked(b.cell);
         recorded[kept] = b;
-        kept += IsMarked(b.cell);
+        kept += keep;
+        bands.Count(b.cell, keep);
     }
     recordedCount = kept;
-    const int cells = cellsX * cellsY;
-    const int words = static_cast<int>(marked.size());
-    for (int w = 0; w < words; ++w) {
-        for (unsigned long long bits = marked[w]; bits; bits &= bits - 1) {
-            const int cell = 64 * w + __builtin_ctzll(bits);
-            if (cell >= cells) break;
-            cellEnd[cell] = 0;
-        }
-    }
-    for (int r = 0; r < kept; ++r) ++cellEnd[recorded[r].cell];
-    int sum = 0;
-    for (int w = 0; w < words; ++w) {
-        for (unsigned long long bits = marked[w]; bits; bits &= bits - 1) {
-            const int cell = 64 * w + __builtin_ctzll(bits);
-            if (cell >= cells) break;
-            cellBegin[cell] = sum;
-            sum += cellEnd[cell];
-            cellEnd[cell] = cellBegin[cell];
-        }
-    }
-    for (int r = 0; r < kept; ++r) {
-        const Recorded& b = recorded[r];
-        listed[cellEnd[b.cell]++] = Listed{b.index, b.x, b.y};
-    }
+    bands.Sort(recorded.data(), kept, banded.data(), listed.data(), cellStart.data(), [](const Recorded& b) {
+        return Listed{b.index, b.x, b.y};
+    });
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Bead.hpp"
+#include "CellBands.hpp"
 #include "ContactFilter.hpp"
 #include "GridLayout.hpp"
 
@@ -17,8 +18,9 @@
 // the marked cells records the free beads again and marks every cell, once
 // (MarkAll), which keeps the pass linear and the answer exact.
 //
-// The marked cells are listed in cell order, each in ascending index, with
-// positions in single precision for a first test (ContactFilter); the pass
+// The marked cells are listed in cell order (sorted through CellBands), each
+// in ascending index, with positions in single precision for a first test
+// (ContactFilter); the pass
 // runs the exact test on the beads themselves. The lists hold the beads free
 // at the start of the pass: a bead captured since stays listed at its old
 // place and the search skips it, since it is no longer free; a free bead does
@@ -45,9 +47,11 @@ public:
     ContactFilter filter;
     std::vector<unsigned long long> marked;  // a bit for each cell
     bool allMarked = false;
-    // The entries of a marked cell c: [cellBegin[c], cellEnd[c]) in listed.
-    std::vector<int> cellBegin;
-    std::vector<int> cellEnd;
+    CellBands bands;
+    std::vector<Recorded> banded;  // the sort's other buffer
+    // The listed beads of cell c: [cellStart[c], cellStart[c + 1]) in listed,
+    // none in a cell not marked.
+    std::vector<int> cellStart;
     std::vector<Listed> listed;
 
     // Lays the cells out (GridLayout::Relayout); false when the box has
@@ -86,7 +90,7 @@ template <class Visit>
 void LocalContactGrid::ForEachNear(int cell, Visit visit) const {
     // Marked cells side by side follow each other in the list.
     ForEachRunAround(cell, [&](int first, int last) {
-        const int end = cellEnd[last];
-        for (int e = cellBegin[first]; e < end; ++e) visit(listed[e]);
+        const int end = cellStart[last + 1];
+        for (int e = cellStart[first]; e < end; ++e) visit(listed[e]);
     });
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
 #include "Bead.hpp"
+#include "CellBands.hpp"
 #include "ContactFilter.hpp"
 #include "GridLayout.hpp"
 
@@ -12,14 +12,9 @@
 // cells, in the same order, as ContactGrid - entries by cell, ascending index
 // within a cell - but is built and stored for large worlds:
 //
-//   - Built by a sort in two steps instead of the counting sort's
-//     increments and writes at random cells all over a grid of megabytes.
-//     First the beads go into bands of at most 4096 cells in a row (by the
-//     high bits of the cell number), which writes to at most 4096 places
-//     that move forward. Then each band, a few kilobytes that stay in the
-//     processor's first cache, is sorted by its cells with counts of its
-//     own, which gives the cells' bounds too. Both steps keep the order of
-//     equal keys, so a cell keeps its beads in ascending index.
+//   - Sorted by cell through bands of cells (CellBands) instead of the
+//     counting sort's increments and writes at random cells all over a grid
+//     of megabytes.
 //   - Entries of 16 bytes: the index, the cell and the position in single
 //     precision. The position serves only as a first test (ContactFilter),
 //     and the passes then run the exact test on the beads' own coordinates.
@@ -29,7 +24,7 @@
 // bead count changes.
 class SortedContactGrid : public GridLayout {
 public:
-    int bandBits = 0;      // a band holds the cells of equal cell >> bandBits
+    CellBands bands;
     ContactFilter filter;  // for the coordinates of the last build
     bool inBox = false;    // whether every coordinate of the last build lies in the box
     class Entry {
@@ -42,8 +37,6 @@ public:
     std::vector<int> cellStart;  // entries of cell c: [cellStart[c], cellStart[c + 1])
     std::vector<Entry> entries;  // by cell, ascending index within a cell
     std::vector<Entry> scratch;  // the sort's other buffer
-    std::vector<int> bandStart;  // where each band's entries begin, then go next
-    std::vector<int> cellNext;   // where each cell of a band goes next
 
     // Lays the cells out (GridLayout::Relayout); false when the box has
     // fewer than 3 cells on an axis.
@@ -82,9 +75,7 @@ public:
 template <class Include>
 bool SortedContactGrid::Build(const std::vector<Bead*>& beads, Include include) {
     const int n = static_cast<int>(beads.size());
-    const int cells = cellsX * cellsY;
-    const int bands = static_cast<int>(bandStart.size()) - 1;
-    for (int& s : bandStart) s = 0;
+    bands.Clear();
     // The beads in index order into scratch, counting the bands.
     double largest = 0;
     bool allInBox = true;
@@ -96,32 +87,12 @@ bool SortedContactGrid::Build(const std::vector<Bead*>& beads, Include include) 
         ContactFilter::Include(largest, b->x, b->y);
         allInBox &= (b->x >= 0) & (b->x < sizeX) & (b->y >= 0) & (b->y < sizeY);
         scratch[total++] = Entry{i, cell, static_cast<float>(b->x), static_cast<float>(b->y)};
-        ++bandStart[(cell >> bandBits) + 1];
+        bands.Count(cell);
     }
     if (!filter.Set(sizeX, sizeY, largest)) return false;
     inBox = allInBox;
-    for (int band = 0; band < bands; ++band) bandStart[band + 1] += bandStart[band];
-    // Into entries by band, keeping index order; bandStart[band] moves on to
-    // the next band's start.
-    for (int k = 0; k < total; ++k) entries[bandStart[scratch[k].cell >> bandBits]++] = scratch[k];
-    // Each band by its cells, back into scratch.
-    int begin = 0;
-    for (int band = 0; band < bands; ++band) {
-        const int end = bandStart[band];
-        const int first = band << bandBits;
-        const int width = std::min(1 << bandBits, cells - first);
-        for (int c = 0; c < width; ++c) cellNext[c] = 0;
-        for (int k = begin; k < end; ++k) ++cellNext[entries[k].cell - first];
-        for (int c = 0, at = begin; c < width; ++c) {
-            const int count = cellNext[c];
-            cellStart[first + c] = at;
-            cellNext[c] = at;
-            at += count;
-        }
-        for (int k = begin; k < end; ++k) scratch[cellNext[entries[k].cell - first]++] = entries[k];
-        begin = end;
-    }
-    cellStart[cells] = total;
+    bands.Sort(scratch.data(), total, entries.data(), scratch.data(), cellStart.data(),
+               [](const Entry& e) { return e; });
     entries.swap(scratch);
     return true;
 }
