@@ -30,10 +30,28 @@ void LocalContactGrid::MarkAround(int cell, int reach) {
     auto wrap = [](int value, int count) { return value < 0 ? value + count : value >= count ? value - count : value; };
     const int cx = cell % cellsX;
     const int cy = cell / cellsX;
+    const bool inRow = cx >= reach && cx + reach < cellsX;
     for (int dy = -reach; dy <= reach; ++dy) {
         const int base = wrap(cy + dy, cellsY) * cellsX;
+        if (inRow) {
+            MarkRun(base + cx - reach, base + cx + reach);
+            continue;
+        }
         for (int dx = -reach; dx <= reach; ++dx) Mark(base + wrap(cx + dx, cellsX));
     }
+}
+
+void LocalContactGrid::MarkRun(int first, int last) {
+    // At most 64 cells, so at most two words.
+    auto bitsFrom = [](int from, int to) { return (~0ULL >> (63 - (to - from))) << from; };
+    const int w0 = first >> 6;
+    const int w1 = last >> 6;
+    if (w0 == w1) {
+        marked[w0] |= bitsFrom(first & 63, last & 63);
+        return;
+    }
+    marked[w0] |= bitsFrom(first & 63, 63);
+    marked[w1] |= bitsFrom(0, last & 63);
 }
 
 void LocalContactGrid::MarkAll() {

@@ -84,6 +84,8 @@ public:
 private:
     bool IsMarked(int cell) const { return marked[cell >> 6] >> (cell & 63) & 1; }
     void Mark(int cell) { marked[cell >> 6] |= 1ULL << (cell & 63); }
+    // Marks the cells first to last, side by side in a row.
+    void MarkRun(int first, int last);
 };
 
 template <class Visit>
