@@ -158,20 +158,22 @@ void Simulation::Step() {
 }
 
 void Simulation::DeleteBeads() {
-    for (Bead* bead : beads) delete bead;
+    for (Bead* bead : beads)
+        if (!beadBlocks.Holds(bead)) delete bead;
+    beadBlocks.Clear();
     beads.clear();
     nBeads = 0;
 }
 
-template <class Overlaps>
-Bead* Simulation::AppendBeadAtFreeDraw(Overlaps overlaps) {
+template <class Overlaps, class Make>
+Bead* Simulation::AppendBeadAtFreeDraw(Overlaps overlaps, Make make) {
     double x;
     double y;
     do {
         x = uniform(twister) * SizeX;  // x is always drawn before y
         y = uniform(twister) * SizeY;
     } while (overlaps(x, y));
-    Bead* bead = new Bead(x, y);
+    Bead* bead = make(x, y);
     beads.push_back(bead);
     ++nBeads;
     return bead;
@@ -179,7 +181,8 @@ Bead* Simulation::AppendBeadAtFreeDraw(Overlaps overlaps) {
 
 void Simulation::PlaceRandomBead() {
     const int index = nBeads;
-    AppendBeadAtFreeDraw([this, index](double x, double y) { return IsOverlapping(index, x, y); });
+    AppendBeadAtFreeDraw([this, index](double x, double y) { return IsOverlapping(index, x, y); },
+                         [](double x, double y) { return new Bead(x, y); });
 }
 
 void Simulation::PlaceRandomBeads(int count) {
@@ -187,8 +190,10 @@ void Simulation::PlaceRandomBeads(int count) {
     PlacementGrid grid(SizeX, SizeY, nBeads + count);
     for (int j = 0; j < nBeads; ++j) grid.Add(beads[j]->x, beads[j]->y);
     beads.reserve(beads.size() + static_cast<size_t>(count));
+    beadBlocks.Reserve(count);
     for (int k = 0; k < count; ++k) {
-        const Bead* bead = AppendBeadAtFreeDraw([&grid](double x, double y) { return grid.Overlaps(x, y); });
+        const Bead* bead = AppendBeadAtFreeDraw([&grid](double x, double y) { return grid.Overlaps(x, y); },
+                                                [this](double x, double y) { return beadBlocks.New(x, y); });
         grid.Add(bead->x, bead->y);
     }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Bead.hpp"
+#include "BeadBlocks.hpp"
 #include "BondGeometry.hpp"
 #include "ContactGrid.hpp"
 #include "LocalContactGrid.hpp"
@@ -104,8 +105,11 @@ private:
     Bead* FirstBondableInContact(Bead* b, int index);    // step growth
     void TryBondingWithGrid(bool useGrid);               // step growth
     void TryBondingFromContacts();                       // step growth
+    // The beads of PlaceRandomBeads, side by side; DeleteBeads frees them
+    // with their blocks and every other bead on its own.
+    BeadBlocks beadBlocks;
     // Random placement's one loop: draws a position in the box until
-    // `overlaps(x, y)` is false, and appends a bead there.
-    template <class Overlaps>
-    Bead* AppendBeadAtFreeDraw(Overlaps overlaps);
+    // `overlaps(x, y)` is false, and appends the bead make(x, y) there.
+    template <class Overlaps, class Make>
+    Bead* AppendBeadAtFreeDraw(Overlaps overlaps, Make make);
 };
