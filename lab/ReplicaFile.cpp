@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +11,7 @@
 #include "JsonNumbers.hpp"
 #include "JsonText.hpp"
 #include "LabVersion.hpp"
+#include "WholeFile.hpp"
 
 namespace fs = std::filesystem;
 
@@ -103,14 +102,12 @@ void WriteReplicaFile(const std::string& settingDir, const LabModel& model, cons
 }
 
 bool ReadReplicaFile(const std::string& path, ReplicaResult& result, nlohmann::json& identity, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::string text;
+    if (!ReadWholeFile(path, text)) {
         error = "cannot read " + path;
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    nlohmann::json j = ParseJson(text.str());
+    nlohmann::json j = ParseJson(text);
     if (j.is_discarded() || !j.is_object() || j.value("format", std::string()) != replicaFormat ||
         !j.contains("identity") || !j.contains("result")) {
         error = path + " is not a replica file";

@@ -1,10 +1,8 @@
 #include "SweepHooks.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <set>
-#include <sstream>
 
 #include "AtomicFile.hpp"
 #include "LabOptions.hpp"
@@ -16,6 +14,7 @@
 #include "ReplicaRunner.hpp"
 #include "SweepOutputs.hpp"
 #include "SweepPlan.hpp"
+#include "WholeFile.hpp"
 #include "WorkerPool.hpp"
 
 namespace fs = std::filesystem;
@@ -26,15 +25,6 @@ namespace {
 constexpr int statusFailed = 1;
 constexpr int statusUsage = 2;
 constexpr int statusStopped = 130;  // stopped by a signal, as a shell reports it
-
-bool ReadWholeFile(const std::string& path, std::string& content) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream text;
-    text << file.rdbuf();
-    content = text.str();
-    return static_cast<bool>(file) || file.eof();
-}
 
 // A replica on disk: 1 complete and of this run, 0 stopped early, -1 absent
 // or not readable.

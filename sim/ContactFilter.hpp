@@ -49,9 +49,7 @@ public:
     // Whether a bead at (x, y) and one at the rounded (fx, fy) may be in
     // contact.
     bool MayTouch(double x, double y, float fx, float fy) const {
-        const double d2 =
-            geometry::SquaredDistance(x, y, static_cast<double>(fx), static_cast<double>(fy), sizeX, sizeY);
-        return std::fabs(constants::contactDistanceSquared - d2) < constants::contactTolerance + margin;
+        return Accepts(geometry::SquaredDistance(x, y, static_cast<double>(fx), static_cast<double>(fy), sizeX, sizeY));
     }
 
     // MayTouch without the minimum image, for a pair whose direct distance
@@ -64,7 +62,12 @@ public:
     bool MayTouchInBox(double x, double y, float fx, float fy) const {
         const double dx = static_cast<double>(fx) - x;
         const double dy = static_cast<double>(fy) - y;
-        return std::fabs(constants::contactDistanceSquared - (dx * dx + dy * dy)) <
-               constants::contactTolerance + margin;
+        return Accepts(dx * dx + dy * dy);
+    }
+
+private:
+    // The contact test on a squared distance, widened by the margin.
+    bool Accepts(double squaredDistance) const {
+        return std::fabs(constants::contactDistanceSquared - squaredDistance) < constants::contactTolerance + margin;
     }
 };

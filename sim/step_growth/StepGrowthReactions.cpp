@@ -1,6 +1,7 @@
 // Step growth: every bead is a monomer. A chain end bonds to the start of
 // another chain at contact unless that closes a ring, and every bond breaks
 // again with probability probUnbond per pass.
+#include <algorithm>
 #include <cmath>
 
 #include "LargeWorldSize.hpp"
@@ -155,7 +156,8 @@ bool Simulation::FindContactsInCellOrder() {
         auto search = [&](auto mayTouch) {
             sortedGrid.ForEachNearCell(column, row, [&](const SortedContactGrid::Entry& c) {
                 const bool touch = (c.index != e.index) & mayTouch(c);
-                near[found < 2 ? found : 2] = touch ? c.index : near[found < 2 ? found : 2];
+                const int place = std::min(found, 2);
+                near[place] = touch ? c.index : near[place];
                 found += touch;
             });
         };
