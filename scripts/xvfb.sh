@@ -17,7 +17,7 @@ start_xvfb() {
     XVFB_PID=$!
     for i in $(seq 1 200); do
       n=$(head -n 1 "$number_file")
-      if [[ $n =~ ^[0-9]+$ ]] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
+      if [[ $n =~ ^[0-9]+$ ]] && display_answers ":$n"; then
         export DISPLAY=":$n"
         rm -f "$number_file"
         return 0
@@ -35,9 +35,17 @@ start_xvfb() {
   return 1
 }
 
+# An X server that does not end within 5 s of being asked is killed, so
+# that a test never waits on its display's end.
 stop_xvfb() {
+  local i
   if [[ -n "${XVFB_PID:-}" ]]; then
     kill "$XVFB_PID" 2>/dev/null || true
+    for i in $(seq 1 100); do
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill -KILL "$XVFB_PID" 2>/dev/null || true
     wait "$XVFB_PID" 2>/dev/null || true
   fi
   XVFB_PID=""
