@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-// The stable sort by cell number of the large worlds' cell lists. A counting
+// The stable sort by cell number of the step-growth large worlds' cell list
+// (SortedContactGrid), which lists every bead of the box. A counting
 // sort over all cells of a large world increments and writes at random cells
 // all over a grid of megabytes; this one goes in two steps instead:
 //

@@ -1,26 +1,22 @@
 #include "LocalContactGrid.hpp"
 
+#include <algorithm>
 #include <cstddef>
 
 bool LocalContactGrid::Prepare(double boxX, double boxY, int beadCount, double cellsPerBead) {
     if (Relayout(boxX, boxY, beadCount, cellsPerBead)) {
         const std::size_t cells = static_cast<std::size_t>(cellsX) * cellsY;
         marked.assign((cells + 63) / 64, 0);
-        cellStart.assign(cells + 1, 0);
-        bands.Layout(static_cast<int>(cells));
+        head.assign(cells, -1);
     }
-    if (static_cast<int>(recorded.size()) != beadCount) {
-        recorded.resize(beadCount);
-        banded.resize(beadCount);
-        listed.resize(beadCount);
-    }
+    if (static_cast<int>(listed.size()) != beadCount) listed.resize(beadCount);
     return Usable();
 }
 
 void LocalContactGrid::Clear() {
     for (unsigned long long& word : marked) word = 0;
     allMarked = false;
-    recordedCount = 0;
+    listedCount = 0;
     largest = 0;
 }
 
@@ -55,28 +51,22 @@ void LocalContactGrid::MarkRun(int first, int last) {
 }
 
 void LocalContactGrid::MarkAll() {
-    for (unsigned long long& word : marked) word = ~0ULL;
+    std::fill(marked.begin(), marked.end(), ~0ULL);
     allMarked = true;
 }
 
-// Keeps the recorded beads of the marked cells (in place, in index order),
-// counting them for the sort, then sorts them by cell into the list.
-bool LocalContactGrid::Fill() {
-    if (!filter.Set(sizeX, sizeY, largest)) return false;
-    bands.Clear();
-    int kept = 0;
-    for (int r = 0; r < recordedCount; ++r) {
-        const Recorded b = recorded[r];
-        const int keep = IsMarked(b.cell);
-        recorded[kept] = b;
-        kept += keep;
-        bands.Count(b.cell, keep);
+void LocalContactGrid::EmptyMarked() {
+    if (allMarked) {
+        std::fill(head.begin(), head.end(), -1);
+        return;
     }
-    recordedCount = kept;
-    bands.Sort(recorded.data(), kept, banded.data(), listed.data(), cellStart.data(), [](const Recorded& b) {
-        return Listed{b.index, b.x, b.y};
-    });
-    return true;
+    // Word by word, so that a pass with few marks writes few heads.
+    const int cells = static_cast<int>(head.size());
+    for (std::size_t w = 0; w < marked.size(); ++w)
+        for (unsigned long long bits = marked[w]; bits != 0; bits &= bits - 1) {
+            const int cell = static_cast<int>(w * 64) + __builtin_ctzll(bits);
+            if (cell < cells) head[cell] = -1;
+        }
 }
 
 bool LocalContactGrid::Covers(int cell) const {

@@ -94,9 +94,12 @@ private:
     std::vector<int> contactSlots;
     // Chain growth in large worlds: the beads active at the start of the
     // pass, in index order, and those captured since at a higher index than
-    // their captor (a heap, lowest first).
+    // their captor (a heap, lowest first); and the reactive ends without a
+    // next bead that the last pass left (or Initialize placed), whose cells
+    // the next pass marks first.
     std::vector<int> activeOrder;
     std::vector<int> lateActive;
+    std::vector<int> searchers;
     Bead* FirstCapturable(const Bead* q, bool useGrid);  // chain growth
     int FirstCapturableNearby(const Bead* q);            // chain growth
     void TryBondingActive(int actives);                  // chain growth

@@ -19,9 +19,11 @@ bool Simulation::Initialize(int beadCount, int initiatorCount) {
     // A caller asking for more initiators than beads gets one per bead.
     nInitiators = std::clamp(initiatorCount, 0, std::max(beadCount, 0));
     PlaceRandomBeads(beadCount);
+    searchers.clear();
     for (int j = 0; j < nInitiators; ++j) {
         beads[j]->active = true;
         beads[j]->chainID = j;
+        searchers.push_back(j);
     }
     return true;
 }
@@ -79,12 +81,15 @@ int Simulation::FirstCapturableNearby(const Bead* q) {
     const int cell = localGrid.CellOf(q->x, q->y);
     if (!localGrid.Covers(cell)) {
         // Once in a pass at most: every cell, with the beads free now. They
-        // are among those recorded at the start, so the first test holds.
+        // were free at the start too, when their coordinates set the first
+        // test, so it holds.
         localGrid.Clear();
-        for (int i = 0, n = static_cast<int>(beads.size()); i < n; ++i)
-            if (beads[i]->chainID == -1) localGrid.AddFree(i, beads[i]->x, beads[i]->y);
         localGrid.MarkAll();
-        localGrid.Fill();
+        LocalContactGrid::Listing listing = localGrid.StartListing();
+        for (int i = 0, n = static_cast<int>(beads.size()); i < n; ++i)
+            if (beads[i]->chainID == -1) listing.Record(i, beads[i]->x, beads[i]->y);
+        listing.End();
+        localGrid.Finish();
     }
     int lowest = -1;
     localGrid.ForEachNear(cell, [&](const LocalContactGrid::Listed& e) {
@@ -106,9 +111,26 @@ void Simulation::TryBonding() {
         if (static_cast<int>(activeOrder.size()) != n) {
             activeOrder.resize(n);
             lateActive.reserve(n);
+            searchers.reserve(n);
         }
         localGrid.Clear();
+        // The cells around the ends that search in this pass, as the last
+        // pass left them or Initialize placed them, are marked before the
+        // beads are read, so that only the free beads of those cells are
+        // listed. A bead made a searcher otherwise, by hand, meets unmarked
+        // cells and makes its search list every free bead, which costs time
+        // only.
+        const int searchable = std::min(n, nBeads);
+        for (int s : searchers) {
+            if (s >= searchable) continue;
+            const Bead* q = beads[s];
+            if (q->active && !q->next) localGrid.MarkAround(localGrid.CellOf(q->x, q->y), 2);
+        }
+        searchers.clear();
         int actives = 0;
+        const int searched = nBeads;
+        int* active = activeOrder.data();
+        LocalContactGrid::Listing listing = localGrid.StartListing();
         // The beads lie in memory in index order, but the processor's own
         // prefetch follows them only within a page; asking 16 beads ahead
         // hides the wait for memory that would otherwise take most of this
@@ -117,14 +139,11 @@ void Simulation::TryBonding() {
         for (int i = 0; i < n; ++i) {
             if (i + readAhead < n) __builtin_prefetch(beads[i + readAhead]);
             const Bead* b = beads[i];
-            if (b->chainID == -1) localGrid.AddFree(i, b->x, b->y);
-            if (i < nBeads && b->active) activeOrder[actives++] = i;
+            if (b->chainID == -1) listing.Record(i, b->x, b->y);
+            if (i < searched && b->active) active[actives++] = i;
         }
-        for (int a = 0; a < actives; ++a) {
-            const Bead* q = beads[activeOrder[a]];
-            if (!q->next) localGrid.MarkAround(localGrid.CellOf(q->x, q->y), 2);
-        }
-        if (localGrid.Fill()) {
+        listing.End();
+        if (localGrid.Finish()) {
             TryBondingActive(actives);
             return;
         }
@@ -181,9 +200,12 @@ void Simulation::TryBondingActive(int actives) {
                 if (j > i && j < nBeads) {
                     lateActive.push_back(j);
                     std::push_heap(lateActive.begin(), lateActive.end(), std::greater<int>());
+                } else if (j < i) {
+                    searchers.push_back(j);  // not visited again in this pass
                 }
             }
         }
         if (q->active && q->prev && static_cast<double>(probUnbond) > uniform(twister)) q->active = false;
+        if (q->active && !q->next) searchers.push_back(i);
     }
 }

@@ -64,6 +64,60 @@ TEST(ChainGrowthCaptureLine, MatchesReferenceBitForBit) {
     }
 }
 
+// A pass lists the free beads around the ends that the last pass left
+// searching. Searchers made or unmade by hand between passes must be found
+// all the same: each edit goes to both copies after a run of passes, and
+// the run goes on.
+class SearcherEdit {
+public:
+    const char* name;
+    void (*apply)(Simulation& sim);
+};
+
+const SearcherEdit searcherEdits[] = {
+    // Free beads far from every chain, made initiators.
+    {"NewInitiators",
+     [](Simulation& sim) {
+         for (int i = static_cast<int>(sim.beads.size()) - 1, made = 0; i >= 0 && made < 40; i -= 97) {
+             Bead* b = sim.beads[i];
+             if (b->chainID != -1) continue;
+             b->active = true;
+             b->chainID = 100000 + made++;
+         }
+     }},
+    // Every terminated end reactive again.
+    {"EndsReactivated",
+     [](Simulation& sim) {
+         for (Bead* b : sim.beads)
+             if (b->chainID != -1 && b->prev && !b->next) b->active = true;
+     }},
+    // Every searcher stopped, then one end in ten made reactive.
+    {"SearchersMoved",
+     [](Simulation& sim) {
+         int ends = 0;
+         for (Bead* b : sim.beads) {
+             if (b->chainID == -1 || b->next) continue;
+             b->active = ends++ % 10 == 0;
+         }
+     }},
+};
+
+class ChainGrowthSearcherEdits : public ::testing::TestWithParam<SearcherEdit> {};
+
+TEST_P(ChainGrowthSearcherEdits, MatchReferenceBitForBit) {
+    RandomState::Seeded(400).Install();
+    Simulation start(380, 380);
+    start.Initialize(12000, 200);
+    start.SetProbabilities(0, 0.01f);
+    TwinRun twins(start, RandomState::Capture());
+    ASSERT_EQ(twins.LongRunDifference(300, ReferencePass, ProductPass), "");
+    GetParam().apply(twins.reference);
+    GetParam().apply(twins.product);
+    ASSERT_EQ(twins.LongRunDifference(300, ReferencePass, ProductPass), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, ChainGrowthSearcherEdits, ::testing::ValuesIn(searcherEdits), CaseName());
+
 // A coordinate too large for the cell list's single-precision first test:
 // the pass takes the other cell list, with the same outcome.
 TEST(ChainGrowthLargeWorldFarBead, MatchesReferenceBitForBit) {
