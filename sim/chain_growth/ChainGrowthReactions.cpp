@@ -58,6 +58,11 @@ void Capture(Simulation& sim, Bead* end, Bead* free) {
     }
 }
 
+// The active beads of a large world's chain-growth pass lie far apart in
+// memory, each a wait for memory of its own; asking for the bead 8 turns
+// ahead lets those waits overlap.
+constexpr int searchAhead = 8;
+
 }  // namespace
 
 // The free bead that q captures: the first one in index order within capture
@@ -179,6 +184,7 @@ void Simulation::TryBondingActive(int actives) {
     for (;;) {
         int i;
         if (listed < actives && (lateActive.empty() || activeOrder[listed] <= lateActive.front())) {
+            if (listed + searchAhead < actives) __builtin_prefetch(beads[activeOrder[listed + searchAhead]]);
             i = activeOrder[listed++];
         } else if (!lateActive.empty()) {
             std::pop_heap(lateActive.begin(), lateActive.end(), std::greater<int>());
