@@ -29,19 +29,19 @@ public:
 
     // Starts the counts of a sort.
     void Clear() { std::fill(bandStart.begin(), bandStart.end(), 0); }
-    // Counts `items` (0 or 1) items of the sort to come in `cell`.
-    void Count(int cell, int items = 1) { bandStart[(cell >> bandBits) + 1] += items; }
+    // Counts an item of the sort to come in `cell`.
+    void Count(int cell) { ++bandStart[(cell >> bandBits) + 1]; }
 
     // Sorts the `count` counted items of `in` (each with a field `cell`) by
-    // cell into `out`, as convert(item), through `between` (room for
-    // `count`; `out` may be `in`), and sets the bounds of every cell: the
-    // items of cell c are out[cellStart[c]] to out[cellStart[c + 1] - 1].
-    template <class In, class Out, class Convert>
-    void Sort(const In* in, int count, In* between, Out* out, int* cellStart, Convert convert);
+    // cell into `out`, through `between` (room for `count`; `out` may be
+    // `in`), and sets the bounds of every cell: the items of cell c are
+    // out[cellStart[c]] to out[cellStart[c + 1] - 1].
+    template <class Item>
+    void Sort(const Item* in, int count, Item* between, Item* out, int* cellStart);
 };
 
-template <class In, class Out, class Convert>
-void CellBands::Sort(const In* in, int count, In* between, Out* out, int* cellStart, Convert convert) {
+template <class Item>
+void CellBands::Sort(const Item* in, int count, Item* between, Item* out, int* cellStart) {
     const int bands = static_cast<int>(bandStart.size()) - 1;
     for (int band = 0; band < bands; ++band) bandStart[band + 1] += bandStart[band];
     // Into `between` by band; bandStart[band] moves on to the next band's
@@ -60,7 +60,7 @@ void CellBands::Sort(const In* in, int count, In* between, Out* out, int* cellSt
             cellNext[c] = at;
             at += items;
         }
-        for (int k = begin; k < end; ++k) out[cellNext[between[k].cell - first]++] = convert(between[k]);
+        for (int k = begin; k < end; ++k) out[cellNext[between[k].cell - first]++] = between[k];
         begin = end;
     }
     cellStart[cells] = count;

@@ -69,7 +69,9 @@ public:
     void ForEachNear(int cell, Visit visit) const;
 
 private:
-    bool IsMarked(int cell) const { return marked[cell >> 6] >> (cell & 63) & 1; }
+    // The mark of `cell` among the bits `marked`, as 0 or 1.
+    static int MarkOf(const unsigned long long* marks, int cell) { return marks[cell >> 6] >> (cell & 63) & 1; }
+    bool IsMarked(int cell) const { return MarkOf(marked.data(), cell); }
     // Empties the marked cells' chains.
     void EmptyMarked();
     void Mark(int cell) { marked[cell >> 6] |= 1ULL << (cell & 63); }
@@ -101,7 +103,7 @@ public:
         // of an unmarked cell is written where the next one goes, and its
         // cell's head, which no search reads, keeps its value.
         const int cell = layout.CellOf(x, y);
-        const int keep = marked[cell >> 6] >> (cell & 63) & 1;
+        const int keep = MarkOf(marked, cell);
         const int first = head[cell];
         listed[count] = Listed{index, static_cast<float>(x), static_cast<float>(y), first};
         head[cell] = (count & -keep) | (first & (keep - 1));

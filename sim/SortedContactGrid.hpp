@@ -91,8 +91,7 @@ bool SortedContactGrid::Build(const std::vector<Bead*>& beads, Include include) 
     }
     if (!filter.Set(sizeX, sizeY, largest)) return false;
     inBox = allInBox;
-    bands.Sort(scratch.data(), total, entries.data(), scratch.data(), cellStart.data(),
-               [](const Entry& e) { return e; });
+    bands.Sort(scratch.data(), total, entries.data(), scratch.data(), cellStart.data());
     entries.swap(scratch);
     return true;
 }
