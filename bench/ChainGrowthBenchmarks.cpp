@@ -3,6 +3,7 @@
 
 #include "BenchWorlds.hpp"
 #include "FrameLoop.hpp"
+#include "MovedPasses.hpp"
 #include "PerBead.hpp"
 #include "RandomHelper.hpp"
 #include "Simulation.hpp"
@@ -70,6 +71,17 @@ void BM_TryBonding_Chain_N(benchmark::State& state) {
     state.counters["conversion"] = sim.Conversion();
 }
 
+// The same world, moved between passes (MovedPasses.hpp).
+void BM_TryBonding_Chain_Moved_N(benchmark::State& state) {
+    const int beads = static_cast<int>(state.range(0));
+    const double side = BoxSideFor(beads);
+    Simulation sim(side, side);
+    BuildHalfGrown(sim, beads);
+    sim.TryBonding();
+    TimeMovedPasses(state, sim);
+    state.counters["conversion"] = sim.Conversion();
+}
+
 // One frame at the defaults: 250 steps with angle tests, a pass every 100, and
 // the statistics refresh (longest, shortest, M_n, conversion).
 void BM_Frame_Chain(benchmark::State& state) {
@@ -91,5 +103,10 @@ void BM_Frame_Chain(benchmark::State& state) {
 BENCHMARK(BM_TryBonding_Chain);
 BENCHMARK(BM_Frame_Chain)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TryBonding_Chain_N)->Name("BM_TryBonding_Chain")->Apply(BeadCounts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TryBonding_Chain_Moved_N)
+    ->Name("BM_TryBonding_Chain_Moved")
+    ->Apply(BeadCounts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

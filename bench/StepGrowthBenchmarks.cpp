@@ -4,6 +4,7 @@
 
 #include "BenchWorlds.hpp"
 #include "FrameLoop.hpp"
+#include "MovedPasses.hpp"
 #include "PerBead.hpp"
 #include "RandomHelper.hpp"
 
@@ -85,19 +86,37 @@ void BM_Step_Chains_N(benchmark::State& state) {
     state.counters["beads"] = sim.nBeads;
 }
 
+// Dimers at the program's defaults, with the bonds their contacts allow made.
+void BuildBondedDimers(Simulation& sim, int beads) {
+    BuildDimers(sim, beads, 4);
+    sim.SetProbabilities(50, 0);
+    sim.TryBonding();
+}
+
+void ReportConversion(benchmark::State& state, Simulation& sim) {
+    state.counters["conversion"] = static_cast<double>(sim.nBeads - sim.NMolecules()) / sim.nBeads;
+}
+
 void TryBondingStep(benchmark::State& state, int beads) {
     const double side = BoxSideFor(beads);
     Simulation sim(side, side);
-    BuildDimers(sim, beads, 4);
-    sim.SetProbabilities(50, 0);  // the program's defaults
-    sim.TryBonding();             // make the contacts this layout allows
+    BuildBondedDimers(sim, beads);
     for (auto _ : state) sim.TryBonding();
     ReportPerBead(state, beads);
-    state.counters["conversion"] = static_cast<double>(sim.nBeads - sim.NMolecules()) / sim.nBeads;
+    ReportConversion(state, sim);
 }
 
 void BM_TryBonding_Step(benchmark::State& state) { TryBondingStep(state, defaultBeads); }
 void BM_TryBonding_Step_N(benchmark::State& state) { TryBondingStep(state, static_cast<int>(state.range(0))); }
+
+// The same world, moved between passes (MovedPasses.hpp).
+void BM_TryBonding_Step_Moved_N(benchmark::State& state) {
+    const double side = BoxSideFor(static_cast<int>(state.range(0)));
+    Simulation sim(side, side);
+    BuildBondedDimers(sim, static_cast<int>(state.range(0)));
+    TimeMovedPasses(state, sim);
+    ReportConversion(state, sim);
+}
 
 // One frame at the defaults: 250 steps, a pass every 100, and the statistics
 // refresh (the molecule count and the conversion).
@@ -125,5 +144,10 @@ BENCHMARK(BM_Initialize_N)->Name("BM_Initialize")->Apply(BeadCounts)->Unit(bench
 BENCHMARK(BM_Step_Free_N)->Name("BM_Step_Free")->Apply(BeadCounts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Step_Chains_N)->Name("BM_Step_Chains")->Apply(BeadCounts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TryBonding_Step_N)->Name("BM_TryBonding_Step")->Apply(BeadCounts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TryBonding_Step_Moved_N)
+    ->Name("BM_TryBonding_Step_Moved")
+    ->Apply(BeadCounts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -5,8 +5,9 @@
 # against its /300 per bead), without the drawing and the frame budget.
 # Times are medians of 7 repetitions, all from this one run, interleaved so
 # that a change in the machine's load falls on all benchmarks alike: CPU time
-# for the simulation, wall-clock time for the drawing (whose GL work runs in
-# threads of its own). Then frame_budget measures the highest steps per frame at
+# for the simulation, the passes' own wall-clock time for those on moved
+# worlds (bench/MovedPasses.hpp), wall-clock time for the drawing (whose GL
+# work runs in threads of its own). Then frame_budget measures the highest steps per frame at
 # 30 fps on whole frames.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,7 +34,7 @@ args=(--benchmark_repetitions=7 --benchmark_enable_random_interleaving=true --be
 programs=(step_growth chain_growth draw)
 if [[ $sizes_only == 1 ]]; then
   programs=(step_growth chain_growth)
-  args+=(--benchmark_filter='/[0-9]+$')
+  args+=(--benchmark_filter='/[0-9]+(/manual_time)?$')
   touch "$out/draw.json"
 fi
 for b in "${programs[@]}"; do
@@ -49,7 +50,9 @@ awk '
     unit = $2; gsub(/[",]/, "", unit)
     if (name !~ /_median$/) next
     n = name; sub(/_median$/, "", n)
-    t = (n ~ /^BM_Draw/) ? real : cpu
+    # A benchmark that times its passes itself reports that time as real.
+    manual = sub(/\/manual_time$/, "", n)
+    t = (n ~ /^BM_Draw/ || manual) ? real : cpu
     f = (unit == "us") ? 1e3 : (unit == "ms") ? 1e6 : (unit == "s") ? 1e9 : 1
     ns[n] = t * f
   }
@@ -83,9 +86,9 @@ awk '
     }
     print ""
     split("100 1000 3000 10000 30000 100000", counts, " ")
-    split("BM_Initialize BM_Step_Free BM_TryBonding_Step BM_TryBonding_Chain", series, " ")
-    split("3 1.2 1.5 1.5", limits, " ")
-    for (s = 1; s <= 4; ++s)
+    split("BM_Initialize BM_Step_Free BM_TryBonding_Step BM_TryBonding_Chain BM_TryBonding_Step_Moved BM_TryBonding_Chain_Moved", series, " ")
+    split("3 1.2 1.5 1.5 1.5 1.5", limits, " ")
+    for (s = 1; s <= 6; ++s)
       for (i = 1; i <= 6; ++i) perBead(series[s], counts[i], (counts[i] == 100000 ? limits[s] : ""))
     frame = 1e9 / 30
     if ("BM_Frame_Chain" in ns && "BM_Draw_Chain" in ns) {
