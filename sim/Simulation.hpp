@@ -88,10 +88,12 @@ private:
     SortedContactGrid sortedGrid;  // step growth
     LocalContactGrid localGrid;    // chain growth
     // Step growth in large worlds: which beads are chain ends at the start of
-    // the pass (a bit each), and the beads in contact with each end, two
-    // places per bead (-1 for none, manyContacts when there are more).
+    // the pass (a bit each), the beads in contact with each end, two places
+    // per bead (-1 for none, manyContacts when there are more), and where the
+    // ends lie among the grid's entries.
     std::vector<unsigned long long> endBits;
     std::vector<int> contactSlots;
+    std::vector<int> endEntries;
     // Chain growth in large worlds: the beads active at the start of the
     // pass, in index order, and those captured since at a higher index than
     // their captor (a heap, lowest first); and the reactive ends without a

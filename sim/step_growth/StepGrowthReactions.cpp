@@ -133,13 +133,23 @@ bool Simulation::FindContactsInCellOrder() {
         return true;
     });
     if (!built) return false;
-    // The entries come in cell order, so the row of each follows from the
-    // row of the one before.
+    // The places of the ends' entries first, without a branch: whether an
+    // entry is an end follows no pattern the processor could learn, and a
+    // branch on it in the sweep below was mispredicted for about every
+    // other end.
+    if (endEntries.size() != n) endEntries.resize(n);
+    int ends = 0;
+    for (int k = 0; k < static_cast<int>(n); ++k) {
+        const int index = sortedGrid.entries[k].index;
+        endEntries[ends] = k;
+        ends += endBits[index >> 6] >> (index & 63) & 1;
+    }
+    // The entries come in cell order, so the row of each end follows from
+    // the row of the one before.
     int row = 0;
     int rowEnd = sortedGrid.cellsX;
-    for (int k = 0; k < static_cast<int>(n); ++k) {
-        const SortedContactGrid::Entry& e = sortedGrid.entries[k];
-        if (!(endBits[e.index >> 6] >> (e.index & 63) & 1)) continue;
+    for (int t = 0; t < ends; ++t) {
+        const SortedContactGrid::Entry& e = sortedGrid.entries[endEntries[t]];
         while (e.cell >= rowEnd) {
             ++row;
             rowEnd += sortedGrid.cellsX;
@@ -150,14 +160,14 @@ bool Simulation::FindContactsInCellOrder() {
         // Without branches on what an entry holds, which no predictor can
         // guess: every entry is written to the next place, which moves on
         // only for a bead that may touch (the third place takes the rest).
+        // A place past `found` is never read.
         int near[3] = {-1, -1, -1};
         int found = 0;
         const int column = e.cell - (rowEnd - sortedGrid.cellsX);
         auto search = [&](auto mayTouch) {
             sortedGrid.ForEachNearCell(column, row, [&](const SortedContactGrid::Entry& c) {
                 const bool touch = (c.index != e.index) & mayTouch(c);
-                const int place = std::min(found, 2);
-                near[place] = touch ? c.index : near[place];
+                near[std::min(found, 2)] = c.index;
                 found += touch;
             });
         };
