@@ -19,11 +19,16 @@
 #include "PerBead.hpp"
 #include "Simulation.hpp"
 
-// Moves every bead by (dx, dy), around the box.
+// Moves every bead by (dx, dy), each at most a box length, around the box. A
+// bead in the box then lies below two box lengths, and one subtraction brings
+// it back, which spares most of the untimed time that ApplyPeriodicity's
+// general wrap would take; that wrap still takes any bead that was outside.
 inline void MoveWorld(Simulation& sim, double dx, double dy) {
     for (Bead* b : sim.beads) {
         b->x += dx;
         b->y += dy;
+        if (b->x >= sim.SizeX) b->x -= sim.SizeX;
+        if (b->y >= sim.SizeY) b->y -= sim.SizeY;
         sim.ApplyPeriodicity(b->x, b->y);
     }
 }
