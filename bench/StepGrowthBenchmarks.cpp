@@ -111,9 +111,10 @@ void BM_TryBonding_Step_N(benchmark::State& state) { TryBondingStep(state, stati
 
 // The same world, moved between passes (MovedPasses.hpp).
 void BM_TryBonding_Step_Moved_N(benchmark::State& state) {
-    const double side = BoxSideFor(static_cast<int>(state.range(0)));
+    const int beads = static_cast<int>(state.range(0));
+    const double side = BoxSideFor(beads);
     Simulation sim(side, side);
-    BuildBondedDimers(sim, static_cast<int>(state.range(0)));
+    BuildBondedDimers(sim, beads);
     TimeMovedPasses(state, sim);
     ReportConversion(state, sim);
 }

@@ -7,8 +7,8 @@
 # that a change in the machine's load falls on all benchmarks alike: CPU time
 # for the simulation, the passes' own wall-clock time for those on moved
 # worlds (bench/MovedPasses.hpp), wall-clock time for the drawing (whose GL
-# work runs in threads of its own). Then frame_budget measures the highest steps per frame at
-# 30 fps on whole frames.
+# work runs in threads of its own). Then frame_budget measures the highest
+# steps per frame at 30 fps on whole frames.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 sizes_only=0

@@ -133,10 +133,10 @@ bool Simulation::FindContactsInCellOrder() {
         return true;
     });
     if (!built) return false;
-    // The places of the ends' entries first, without a branch: whether an
-    // entry is an end follows no pattern the processor could learn, and a
-    // branch on it in the sweep below was mispredicted for about every
-    // other end.
+    // The places of the ends' entries first, without a branch: in a large
+    // world, whether an entry is an end follows no pattern the processor
+    // can learn, and a branch on it in the sweep below was mispredicted for
+    // about every other end.
     if (endEntries.size() != n) endEntries.resize(n);
     int ends = 0;
     for (int k = 0; k < static_cast<int>(n); ++k) {
