@@ -19,17 +19,19 @@
 #include "PerBead.hpp"
 #include "Simulation.hpp"
 
-// Moves every bead by (dx, dy), each at most a box length, around the box. A
+// Moves every bead by (dx, dy), each below a box length, around the box. A
 // bead in the box then lies below two box lengths, and one subtraction brings
-// it back, which spares most of the untimed time that ApplyPeriodicity's
-// general wrap would take; that wrap still takes any bead that was outside.
+// it back, which spares the untimed time of ApplyPeriodicity's remainders;
+// that general wrap still takes any bead left outside.
 inline void MoveWorld(Simulation& sim, double dx, double dy) {
     for (Bead* b : sim.beads) {
-        b->x += dx;
-        b->y += dy;
-        if (b->x >= sim.SizeX) b->x -= sim.SizeX;
-        if (b->y >= sim.SizeY) b->y -= sim.SizeY;
-        sim.ApplyPeriodicity(b->x, b->y);
+        double x = b->x + dx;
+        double y = b->y + dy;
+        if (x >= sim.SizeX) x -= sim.SizeX;
+        if (y >= sim.SizeY) y -= sim.SizeY;
+        if (!(x >= 0 && x < sim.SizeX && y >= 0 && y < sim.SizeY)) sim.ApplyPeriodicity(x, y);
+        b->x = x;
+        b->y = y;
     }
 }
 
