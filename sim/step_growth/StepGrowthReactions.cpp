@@ -3,6 +3,7 @@
 // again with probability probUnbond per pass.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "LargeWorldSize.hpp"
 #include "RandomHelper.hpp"
@@ -113,6 +114,10 @@ void Simulation::TryBondingWithGrid(bool useGrid) {
 
 namespace {
 constexpr int manyContacts = -2;
+
+// Bead i's bit among `bits`, as 0 or 1: whether it was a chain end at the
+// start of the pass.
+int EndBit(const std::vector<unsigned long long>& bits, int i) { return bits[i >> 6] >> (i & 63) & 1; }
 }
 
 // In a large world the searches go in two passes, since no bead moves during
@@ -140,9 +145,8 @@ bool Simulation::FindContactsInCellOrder() {
     if (endEntries.size() != n) endEntries.resize(n);
     int ends = 0;
     for (int k = 0; k < static_cast<int>(n); ++k) {
-        const int index = sortedGrid.entries[k].index;
         endEntries[ends] = k;
-        ends += endBits[index >> 6] >> (index & 63) & 1;
+        ends += EndBit(endBits, sortedGrid.entries[k].index);
     }
     // The entries come in cell order, so the row of each end follows from
     // the row of the one before.
@@ -209,7 +213,7 @@ void Simulation::TryBondingFromContacts() {
     constexpr int listAhead = 16;
     constexpr int beadsAhead = 8;
     const int searched = nBeads;
-    auto isEnd = [&](int i) { return endBits[i >> 6] >> (i & 63) & 1; };
+    auto isEnd = [&](int i) { return EndBit(endBits, i); };
     for (int i = 0; i < nBeads; ++i) {
         if (i + listAhead < searched && isEnd(i + listAhead)) {
             const int* slot = &contactSlots[2 * static_cast<size_t>(i + listAhead)];
