@@ -1,4 +1,4 @@
 #include "ChainGrowthLabModel.hpp"
-#include "LabRun.hpp"
+#include "LabMain.hpp"
 
 int main(int argc, char** argv) { return LabMain(chainGrowthLabModel, argc, argv); }

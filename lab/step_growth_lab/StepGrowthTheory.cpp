@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "LabTheory.hpp"
 #include "Theory.hpp"
+#include "TheoryComparison.hpp"
 
 namespace {
 

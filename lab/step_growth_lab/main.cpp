@@ -1,4 +1,4 @@
-#include "LabRun.hpp"
+#include "LabMain.hpp"
 #include "StepGrowthLabModel.hpp"
 
 int main(int argc, char** argv) { return LabMain(stepGrowthLabModel, argc, argv); }

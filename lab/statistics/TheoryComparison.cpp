@@ -1,4 +1,4 @@
-#include "LabTheory.hpp"
+#include "TheoryComparison.hpp"
 
 #include <cmath>
 #include <limits>

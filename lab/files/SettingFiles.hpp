@@ -14,7 +14,7 @@
 // (program, version, seed, settings) as JSON; then a header line.
 //
 // The files of one setting's folder (series.csv, distribution.csv, one
-// distribution file per snapshot, summary.json and the plots), each written atomically. Every file is a
+// distribution file per snapshot and summary.json), each written atomically. Every file is a
 // pure function of the settings and the replica results, so two runs with the
 // same options write the same bytes.
 
@@ -26,8 +26,9 @@ nlohmann::json SummaryJson(const LabModel& model, const LabSettings& settings, c
 // reached `target`.
 std::string SnapshotFileName(double target);
 
-// Aggregates `results` (sorted by replica index) and writes series.csv,
-// distribution.csv, summary.json and the plots into dir. Returns the
-// aggregate. Throws std::runtime_error naming the file that failed.
-Aggregate WriteSettingOutputs(const std::string& dir, const LabModel& model, const LabSettings& settings,
-                              const std::vector<ReplicaResult>& results);
+// Writes series.csv, distribution.csv, summary.json and the snapshots'
+// distribution files of one setting into dir, from its replica results
+// (sorted by replica index) and their aggregate. Throws std::runtime_error
+// naming the file that failed.
+void WriteSettingFiles(const std::string& dir, const LabModel& model, const LabSettings& settings,
+                       const std::vector<ReplicaResult>& results, const Aggregate& aggregate);

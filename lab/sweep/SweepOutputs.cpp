@@ -11,9 +11,10 @@
 
 #include "AtomicFile.hpp"
 #include "CsvFormat.hpp"
-#include "LabWriters.hpp"
 #include "Plots.hpp"
 #include "ReplicaFile.hpp"
+#include "SettingFiles.hpp"
+#include "SettingPlots.hpp"
 
 namespace fs = std::filesystem;
 
@@ -128,7 +129,10 @@ RunCount WriteRunOutputs(const LabModel& model, const SweepPlan& plan) {
         const LabSettings& settings = plan.settings[p];
         fs::create_directories(plan.dirs[p]);
         const std::vector<ReplicaResult> results = ReadReplicaFiles(plan.dirs[p], RunIdentity(model, settings));
-        aggregates.push_back(WriteSettingOutputs(plan.dirs[p], model, settings, results));
+        const Aggregate aggregate = AggregateReplicas(model, settings, results);
+        WriteSettingFiles(plan.dirs[p], model, settings, results, aggregate);
+        WriteSettingPlots(plan.dirs[p], model, settings, aggregate);
+        aggregates.push_back(aggregate);
         theories.push_back(model.CompareWithTheory(settings, aggregates.back()));
         count.complete += aggregates.back().completeReplicas;
         count.wanted += settings.replicas;

@@ -1,4 +1,4 @@
-#include "LabPlots.hpp"
+#include "SettingPlots.hpp"
 
 #include <filesystem>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "LabWriters.hpp"
+#include "SettingFiles.hpp"
 
 #include <cmath>
 #include <filesystem>
@@ -10,7 +10,6 @@
 #include "CsvFormat.hpp"
 #include "JsonNumbers.hpp"
 #include "JsonText.hpp"
-#include "LabPlots.hpp"
 #include "ReplicaFile.hpp"
 
 namespace fs = std::filesystem;
@@ -132,9 +131,8 @@ nlohmann::json SummaryJson(const LabModel& model, const LabSettings& settings, c
     return j;
 }
 
-Aggregate WriteSettingOutputs(const std::string& dir, const LabModel& model, const LabSettings& settings,
-                              const std::vector<ReplicaResult>& results) {
-    const Aggregate aggregate = AggregateReplicas(model, settings, results);
+void WriteSettingFiles(const std::string& dir, const LabModel& model, const LabSettings& settings,
+                       const std::vector<ReplicaResult>& results, const Aggregate& aggregate) {
     const fs::path folder(dir);
     WriteFileAtomically((folder / "series.csv").string(), SeriesCsv(model, settings, results));
     WriteFileAtomically((folder / "distribution.csv").string(), DistributionCsv(model, settings, aggregate));
@@ -143,6 +141,4 @@ Aggregate WriteSettingOutputs(const std::string& dir, const LabModel& model, con
     for (const SnapshotEstimate& s : aggregate.snapshots)
         WriteFileAtomically((folder / SnapshotFileName(s.target)).string(),
                             DistributionCsv(model, settings, AtSnapshot(aggregate, s)));
-    WriteSettingPlots(dir, model, settings, aggregate);
-    return aggregate;
 }

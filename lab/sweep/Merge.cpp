@@ -1,0 +1,181 @@
+#include "Merge.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <map>
+
+#include "AtomicFile.hpp"
+#include "ExitStatus.hpp"
+#include "LabOptions.hpp"
+#include "LabVersion.hpp"
+#include "MergeCheck.hpp"
+#include "OutputFolder.hpp"
+#include "ReplicaFile.hpp"
+#include "SweepOutputs.hpp"
+#include "SweepPlan.hpp"
+#include "WholeFile.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ShardFolderText(const std::vector<std::string>& dirs) {
+    std::string text;
+    for (const std::string& dir : dirs) text += (text.empty() ? "" : " ") + dir;
+    return text;
+}
+
+}  // namespace
+
+int RunMerge(const LabModel& model, const std::vector<std::string>& args) {
+    const std::string program = model.programName;
+    MergeRequest request;
+    const ParseOutcome command = ParseMergeArguments(model, args, request);
+    if (!command.run) {
+        std::cout << command.output;
+        if (command.exitCode != 0) std::cerr << command.error << "\n";
+        return command.exitCode;
+    }
+    const std::vector<std::string>& parts = request.parts;
+    const std::string& out = request.out;
+    const bool force = request.force;
+    const bool quiet = request.quiet;
+
+    try {
+        std::error_code ec;
+        std::vector<PartFolder> folders;
+        for (const std::string& dir : parts) {
+            PartFolder part;
+            part.path = dir;
+            std::string text;
+            const std::string recordPath = (fs::path(dir) / runRecordFile).string();
+            if (!ReadWholeFile(recordPath, text)) {
+                std::cerr << program << ": merge: " << dir << " holds no " << runRecordFile
+                          << ": not the folder of a lab run\n";
+                return statusFailed;
+            }
+            try {
+                part.record = ParseRunRecord(text);
+            } catch (const std::exception& error) {
+                std::cerr << program << ": merge: " << recordPath << " " << error.what() << "\n";
+                return statusFailed;
+            }
+            folders.push_back(std::move(part));
+        }
+        for (const PartFolder& part : folders) {
+            const std::string difference = RunDifference(part.record, folders.front().record);
+            if (!difference.empty()) {
+                std::cerr << program << ": merge: " << part.path << " and " << folders.front().path << " " << difference
+                          << "\n";
+                return statusFailed;
+            }
+        }
+        if (folders.front().record.program != program) {
+            std::cerr << program << ": merge: " << folders.front().path << " was written by "
+                      << folders.front().record.program << "; merge it with that program\n";
+            return statusFailed;
+        }
+
+        if (folders.front().record.version != labVersion) {
+            std::cerr << program << ": merge: the parts were written by version " << folders.front().record.version
+                      << " and this program is version " << labVersion
+                      << "; merge them with the program that wrote them\n";
+            return statusFailed;
+        }
+
+        // The whole run, laid out again from the first part's arguments.
+        LabSettings base;
+        const ParseOutcome parsed = ParseLabSettings(model, folders.front().record.arguments, base);
+        if (!parsed.run) {
+            std::cerr << program << ": merge: " << folders.front().path << " records arguments this program "
+                      << "does not take: " << parsed.error << "\n";
+            return statusFailed;
+        }
+        base.quiet = quiet;
+        base.progress = false;
+        SweepPlan plan = PlanSweep(model, base, folders.front().record.arguments, out);
+        plan.record.shard = folders.front().record.shard;
+        if (!RunDifference(plan.record, folders.front().record).empty()) {
+            std::cerr << program << ": merge: " << folders.front().path << "/" << runRecordFile
+                      << " does not match the arguments it records\n";
+            return statusFailed;
+        }
+        plan.record.shard = Shard{};
+
+        // What each part holds on disk.
+        for (PartFolder& part : folders) {
+            for (std::size_t p = 0; p < plan.points.size(); ++p) {
+                const std::string& folder = plan.record.folders[p];
+                const fs::path replicas = fs::path(part.path) / folder / "replicas";
+                if (!fs::is_directory(replicas, ec)) continue;
+                std::vector<std::string> names;
+                for (const auto& entry : fs::directory_iterator(replicas)) {
+                    const std::string name = entry.path().filename().string();
+                    if (name.size() == 11 && name[0] == 'r' && name.substr(6) == ".json") {
+                        names.push_back(entry.path().string());
+                    }
+                }
+                std::sort(names.begin(), names.end());
+                for (const std::string& path : names) {
+                    ReplicaResult result;
+                    std::string error;
+                    const ReplicaFileRead read = ReadReplicaFileOfRun(path, model, plan.settings[p], result, error);
+                    if (read == ReplicaFileRead::Failed) {
+                        std::cerr << program << ": merge: " << error << "\n";
+                        return statusFailed;
+                    }
+                    if (read == ReplicaFileRead::OfOtherRun) {
+                        std::cerr << program << ": merge: " << path << " belongs to another run than " << part.path
+                                  << "/" << runRecordFile << "\n";
+                        return statusFailed;
+                    }
+                    (result.complete ? part.complete : part.incomplete)[folder].push_back(result.replica);
+                }
+            }
+        }
+        const std::string refusal = MergeRefusal(folders);
+        if (!refusal.empty()) {
+            std::cerr << program << ": " << refusal << "\n";
+            return statusFailed;
+        }
+        for (const PartFolder& part : folders) {
+            if (fs::exists(out, ec) && fs::equivalent(part.path, out, ec)) {
+                std::cerr << program << ": merge: --out " << out << " is one of the parts; name a new folder\n";
+                return statusFailed;
+            }
+        }
+        const std::string problem = PrepareOutputFolder(out, force);
+        if (!problem.empty()) {
+            std::cerr << program << ": merge: " << problem << "\n";
+            return statusFailed;
+        }
+        if (force) {
+            for (const std::string& dir : plan.dirs) RemoveReplicaFiles(dir);
+        }
+
+        // The replica files, byte for byte.
+        for (const PartFolder& part : folders) {
+            for (const auto& [folder, replicas] : part.complete) {
+                const fs::path target = fs::path(out) / folder / "replicas";
+                fs::create_directories(target);
+                for (const int replica : replicas) {
+                    const std::string from = (fs::path(part.path) / folder / ReplicaFileName(replica)).string();
+                    std::string content;
+                    if (!ReadWholeFile(from, content)) throw std::runtime_error("cannot read " + from);
+                    WriteFileAtomically((fs::path(out) / folder / ReplicaFileName(replica)).string(), content);
+                }
+            }
+        }
+        WriteFileAtomically((fs::path(out) / runRecordFile).string(), RunRecordText(plan.record));
+        WriteRunOutputs(model, plan);
+        if (!quiet) {
+            std::cerr << program << ": merged " << folders.size() << " part" << (folders.size() > 1 ? "s" : "") << " ("
+                      << ShardFolderText(parts) << ") into " << out << "\n";
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << program << ": merge: " << error.what() << "\n";
+        return statusFailed;
+    }
+}

@@ -1,0 +1,180 @@
+#include "SweepRun.hpp"
+
+#include <filesystem>
+#include <iostream>
+#include <set>
+
+#include "AtomicFile.hpp"
+#include "ExitStatus.hpp"
+#include "LabOptions.hpp"
+#include "LabVersion.hpp"
+#include "MergeCheck.hpp"
+#include "OutputFolder.hpp"
+#include "Progress.hpp"
+#include "ReplicaFile.hpp"
+#include "ReplicaRunner.hpp"
+#include "SweepOutputs.hpp"
+#include "SweepPlan.hpp"
+#include "WholeFile.hpp"
+#include "WorkerPool.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A replica on disk: 1 complete and of this run, 0 stopped early, -1 absent
+// or not readable.
+int ReplicaOnDisk(const std::string& settingDir, int replica, const LabModel& model, const LabSettings& settings) {
+    const std::string path = (fs::path(settingDir) / ReplicaFileName(replica)).string();
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return -1;
+    ReplicaResult result;
+    std::string error;
+    if (ReadReplicaFileOfRun(path, model, settings, result, error) != ReplicaFileRead::OfThisRun) return -1;
+    return result.complete && result.replica == replica ? 1 : 0;
+}
+
+std::string TaskName(const SweepPlan& plan, std::size_t task) {
+    const std::string& folder = plan.record.folders[plan.PointOf(task)];
+    return "replica " + std::to_string(plan.ReplicaOf(task)) + (folder.empty() ? "" : " of " + folder);
+}
+
+// Runs the tasks in worker processes; returns the exit status so far (0,
+// statusFailed after a lost worker, statusStopped after a stop).
+int RunTasks(const LabModel& model, const SweepPlan& plan, const std::vector<std::size_t>& tasks, int jobs) {
+    const LabSettings& first = plan.settings.front();
+    long mostPasses = 0;
+    for (const LabSettings& settings : plan.settings) mostPasses = std::max(mostPasses, settings.passes);
+    Progress progress(first.progress, static_cast<long>(tasks.size()), mostPasses);
+    const PoolOutcome outcome = RunInWorkers(
+        tasks, jobs,
+        [&](std::size_t task) {
+            const std::size_t p = plan.PointOf(task);
+            const ReplicaResult result = RunReplica(model, plan.settings[p], plan.ReplicaOf(task), &StopRequested());
+            WriteReplicaFile(plan.dirs[p], model, plan.settings[p], result);
+            return 0;
+        },
+        [&](std::size_t task) {
+            progress.Pass(plan.settings[plan.PointOf(task)].passes);
+            progress.ReplicaDone();
+        });
+    progress.Finish();
+    for (const WorkerFailure& failure : outcome.failures) {
+        // A worker killed while writing leaves its temporary behind.
+        if (failure.pid > 0) {
+            const std::string path =
+                (fs::path(plan.dirs[plan.PointOf(failure.task)]) / ReplicaFileName(plan.ReplicaOf(failure.task)))
+                    .string();
+            std::error_code ec;
+            fs::remove(path + ".tmp" + std::to_string(failure.pid), ec);
+        }
+        std::cerr << model.programName << ": the worker for " << TaskName(plan, failure.task)
+                  << (failure.pid > 0 ? " (process " + std::to_string(failure.pid) + ")" : "") << " " << failure.what
+                  << "; that replica is missing (run again with --resume)\n";
+    }
+    if (outcome.stopped) return statusStopped;
+    return outcome.failures.empty() ? 0 : statusFailed;
+}
+
+// Prepares the run's folder; returns an empty string or the one-line problem.
+std::string PrepareRunFolder(const SweepPlan& plan, bool resume, bool force) {
+    const std::string recordPath = (fs::path(plan.dir) / runRecordFile).string();
+    std::error_code ec;
+    if (resume && fs::exists(recordPath, ec)) {
+        std::string text;
+        if (!ReadWholeFile(recordPath, text)) return "--resume: cannot read " + recordPath;
+        RunRecord existing;
+        try {
+            existing = ParseRunRecord(text);
+        } catch (const std::exception& error) {
+            return "--resume: " + recordPath + " " + error.what();
+        }
+        const std::string difference = RunDifference(existing, plan.record);
+        if (!difference.empty()) {
+            return "--resume: " + plan.dir + " holds another run: the two " + difference;
+        }
+        if (existing.shard.index != plan.record.shard.index) {
+            return "--resume: " + plan.dir + " holds shard " + existing.shard.Text() + ", not " +
+                   plan.record.shard.Text();
+        }
+        return "";
+    }
+    if (resume && fs::exists(plan.dir, ec) && !fs::is_empty(plan.dir, ec)) {
+        return "--resume: " + plan.dir + " holds no " + runRecordFile + " to resume";
+    }
+    const std::string problem = PrepareOutputFolder(plan.dir, force);
+    if (!problem.empty()) return problem;
+    if (force) {
+        for (const std::string& dir : plan.dirs) RemoveReplicaFiles(dir);
+    }
+    return "";
+}
+
+}  // namespace
+
+// Every run goes through the workers: a plain run is a sweep of one setting.
+
+int RunSweep(const LabModel& model, const LabSettings& settings, const std::vector<std::string>& args) {
+    const std::string program = model.programName;
+    InstallStopHandlers();
+    SweepPlan plan;
+    try {
+        plan = PlanSweep(model, settings, args, settings.out);
+    } catch (const UsageError& error) {
+        std::cerr << error.what() << "\n";
+        return statusUsage;
+    }
+    try {
+        const std::string problem = PrepareRunFolder(plan, settings.sweep.resume, settings.force);
+        if (!problem.empty()) {
+            std::cerr << program << ": " << problem << "\n";
+            return statusFailed;
+        }
+        WriteFileAtomically((fs::path(plan.dir) / runRecordFile).string(), RunRecordText(plan.record));
+
+        std::vector<std::size_t> tasks;
+        std::size_t skipped = 0;
+        for (const std::size_t task : ShardTasks(plan.record.shard, plan.TaskCount())) {
+            const std::size_t p = plan.PointOf(task);
+            if (settings.sweep.resume &&
+                ReplicaOnDisk(plan.dirs[p], plan.ReplicaOf(task), model, plan.settings[p]) == 1) {
+                ++skipped;
+                continue;
+            }
+            tasks.push_back(task);
+        }
+        if (settings.sweep.resume && !settings.quiet) {
+            std::cerr << program << ": resuming: " << skipped << " replicas complete on disk, " << tasks.size()
+                      << " to run\n";
+        }
+        const int jobs = settings.sweep.jobs > 0 ? settings.sweep.jobs : DefaultJobs();
+        int status = RunTasks(model, plan, tasks, jobs);
+
+        if (!plan.record.shard.Whole()) {
+            if (status == statusStopped && !settings.quiet) {
+                std::cerr << program << ": stopped; shard " << plan.record.shard.Text() << " in " << plan.dir
+                          << " is incomplete (run it again with --resume to finish)\n";
+            }
+            if (status == 0 && !settings.quiet) {
+                std::cerr << program << ": shard " << plan.record.shard.Text() << " wrote its replicas into "
+                          << plan.dir << "; `" << program << " merge` combines the " << plan.record.shard.count
+                          << " shard folders\n";
+            }
+            return status;
+        }
+        const RunCount count = WriteRunOutputs(model, plan);
+        if (status == statusStopped || (status == 0 && count.complete < count.wanted)) {
+            if (!settings.quiet) {
+                std::cerr << program << ": stopped; " << count.complete << " of " << count.wanted
+                          << " replicas complete, written to " << plan.dir
+                          << " marked incomplete (run again with --resume to finish)\n";
+            }
+            return statusStopped;
+        }
+        if (status == 0 && !settings.quiet) std::cerr << program << ": wrote " << plan.dir << "\n";
+        return status;
+    } catch (const std::exception& error) {
+        std::cerr << program << ": " << error.what() << "\n";
+        return statusFailed;
+    }
+}
