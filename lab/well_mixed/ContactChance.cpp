@@ -1,0 +1,13 @@
+#include "ContactChance.hpp"
+
+#include <cmath>
+
+#include "SimulationConstants.hpp"
+
+double ContactRingArea() {
+    // Squared distances from contactDistanceSquared - contactTolerance to
+    // contactDistanceSquared + contactTolerance.
+    return constants::pi * 2.0 * constants::contactTolerance;
+}
+
+double ContactChancePerPass(double k, double area) { return -std::expm1(-k / area); }

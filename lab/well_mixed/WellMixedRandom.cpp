@@ -1,0 +1,33 @@
+#include "WellMixedRandom.hpp"
+
+#include <cmath>
+
+namespace {
+
+// Set apart from the box's seeding of (seed, replica), which takes three
+// words: a fourth word with this value keeps the two streams unrelated even
+// for an engine of the same kind.
+constexpr std::uint32_t wellMixedStream = 0x57454c4cu;  // "WELL"
+
+std::seed_seq SeedOf(std::uint64_t seed, int replica) {
+    return std::seed_seq{static_cast<std::uint32_t>(seed & 0xffffffffu), static_cast<std::uint32_t>(seed >> 32),
+                         static_cast<std::uint32_t>(replica), wellMixedStream};
+}
+
+}  // namespace
+
+WellMixedRandom::WellMixedRandom(std::uint64_t seed, int replica) {
+    std::seed_seq sequence = SeedOf(seed, replica);
+    engine_.seed(sequence);
+}
+
+double WellMixedRandom::Uniform() {
+    // 53 random bits: every double of [0, 1) a multiple of 2^-53.
+    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+}
+
+double WellMixedRandom::CandidatesSkipped(double rate) {
+    // P(skipped >= g) = exp(-rate g) = (1 - chance)^g.
+    const double exponential = -std::log1p(-Uniform());
+    return std::floor(exponential / rate);
+}
