@@ -2,7 +2,7 @@
 # (the default, and always under scripts/test.sh) every one of them must be
 # there, and configuring stops with the names of the missing ones, so that no
 # tier of tests drops out unnoticed. Each is named with its Debian package,
-# which scripts/setup.sh installs. Included from the top level, after SFML
+# which `scripts/setup.sh --tests` installs. Included from the top level, after SFML
 # was looked for.
 set(tavir_missing "")
 if(NOT SFML_FOUND)
@@ -30,5 +30,5 @@ endforeach()
 if(tavir_missing)
   list(JOIN tavir_missing "\n  " text)
   message(FATAL_ERROR "The tests that need a display cannot be built; missing:\n  ${text}\n"
-                      "Run scripts/setup.sh, or configure with -DTAVIR_WINDOW_TESTS=OFF to build without them.")
+                      "Run scripts/setup.sh --tests, or configure with -DTAVIR_WINDOW_TESTS=OFF to build without them.")
 endif()

@@ -17,7 +17,7 @@ if [[ "${1:-}" == "--sizes" ]]; then
   shift
 fi
 build=${1:-$root/build-bench}
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" --tests
 # Only the benchmark targets. A new build directory is configured without
 # the tests; one that exists keeps its settings.
 options=()

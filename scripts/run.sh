@@ -58,7 +58,10 @@ progress() {
   fi
 }
 
-if ! cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >"$log" 2>&1; then
+# The programs only: the tests and benchmarks need what scripts/test.sh
+# installs.
+if ! cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVIR_BUILD_TESTS=OFF \
+  -DTAVIR_BUILD_BENCHMARKS=OFF >"$log" 2>&1; then
   cat "$log" >&2
   echo "run: configuring the build failed (see above, or $log)" >&2
   exit 1

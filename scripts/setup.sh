@@ -1,15 +1,45 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing TAVIR need, and only what is
-# missing. Safe to run again.
+# Installs what is missing, and only that. Safe to run again.
+#   scripts/setup.sh          what building and running the programs and the lab need
+#   scripts/setup.sh --tests  that, and what the tests and benchmarks need as well
+# Packages that bring a service (munge, slurmctld, slurmd: the Slurm tests
+# start their own) are installed without starting it, and left disabled.
 set -euo pipefail
 
+usage() {
+  echo "usage: scripts/setup.sh [--tests]" >&2
+  exit 2
+}
+tests=false
+case "${1:-}" in
+  "") ;;
+  --tests) tests=true ;;
+  *) usage ;;
+esac
+(($# <= 1)) || usage
+
+# Building and running: the compiler and build tools, SFML, the font, the
+# lab's libraries, GNU parallel for sharded runs, and the virtual display with
+# its tools that scripts/run.sh takes a screenshot with when there is no
+# display.
 packages=(
   g++ cmake ninja-build pkg-config
-  libsfml-dev fonts-liberation
-  libgtest-dev libbenchmark-dev valgrind libpng-dev
-  xvfb xauth xdotool imagemagick x11-utils libx11-dev libxtst-dev libxres-dev libxdamage-dev
-  libcli11-dev nlohmann-json3-dev libplplot-dev plplot-driver-cairo parallel jq
+  libsfml-dev libx11-dev fonts-liberation
+  libcli11-dev nlohmann-json3-dev libplplot-dev plplot-driver-cairo parallel
+  xvfb xauth xdotool imagemagick x11-utils
 )
+# Testing and benchmarks: GoogleTest, Google Benchmark, Valgrind, the X
+# libraries the window tests drive a display with, libpng and jq to read the
+# lab's files, and a one-node Slurm cluster with munge.
+test_packages=(
+  libgtest-dev libbenchmark-dev valgrind libpng-dev jq
+  libxtst-dev libxres-dev libxdamage-dev
+  munge slurmctld slurmd slurm-client
+)
+# The services those packages bring.
+services=(munge slurmctld slurmd)
+
+$tests && packages+=("${test_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
@@ -27,7 +57,29 @@ else
   exit 1
 fi
 
+# While installing, invoke-rc.d asks /usr/sbin/policy-rc.d whether it may
+# start a service; status 101 says no. One already there is left as it is;
+# one made here is removed afterwards.
+policy=/usr/sbin/policy-rc.d
+if [[ ! -e $policy ]]; then
+  trap '"${as_root[@]}" rm -f "$policy"' EXIT
+  printf '#!/bin/sh\n# Made by TAVIR scripts/setup.sh while it installs: start no service.\nexit 101\n' |
+    "${as_root[@]}" tee "$policy" >/dev/null
+  "${as_root[@]}" chmod 755 "$policy"
+fi
+
 echo "setup: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+
+# Nothing starts at boot: the packages enable their services when installed.
+for service in "${services[@]}"; do
+  [[ -e /lib/systemd/system/$service.service || -e /etc/init.d/$service ]] || continue
+  if command -v systemctl >/dev/null 2>&1; then
+    "${as_root[@]}" systemctl disable --quiet "$service.service" 2>/dev/null || true
+  fi
+  if [[ -e /etc/init.d/$service ]]; then
+    "${as_root[@]}" update-rc.d -f "$service" remove >/dev/null 2>&1 || true
+  fi
+done

@@ -12,7 +12,7 @@
 # trees build with warnings as errors.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" --tests
 workers=$(nproc)
 
 unset DISPLAY  # every window test starts a display of its own
@@ -45,11 +45,12 @@ sanitize="$root/build-sanitize"
 # kept and shown if it fails.
 mkdir -p "$sanitize"
 setsid -w nice -n 10 "$root/scripts/build.sh" "$sanitize" RelWithDebInfo -DTAVIR_WARNINGS_AS_ERRORS=ON -DTAVIR_SANITIZE=ON \
-  -DTAVIR_BUILD_BENCHMARKS=OFF -DTAVIR_WINDOW_TESTS=ON >"$sanitize/build.log" 2>&1 &
+  -DTAVIR_BUILD_TESTS=ON -DTAVIR_BUILD_BENCHMARKS=OFF -DTAVIR_WINDOW_TESTS=ON >"$sanitize/build.log" 2>&1 &
 sanitize_build=$!
 trap 'kill -- -"$sanitize_build" 2>/dev/null || true' EXIT
 
-"$root/scripts/build.sh" "$build" Release -DTAVIR_WARNINGS_AS_ERRORS=ON -DTAVIR_WINDOW_TESTS=ON
+"$root/scripts/build.sh" "$build" Release -DTAVIR_WARNINGS_AS_ERRORS=ON -DTAVIR_BUILD_TESTS=ON \
+  -DTAVIR_BUILD_BENCHMARKS=ON -DTAVIR_WINDOW_TESTS=ON -DTAVIR_SLURM_TESTS=ON
 
 run_tests "$build" "$@"
 
