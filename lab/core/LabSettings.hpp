@@ -8,7 +8,7 @@
 // others; a plain run leaves all of them at their defaults.
 struct SweepRequest {
     std::vector<std::string> axes;  // NAME=v1,v2,... or NAME=start:stop:step, one per --sweep
-    std::string shard;              // "k/K", empty for the whole run
+    std::string shard;              // "k/K" ("auto" until read from Slurm's environment), empty for the whole run
     bool resume = false;
     int jobs = 0;                          // worker processes, 0 = one per core
     std::vector<std::string> plotFigures;  // figures plotted against the swept setting

@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 
 #include <CLI/CLI.hpp>
 
 #include "OptionChecks.hpp"
+#include "SlurmEnvironment.hpp"
 #include "WorkerPool.hpp"
 
 namespace {
@@ -29,12 +31,14 @@ void AddSweepOptions(CLI::App& app, SweepRequest& request) {
         ->default_str("none");
     app.add_option("--shard", request.shard,
                    "k/K: run only the k-th of K equal parts of the (setting, replica) list; merge the parts "
-                   "with `merge`")
+                   "with `merge`; auto: this task's place in a Slurm job array (SLURM_ARRAY_TASK_ID of "
+                   "SLURM_ARRAY_TASK_MIN to _MAX, or _COUNT)")
         ->default_str("whole run");
     app.add_flag("--resume", request.resume, "skip the replicas already complete in --out, run the rest");
     app.add_option("--jobs", request.jobs, "worker processes running replicas at once")
         ->check(CLI::PositiveNumber)
-        ->default_str(std::to_string(DefaultJobs()) + " (the processors here)");
+        ->default_str(std::to_string(DefaultJobs()) +
+                      " (the processors this process may use, at most SLURM_CPUS_PER_TASK)");
     app.add_option("--plot-figure", request.plotFigures,
                    "final figures plotted against the first swept option, comma-separated, or none")
         ->delimiter(',')
@@ -136,6 +140,15 @@ ParseOutcome ParseLabSettings(const LabModel& model, const std::vector<std::stri
             }
             settings.snapshotAt.push_back(value);
         }
+    if (settings.sweep.shard == "auto") {
+        try {
+            settings.sweep.shard = SlurmArrayShard(ProcessEnvironment()).Text();
+        } catch (const std::invalid_argument& error) {
+            outcome.exitCode = 2;
+            outcome.error = std::string(model.programName) + ": " + error.what();
+            return outcome;
+        }
+    }
     // Progress is shown by default when someone watches stderr.
     if (parser.progress->count() == 0) settings.progress = isatty(STDERR_FILENO) != 0;
     if (settings.quiet) settings.progress = false;

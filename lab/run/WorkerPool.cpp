@@ -12,6 +12,8 @@
 #include <map>
 #include <thread>
 
+#include "SlurmEnvironment.hpp"
+
 namespace {
 
 std::atomic<bool> stopRequested{false};
@@ -83,13 +85,12 @@ void InstallStopHandlers() {
 }
 
 int DefaultJobs() {
+    int processors = 0;
     cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0) {
-        const int count = CPU_COUNT(&set);
-        if (count > 0) return count;
-    }
-    const unsigned hardware = std::thread::hardware_concurrency();
-    return hardware > 0 ? static_cast<int>(hardware) : 1;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) processors = CPU_COUNT(&set);
+    if (processors < 1) processors = static_cast<int>(std::thread::hardware_concurrency());
+    if (processors < 1) processors = 1;
+    return JobsAllowed(processors, ProcessEnvironment());
 }
 
 PoolOutcome RunInWorkers(const std::vector<std::size_t>& tasks, int jobs,

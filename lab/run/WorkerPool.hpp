@@ -41,5 +41,6 @@ PoolOutcome RunInWorkers(const std::vector<std::size_t>& tasks, int jobs,
 const std::atomic<bool>& StopRequested();
 void InstallStopHandlers();
 
-// The number of processors this process may run on: the default of --jobs.
+// The default of --jobs: the processors this process may run on (its
+// affinity), or fewer when Slurm gave the task fewer (SLURM_CPUS_PER_TASK).
 int DefaultJobs();

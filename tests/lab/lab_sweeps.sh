@@ -151,6 +151,9 @@ box=1: |--sweep box=30,1
 --jobs|--jobs 0
 --plot-figure: 'nope' is not a figure|--sweep energy=1,2 --plot-figure nope
 TABLE
+  # Outside a Slurm job array there is no place to take for --shard auto.
+  refused 2 "--shard auto: this is not a task of a Slurm job array (SLURM_ARRAY_TASK_ID is not set)" never \
+    env -u SLURM_ARRAY_TASK_ID "$step" "${small_step[@]}" --shard auto --out never
   set +e
   "$step" merge --out somewhere 2>err.txt
   status=$?

@@ -84,7 +84,7 @@ cpus=$(($(nproc) < 2 ? 1 : 2))
 small=(--replicas 4 --beads 60 --passes 20 --sample-every 5)
 recipe sweep.sbatch >/dev/null
 resize "$(recipe sweep.sbatch)" "--array=1-8" "--array=1-$count" "--cpus-per-task=4" "--cpus-per-task=$cpus" \
-  "--replicas 16" "${small[*]}" '/8"' "/$count\"" >"$run/sweep.sbatch"
+  "--replicas 16" "${small[*]}" >"$run/sweep.sbatch"
 recipe submit.sh >"$run/submit.sh"
 recipe failed.sh >"$run/failed.sh"
 
