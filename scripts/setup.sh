@@ -30,11 +30,12 @@ packages=(
 )
 # Testing and benchmarks: GoogleTest, Google Benchmark, Valgrind, the X
 # libraries the window tests drive a display with, libpng and jq to read the
-# lab's files, and a one-node Slurm cluster with munge.
+# lab's files, and a one-node Slurm cluster with munge (and ss, from
+# iproute2, to find free ports for it).
 test_packages=(
   libgtest-dev libbenchmark-dev valgrind libpng-dev jq
   libxtst-dev libxres-dev libxdamage-dev
-  munge slurmctld slurmd slurm-client
+  munge slurmctld slurmd slurm-client iproute2
 )
 # The services those packages bring.
 services=(munge slurmctld slurmd)

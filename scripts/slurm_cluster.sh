@@ -15,7 +15,8 @@
 # its environment, and every job inherits SLURM_CONF=DIR/slurm.conf from its
 # submitter; "stop" ends the processes that carry either (by pid, read from
 # /proc), so it never touches another cluster or anyone's processes by name.
-# Needs root, or the user the jobs run as (slurmd runs jobs as itself then).
+# The daemons run as the user who starts them (SlurmUser, SlurmdUser); the
+# tests run them as root.
 set -euo pipefail
 
 usage() {

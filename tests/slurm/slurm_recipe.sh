@@ -5,8 +5,9 @@
 # The recipe's blocks are taken from the README, between the lines
 # "<!-- slurm recipe: NAME -->" and "<!-- end of slurm recipe -->", and only
 # their sizes are changed. Each case works in a scratch folder of its own
-# with a cluster of its own, which it stops however it ends; the folder is
-# removed when the case passes.
+# with a cluster of its own, which it stops however it ends, even when killed
+# outright (the case killed_outright checks that); the folder is removed when
+# the case passes.
 set -euo pipefail
 readme=$(realpath "$1")
 step=$(realpath "$2")
@@ -99,6 +100,49 @@ same_data() {
   }
 }
 
+# naming TEXT: "PID COMMAND" of each process still running, less this script
+# and its guard, whose command line or environment holds TEXT.
+naming() {
+  local files file pid stat
+  # The list is complete before any other process starts here: one started
+  # meanwhile would carry this script's environment, which names the folder
+  # it worked in.
+  files=$(grep -lzF -e "$1" /proc/[0-9]*/cmdline /proc/[0-9]*/environ 2>/dev/null | sed 's|/[a-z]*$||' | sort -u)
+  for file in $files; do
+    pid=${file#/proc/}
+    [[ $pid == "$$" || $pid == "$guard" ]] && continue
+    stat=$(<"/proc/$pid/stat") 2>/dev/null || continue
+    stat=${stat##*) }
+    [[ ${stat:0:1} == Z ]] && continue
+    echo "$pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+  done
+}
+
+# A case killed outright (SIGKILL: no trap runs) while its jobs run: its
+# guard stops its cluster, and nothing of it is left.
+if [[ $case_name == killed_outright ]]; then
+  inner=$work/inner
+  mkdir "$inner"
+  chmod 755 "$inner"
+  TMPDIR=$inner bash "$0" "$readme" "$step" "$cluster" recipe_matches_whole_run >"$work/inner.log" 2>&1 &
+  victim=$!
+  for ((tenth = 0; tenth < 1800; tenth++)); do
+    compgen -G "$inner/slurm_recipe.*/run/unbonding-sweep.task*.log" >/dev/null && break
+    kill -0 "$victim" 2>/dev/null || fail "the case to be killed ended first: $(cat "$work/inner.log")"
+    sleep 0.1
+  done
+  kill -KILL "$victim"
+  wait "$victim" || true
+  for ((tenth = 0; tenth < 600; tenth++)); do
+    left=$(naming "$inner/")
+    [[ -z $left ]] && break
+    sleep 0.1
+  done
+  [[ -z $left ]] || fail "60 s after the case was killed, still running: $left"
+  echo "$case_name: passed"
+  exit 0
+fi
+
 "$cluster" start "$dir" || fail "the cluster did not start"
 # The daemons' pids and sessions, to check that none is left afterwards.
 daemons=$(cat "$dir"/{munged,slurmctld,slurmd}.pid)
@@ -132,25 +176,26 @@ states() {
 }
 
 # finished ID: waits until every task of job ID has ended, within a bound
-# that a loaded machine keeps far below; prints its states.
+# that a loaded machine keeps far below, and sets `ended` to their states.
+# It runs in this shell, not in a subshell, so that no poll outlives the test.
 finished() {
-  local list
   for ((tenth = 0; tenth < 1800; tenth++)); do
-    list=$(states "$1") || fail "scontrol does not know job $1"
-    if ! awk '$2 ~ /^(PENDING|RUNNING|CONFIGURING|COMPLETING|REQUEUED|RESIZING|SUSPENDED)/ { busy = 1 } END { exit !busy }' <<<"$list"; then
-      printf '%s\n' "$list"
+    ended=$(states "$1") || fail "scontrol does not know job $1"
+    if ! awk '$2 ~ /^(PENDING|RUNNING|CONFIGURING|COMPLETING|REQUEUED|RESIZING|SUSPENDED)/ { busy = 1 } END { exit !busy }' <<<"$ended"; then
       return
     fi
     sleep 0.1
   done
-  fail "job $1 has not ended after 180 s: $list"
+  fail "job $1 has not ended after 180 s: $ended"
 }
 
 all_completed() {
   local want="" k
   for ((k = 1; k <= count; k++)); do want+="$k COMPLETED 0:0"$'\n'; done
-  [[ "$(finished "$job")"$'\n' == "$want" ]] || fail "the array's tasks ended as: $(states "$job")"
-  [[ $(finished "$merge") == "- COMPLETED 0:0" ]] || fail "the merge ended as: $(states "$merge"); $(cat unbonding-sweep.merge.log)"
+  finished "$job"
+  [[ "$ended"$'\n' == "$want" ]] || fail "the array's tasks ended as: $ended"
+  finished "$merge"
+  [[ $ended == "- COMPLETED 0:0" ]] || fail "the merge ended as: $ended; $(cat unbonding-sweep.merge.log)"
 }
 
 case "$case_name" in
@@ -165,12 +210,12 @@ failed_task_cancels_merge)
   # Task 2 fails: a file stands where its folder goes.
   touch unbonding-sweep.part2
   submit
-  ended=$(finished "$merge")
+  finished "$merge"
   [[ $ended == "- CANCELLED 0:0" ]] || fail "the merge after a failed task ended as '$ended'"
   scontrol -o show job "$merge" | grep -q 'Reason=DependencyNeverSatisfied' ||
     fail "the merge was not cancelled for its dependency: $(scontrol -o show job "$merge")"
-  [[ $(finished "$job") == $'1 COMPLETED 0:0\n2 FAILED 1:0\n3 COMPLETED 0:0' ]] ||
-    fail "the array's tasks ended as: $(states "$job")"
+  finished "$job"
+  [[ $ended == $'1 COMPLETED 0:0\n2 FAILED 1:0\n3 COMPLETED 0:0' ]] || fail "the array's tasks ended as: $ended"
   # The README's way to find it.
   found=$(job=$job bash failed.sh)
   [[ $(wc -l <<<"$found") == 1 && $found == *ArrayTaskId=2\ * && $found == *JobState=FAILED\ * &&
@@ -196,16 +241,8 @@ cd /
 unset SLURM_CONF
 "$cluster" stop "$dir" || fail "the cluster did not stop"
 procs=$(ps -eo pid=,sid=,stat=,args=)
-left=$(awk -v daemons=" $(tr '\n' ' ' <<<"$daemons")" -v work="$work" -v self=$$ -v guard="$guard" '
-  $3 !~ /^Z/ && $1 != self && $1 != guard && $2 != guard &&
-    (index(daemons, " " $1 " ") || index(daemons, " " $2 " ") || index($0, work))' <<<"$procs")
+left=$(awk -v daemons=" $(tr '\n' ' ' <<<"$daemons")" -v self=$$ '
+  $3 !~ /^Z/ && $1 != self && (index(daemons, " " $1 " ") || index(daemons, " " $2 " "))' <<<"$procs")
+left+=$(naming "$work/")
 [[ -z $left ]] || fail "still running after the cluster stopped: $left"
-for file in $(grep -lzF -e "$work/" /proc/[0-9]*/environ 2>/dev/null); do
-  pid=${file#/proc/}
-  pid=${pid%/environ}
-  [[ $pid == "$$" || $pid == "$guard" ]] && continue
-  stat=$(<"/proc/$pid/stat") 2>/dev/null || continue
-  stat=${stat##*) }
-  [[ ${stat:0:1} == Z ]] || fail "process $pid still carries the cluster in its environment: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
-done
 echo "$case_name: passed"
