@@ -49,10 +49,12 @@ die() {
 # and its ancestors (the caller may have exported SLURM_CONF).
 cluster_pids() {
   local -A mine=()
-  local pid=$$ file found
+  local pid=$$ file found stat
   while [[ $pid -gt 1 ]]; do
     mine[$pid]=1
-    pid=$(awk '{ print $4 }' "/proc/$pid/stat" 2>/dev/null) || break
+    stat=$(<"/proc/$pid/stat") 2>/dev/null || break
+    # After the command's name in parentheses: the state, then the parent.
+    read -r _ pid _ <<<"${stat##*) }"
   done
   for file in $(grep -lzxF -e "TAVIR_SLURM_CLUSTER=$dir" -e "SLURM_CONF=$conf" /proc/[0-9]*/environ 2>/dev/null); do
     found=${file#/proc/}
@@ -246,8 +248,9 @@ SlurmdPidFile=$dir/spool/slurmd.pid
 SlurmctldLogFile=$dir/slurmctld.log
 SlurmdLogFile=$dir/slurmd.log
 PlugStackConfig=$dir/plugstack.conf
-# Process tracking by parent pid, no task binding: cgroups are not to be
-# relied on in containers and virtual machines.
+# Process tracking by parent pid, no task binding: tracking by cgroup drains
+# the node on machines without the cgroup controllers it wants mounted
+# ("cgroup namespace 'freezer' not mounted").
 ProctrackType=proctrack/linuxproc
 TaskPlugin=task/none
 SwitchType=switch/none
