@@ -2,23 +2,98 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <stdexcept>
+
+#include "LabFileNames.hpp"
+#include "RunLock.hpp"
 
 namespace fs = std::filesystem;
 
-std::string PrepareOutputFolder(const std::string& dir, bool force) {
+namespace {
+
+void Remove(const fs::path& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) throw std::runtime_error("--force: cannot remove " + path.string() + ": " + ec.message());
+}
+
+// Names in a folder, sorted, so that what is said does not depend on the
+// order of the directory.
+std::vector<fs::directory_entry> Entries(const fs::path& folder) {
+    std::vector<fs::directory_entry> entries;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) entries.push_back(entry);
+    std::sort(entries.begin(), entries.end(),
+              [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path() < b.path(); });
+    return entries;
+}
+
+void RemoveIfEmpty(const fs::path& folder) {
+    std::error_code ec;
+    if (fs::is_empty(folder, ec)) fs::remove(folder, ec);
+}
+
+void EmptyReplicaFolder(const fs::path& folder, RemovedFiles& removed) {
+    for (const auto& entry : Entries(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file()) continue;
+        if (IsReplicaFileName(name)) {
+            Remove(entry.path());
+            ++removed.replicaFiles;
+        } else if (IsTemporaryFileName(name)) {
+            Remove(entry.path());
+            ++removed.temporaryFiles;
+        }
+    }
+    RemoveIfEmpty(folder);
+}
+
+// The files of one setting, in `folder`; their names go into `names` when
+// they are to be listed.
+void EmptySettingFolder(const fs::path& folder, bool top, RemovedFiles& removed, std::vector<std::string>* names) {
+    for (const auto& entry : Entries(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory()) {
+            if (name == "replicas") EmptyReplicaFolder(entry.path(), removed);
+            continue;
+        }
+        if (!entry.is_regular_file()) continue;
+        if (top && name == runLockFile) continue;
+        if (IsTemporaryFileName(name)) {
+            Remove(entry.path());
+            ++removed.temporaryFiles;
+        } else if (IsSettingFileName(name) || (top && IsRunFileName(name))) {
+            Remove(entry.path());
+            if (names) names->push_back(name);
+        }
+    }
+}
+
+}  // namespace
+
+std::string RemovedFiles::Text() const {
+    std::string text;
+    auto add = [&text](const std::string& part) { text += (text.empty() ? "" : ", ") + part; };
+    for (const std::string& file : files) add(file);
+    if (!settingFolders.empty()) {
+        std::string list;
+        for (const std::string& folder : settingFolders) list += (list.empty() ? "" : ", ") + folder;
+        add(std::to_string(settingFolders.size()) + " setting folder" + (settingFolders.size() > 1 ? "s" : "") +
+            " (" + list + ")");
+    }
+    if (replicaFiles > 0) add(std::to_string(replicaFiles) + " replica file" + (replicaFiles > 1 ? "s" : ""));
+    if (temporaryFiles > 0)
+        add(std::to_string(temporaryFiles) + " temporary file" + (temporaryFiles > 1 ? "s" : ""));
+    return text;
+}
+
+std::string MakeOutputFolder(const std::string& dir) {
     std::error_code ec;
     const fs::path folder(dir);
     if (fs::exists(folder, ec)) {
         if (!fs::is_directory(folder, ec)) return dir + " exists and is not a folder";
-        if (!fs::is_empty(folder, ec) && !force) return dir + " is not empty (use --force to write into it)";
-        if (force) {
-            // Replica files of an earlier run would be taken for this run's.
-            const fs::path replicas = folder / "replicas";
-            if (fs::is_directory(replicas, ec))
-                for (const auto& entry : fs::directory_iterator(replicas, ec))
-                    if (entry.path().extension() == ".json") fs::remove(entry.path(), ec);
-        }
     } else {
         fs::create_directories(folder, ec);
         if (ec) return "cannot create " + dir + ": " + ec.message();
@@ -27,11 +102,40 @@ std::string PrepareOutputFolder(const std::string& dir, bool force) {
     return "";
 }
 
-void RemoveReplicaFiles(const std::string& settingDir) {
-    std::error_code ec;
-    const fs::path replicas = fs::path(settingDir) / "replicas";
-    if (!fs::is_directory(replicas, ec)) return;
-    for (const auto& entry : fs::directory_iterator(replicas, ec)) {
-        if (entry.path().filename().string().rfind('r', 0) == 0) fs::remove(entry.path(), ec);
+bool HoldsNothing(const std::string& dir) {
+    for (const auto& entry : Entries(dir))
+        if (entry.path().filename() != runLockFile) return false;
+    return true;
+}
+
+RemovedFiles RemoveLabFiles(const std::string& dir) {
+    RemovedFiles removed;
+    const fs::path folder(dir);
+    EmptySettingFolder(folder, true, removed, &removed.files);
+    for (const auto& entry : Entries(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_directory() || !IsSettingFolderName(name)) continue;
+        RemovedFiles inside;
+        EmptySettingFolder(entry.path(), false, inside, &inside.files);
+        if (inside.Empty()) continue;  // a folder of the user's
+        RemoveIfEmpty(entry.path());
+        removed.replicaFiles += inside.replicaFiles;
+        removed.temporaryFiles += inside.temporaryFiles;
+        removed.settingFolders.push_back(name);
     }
+    return removed;
+}
+
+std::string OpenOutputFolder(const std::string& dir, RunLock& lock) {
+    const std::string problem = MakeOutputFolder(dir);
+    return problem.empty() ? lock.Take(dir) : problem;
+}
+
+std::string OpenNewOutputFolder(const std::string& dir, bool force, RunLock& lock, RemovedFiles& removed) {
+    const std::string problem = OpenOutputFolder(dir, lock);
+    if (!problem.empty()) return problem;
+    if (HoldsNothing(dir)) return "";
+    if (!force) return dir + " is not empty (--force empties it of an earlier run's files)";
+    removed = RemoveLabFiles(dir);
+    return "";
 }

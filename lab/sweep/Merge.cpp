@@ -12,6 +12,7 @@
 #include "MergeCheck.hpp"
 #include "OutputFolder.hpp"
 #include "ReplicaFile.hpp"
+#include "RunLock.hpp"
 #include "SweepOutputs.hpp"
 #include "SweepPlan.hpp"
 #include "WholeFile.hpp"
@@ -42,6 +43,7 @@ int RunMerge(const LabModel& model, const std::vector<std::string>& args) {
     const bool force = request.force;
     const bool quiet = request.quiet;
 
+    RunLock lock;  // on --out, held until the merge ends
     try {
         std::error_code ec;
         std::vector<PartFolder> folders;
@@ -145,13 +147,14 @@ int RunMerge(const LabModel& model, const std::vector<std::string>& args) {
                 return statusFailed;
             }
         }
-        const std::string problem = PrepareOutputFolder(out, force);
+        RemovedFiles removed;
+        const std::string problem = OpenNewOutputFolder(out, force, lock, removed);
         if (!problem.empty()) {
             std::cerr << program << ": merge: " << problem << "\n";
             return statusFailed;
         }
-        if (force) {
-            for (const std::string& dir : plan.dirs) RemoveReplicaFiles(dir);
+        if (!removed.Empty() && !quiet) {
+            std::cerr << program << ": merge: --force: removed from " << out << ": " << removed.Text() << "\n";
         }
 
         // The replica files, byte for byte.

@@ -13,6 +13,7 @@
 #include "Progress.hpp"
 #include "ReplicaFile.hpp"
 #include "ReplicaRunner.hpp"
+#include "RunLock.hpp"
 #include "SweepOutputs.hpp"
 #include "SweepPlan.hpp"
 #include "WholeFile.hpp"
@@ -76,36 +77,39 @@ int RunTasks(const LabModel& model, const SweepPlan& plan, const std::vector<std
     return outcome.failures.empty() ? 0 : statusFailed;
 }
 
-// Prepares the run's folder; returns an empty string or the one-line problem.
-std::string PrepareRunFolder(const SweepPlan& plan, bool resume, bool force) {
+// Opens, locks and prepares the run's folder; returns an empty string or the
+// one-line problem.
+std::string PrepareRunFolder(const SweepPlan& plan, const LabSettings& settings, RunLock& lock) {
+    const bool resume = settings.sweep.resume;
+    if (!resume) {
+        RemovedFiles removed;
+        const std::string problem = OpenNewOutputFolder(plan.dir, settings.force, lock, removed);
+        if (problem.empty() && !removed.Empty() && !settings.quiet) {
+            std::cerr << plan.record.program << ": --force: removed from " << plan.dir << ": " << removed.Text()
+                      << "\n";
+        }
+        return problem;
+    }
+    const std::string problem = OpenOutputFolder(plan.dir, lock);
+    if (!problem.empty()) return problem;
     const std::string recordPath = (fs::path(plan.dir) / runRecordFile).string();
     std::error_code ec;
-    if (resume && fs::exists(recordPath, ec)) {
-        std::string text;
-        if (!ReadWholeFile(recordPath, text)) return "--resume: cannot read " + recordPath;
-        RunRecord existing;
-        try {
-            existing = ParseRunRecord(text);
-        } catch (const std::exception& error) {
-            return "--resume: " + recordPath + " " + error.what();
-        }
-        const std::string difference = RunDifference(existing, plan.record);
-        if (!difference.empty()) {
-            return "--resume: " + plan.dir + " holds another run: the two " + difference;
-        }
-        if (existing.shard.index != plan.record.shard.index) {
-            return "--resume: " + plan.dir + " holds shard " + existing.shard.Text() + ", not " +
-                   plan.record.shard.Text();
-        }
+    if (!fs::exists(recordPath, ec)) {
+        if (!HoldsNothing(plan.dir)) return "--resume: " + plan.dir + " holds no " + runRecordFile + " to resume";
         return "";
     }
-    if (resume && fs::exists(plan.dir, ec) && !fs::is_empty(plan.dir, ec)) {
-        return "--resume: " + plan.dir + " holds no " + runRecordFile + " to resume";
+    std::string text;
+    if (!ReadWholeFile(recordPath, text)) return "--resume: cannot read " + recordPath;
+    RunRecord existing;
+    try {
+        existing = ParseRunRecord(text);
+    } catch (const std::exception& error) {
+        return "--resume: " + recordPath + " " + error.what();
     }
-    const std::string problem = PrepareOutputFolder(plan.dir, force);
-    if (!problem.empty()) return problem;
-    if (force) {
-        for (const std::string& dir : plan.dirs) RemoveReplicaFiles(dir);
+    const std::string difference = RunDifference(existing, plan.record);
+    if (!difference.empty()) return "--resume: " + plan.dir + " holds another run: the two " + difference;
+    if (existing.shard.index != plan.record.shard.index) {
+        return "--resume: " + plan.dir + " holds shard " + existing.shard.Text() + ", not " + plan.record.shard.Text();
     }
     return "";
 }
@@ -118,6 +122,7 @@ int RunSweep(const LabModel& model, const LabSettings& settings, const std::vect
     const std::string program = model.programName;
     InstallStopHandlers();
     SweepPlan plan;
+    RunLock lock;  // held until the run ends
     try {
         plan = PlanSweep(model, settings, args, settings.out);
     } catch (const UsageError& error) {
@@ -125,7 +130,7 @@ int RunSweep(const LabModel& model, const LabSettings& settings, const std::vect
         return statusUsage;
     }
     try {
-        const std::string problem = PrepareRunFolder(plan, settings.sweep.resume, settings.force);
+        const std::string problem = PrepareRunFolder(plan, settings, lock);
         if (!problem.empty()) {
             std::cerr << program << ": " << problem << "\n";
             return statusFailed;

@@ -1,0 +1,36 @@
+#include "LabFileNames.hpp"
+
+#include <fnmatch.h>
+
+#include <initializer_list>
+
+namespace {
+
+bool MatchesAny(const std::string& name, std::initializer_list<const char*> patterns) {
+    for (const char* pattern : patterns)
+        if (fnmatch(pattern, name.c_str(), 0) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+bool IsRunFileName(const std::string& name) {
+    return MatchesAny(name, {"run.json", "run.lock", "sweep.csv", "sweep-*.png", "sweep-*.svg"});
+}
+
+bool IsSettingFileName(const std::string& name) {
+    return MatchesAny(name, {"summary.json", "series*.csv", "distribution*.csv", "distribution*.png",
+                             "distribution*.svg", "conversion*.png", "conversion*.svg", "pdi*.png", "pdi*.svg"});
+}
+
+bool IsReplicaFileName(const std::string& name) {
+    return MatchesAny(name, {"r[0-9][0-9][0-9][0-9][0-9].json"});
+}
+
+bool IsTemporaryFileName(const std::string& name) {
+    const std::size_t at = name.rfind(".tmp");
+    if (at == std::string::npos || at == 0 || at + 4 == name.size()) return false;
+    return name.find_first_not_of("0123456789", at + 4) == std::string::npos;
+}
+
+bool IsSettingFolderName(const std::string& name) { return MatchesAny(name, {"?*=?*"}); }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+// The lock a run (or a merge) holds on its output folder from its start to
+// its end, so that no two of them ever write into one folder at once: an
+// exclusive flock on the file run.lock inside it, which records the holder's
+// process number. The kernel ends the lock with the last process that holds
+// it open, however the run ends; a run that ends normally removes the file.
+class RunLock {
+public:
+    RunLock() = default;
+    ~RunLock() { Release(); }
+    RunLock(const RunLock&) = delete;
+    RunLock& operator=(const RunLock&) = delete;
+
+    // Takes the lock of the existing folder `dir`: empty when taken,
+    // otherwise the one-line reason ("DIR is in use by another run (process
+    // 123)").
+    std::string Take(const std::string& dir);
+    // Removes the lock file and ends the lock; nothing when not held.
+    void Release();
+
+    int fd = -1;
+    std::string path;
+};
+
+constexpr const char* runLockFile = "run.lock";
