@@ -10,5 +10,7 @@ void WriteFileAtomically(const std::string& path, const std::string& content);
 // The temporary name WriteFileAtomically uses for `path` in this process
 // (for writers, such as a plotting library, that write a file themselves).
 std::string TemporaryNameFor(const std::string& path);
-// Renames a finished temporary file onto `path`; throws on failure.
+// Renames a finished temporary file onto `path`; throws on failure, and
+// throws StoppedWhileWriting (removing the temporary) when a stop signal came
+// since StopWritesOnSignal().
 void CommitTemporary(const std::string& temporary, const std::string& path);

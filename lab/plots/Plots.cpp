@@ -1,7 +1,5 @@
 #include "Plots.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +10,8 @@
 #include <stdexcept>
 
 #include <plplot/plstream.h>
+
+#include "AtomicFile.hpp"
 
 namespace {
 
@@ -244,7 +244,7 @@ void WritePlot(const Plot& plot, const std::string& path, Style style, bool logY
     const char* device = DeviceFor(path);
     for (const PlotSeries& s : plot.measured) CheckSeries(s);
     for (const PlotSeries& s : plot.theory) CheckSeries(s);
-    const std::string temporary = path + ".tmp" + std::to_string(static_cast<long>(getpid()));
+    const std::string temporary = TemporaryNameFor(path);
     // PLplot ends the process when it cannot open its output, so the file is
     // opened here first, where a failure can be reported.
     if (std::FILE* probe = std::fopen(temporary.c_str(), "wb")) {
@@ -271,10 +271,11 @@ void WritePlot(const Plot& plot, const std::string& path, Style style, bool logY
         throw;
     }
     const bool written = std::string(device) != "svgcairo" || FixSvgSurfaceName(temporary);
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!written) {
         std::remove(temporary.c_str());
         throw std::runtime_error("cannot write plot " + path);
     }
+    CommitTemporary(temporary, path);
 }
 
 }  // namespace

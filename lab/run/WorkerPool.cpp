@@ -2,37 +2,123 @@
 
 #include <sched.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <map>
 #include <thread>
 
+#include "ExitStatus.hpp"
 #include "SlurmEnvironment.hpp"
 
 namespace {
-
-std::atomic<bool> stopRequested{false};
 
 // The running workers, for the signal handler to pass a stop on. A fixed
 // table of plain values, since a handler may not allocate or lock.
 constexpr int maxWorkers = 4096;
 volatile pid_t workerPids[maxWorkers];
 
-static_assert(std::atomic<bool>::is_always_lock_free, "the stop flag is set from a signal handler");
+// The signal that ends a worker at once: sent by the caller on a second stop
+// signal, and by the kernel when the caller dies (PR_SET_PDEATHSIG). A
+// terminal's hang-up means the same.
+constexpr int endNowSignal = SIGHUP;
+
+// When fork finds no process free while no worker runs, it is tried again
+// after a pause, this many times, before the remaining tasks are given up.
+constexpr int forkAttemptsWithoutWorkers = 50;
+constexpr auto forkPause = std::chrono::milliseconds(100);
+
+// A second stop ends the caller at once: its workers end theirs (removing
+// their temporary files) and are waited for, then its own temporary goes.
+// How long a second stop waits for the workers to end: rounds of a pause
+// (nanoseconds), 2 s in all.
+constexpr int endGraceRounds = 200;
+constexpr long endGracePause = 10'000'000;
+
+const char* volatile programName = nullptr;
+
+void Say(const char* text) {
+    std::size_t length = 0;
+    while (text[length] != '\0') ++length;
+    if (write(STDERR_FILENO, text, length) < 0) {}
+}
+
+[[noreturn]] void EndNow() {
+    for (int i = 0; i < maxWorkers; ++i) {
+        const pid_t pid = workerPids[i];
+        if (pid > 0) {
+            kill(pid, endNowSignal);
+            kill(pid, SIGCONT);  // a stopped worker must run to end
+        }
+    }
+    // A worker ends within moments of its signal; one that does not (stuck
+    // in the kernel, or blocking the signal) is killed after a grace time.
+    for (int round = 0; round < endGraceRounds; ++round) {
+        bool left = false;
+        for (int i = 0; i < maxWorkers; ++i) {
+            const pid_t pid = workerPids[i];
+            if (pid <= 0) continue;
+            if (waitpid(pid, nullptr, WNOHANG) == 0) {
+                left = true;
+            } else {
+                workerPids[i] = 0;
+            }
+        }
+        if (!left) break;
+        const timespec pause{0, endGracePause};
+        nanosleep(&pause, nullptr);
+    }
+    for (int i = 0; i < maxWorkers; ++i) {
+        const pid_t pid = workerPids[i];
+        if (pid <= 0) continue;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    RemoveTemporaryFile();
+    if (programName) {
+        Say("\n");
+        Say(programName);
+        Say(": stopped at once; the files being written were removed, those complete stay\n");
+    }
+    _exit(statusStopped);
+}
 
 extern "C" void OnStopSignal(int) {
     const int saved = errno;
-    stopRequested.store(true);
+    if (CountStopSignal() > 1) EndNow();
     for (int i = 0; i < maxWorkers; ++i) {
         const pid_t pid = workerPids[i];
         if (pid > 0) kill(pid, SIGINT);
     }
     errno = saved;
+}
+
+// In a worker, a stop signal only asks its task to end early (it may come
+// twice at once: from the caller and from a terminal to the whole group).
+extern "C" void OnWorkerStopSignal(int) {
+    const int saved = errno;
+    CountStopSignal();
+    errno = saved;
+}
+
+extern "C" void OnEndNowSignal(int) {
+    RemoveTemporaryFile();
+    _exit(statusStopped);
+}
+
+void Handle(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no SA_RESTART: waitpid returns on a stop
+    sigaction(signal, &action, nullptr);
 }
 
 sigset_t StopSignals() {
@@ -53,8 +139,15 @@ std::string Describe(int status) {
     return "ended with wait status " + std::to_string(status);
 }
 
-[[noreturn]] void RunWorker(std::size_t task, const std::function<int(std::size_t)>& work) {
+[[noreturn]] void RunWorker(std::size_t task, const std::function<int(std::size_t)>& work, pid_t parent) {
     for (int i = 0; i < maxWorkers; ++i) workerPids[i] = 0;
+    Handle(SIGINT, OnWorkerStopSignal);
+    Handle(SIGTERM, OnWorkerStopSignal);
+    Handle(endNowSignal, OnEndNowSignal);
+    // The worker dies with its caller. A caller that died before this was
+    // set has made this process an orphan already: it ends here.
+    prctl(PR_SET_PDEATHSIG, endNowSignal);
+    if (getppid() != parent) _exit(statusStopped);
     const sigset_t signals = StopSignals();
     sigprocmask(SIG_UNBLOCK, &signals, nullptr);
     int status = 1;
@@ -73,15 +166,10 @@ std::string Describe(int status) {
 
 }  // namespace
 
-const std::atomic<bool>& StopRequested() { return stopRequested; }
-
-void InstallStopHandlers() {
-    struct sigaction action {};
-    action.sa_handler = OnStopSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no SA_RESTART: waitpid returns on a stop
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+void InstallStopHandlers(const char* program) {
+    if (program) programName = program;
+    Handle(SIGINT, OnStopSignal);
+    Handle(SIGTERM, OnStopSignal);
 }
 
 int DefaultJobs() {
@@ -104,23 +192,37 @@ PoolOutcome RunInWorkers(const std::vector<std::size_t>& tasks, int jobs,
     std::vector<int> freeSlots;
     for (int slot = jobs - 1; slot >= 0; --slot) freeSlots.push_back(slot);
     const sigset_t signals = StopSignals();
+    const pid_t parent = getpid();
     std::size_t next = 0;
+    int forkAttempts = 0;
     std::fflush(nullptr);  // nothing buffered is written twice
 
     while (true) {
-        while (!stopRequested.load() && next < tasks.size() && !freeSlots.empty()) {
+        while (!StopRequested().load() && next < tasks.size() && !freeSlots.empty()) {
             // Blocked around the fork, so that a stop cannot slip in between
             // the worker's start and its entry in the table.
             sigset_t previous;
             sigprocmask(SIG_BLOCK, &signals, &previous);
             const pid_t pid = fork();
-            if (pid == 0) RunWorker(tasks[next], work);
+            if (pid == 0) RunWorker(tasks[next], work, parent);
             if (pid < 0) {
+                const int error = errno;
                 sigprocmask(SIG_SETMASK, &previous, nullptr);
-                outcome.failures.push_back({tasks[next], 0, std::string("could not start: ") + std::strerror(errno)});
-                ++next;
-                continue;
+                // Out of processes: the task waits for a worker to end and
+                // free one, or, with none running, for a pause.
+                if (error == EAGAIN || error == ENOMEM) {
+                    ++outcome.forkWaits;
+                    if (!running.empty()) break;
+                    if (++forkAttempts < forkAttemptsWithoutWorkers) {
+                        std::this_thread::sleep_for(forkPause);
+                        continue;
+                    }
+                }
+                for (; next < tasks.size(); ++next)
+                    outcome.failures.push_back({tasks[next], 0, std::string("could not start: ") + std::strerror(error)});
+                break;
             }
+            forkAttempts = 0;
             const int slot = freeSlots.back();
             freeSlots.pop_back();
             workerPids[slot] = pid;
@@ -151,6 +253,6 @@ PoolOutcome RunInWorkers(const std::vector<std::size_t>& tasks, int jobs,
             outcome.failures.push_back({task, static_cast<long>(pid), Describe(status)});
         }
     }
-    outcome.stopped = stopRequested.load();
+    outcome.stopped = StopRequested().load();
     return outcome;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "StopState.hpp"
+
 // Runs tasks in worker processes, at most `jobs` at a time, one process per
 // task. The model's random source is one global per process, so workers are
 // processes rather than threads: each starts as a copy of the caller, does its
@@ -15,7 +17,13 @@
 // SIGINT or SIGTERM to the caller (or to the whole process group, as a
 // terminal's Ctrl-C does) stops starting tasks and passes SIGINT on to every
 // running worker, which sees StopRequested() and ends its task early; the pool
-// then waits for all of them.
+// then waits for all of them. A second stop signal ends the caller at once:
+// each worker is sent SIGHUP, removes the file it was writing and ends, and
+// the caller removes its own and ends with statusStopped. A worker also gets
+// SIGHUP when its caller dies, however it dies.
+//
+// When the system has no process to spare (fork fails with EAGAIN), the next
+// task waits until a running worker ends; none is lost for it.
 
 struct WorkerFailure {
     std::size_t task;
@@ -26,6 +34,7 @@ struct WorkerFailure {
 struct PoolOutcome {
     std::vector<WorkerFailure> failures;  // in the order the workers ended
     bool stopped = false;                 // a stop was requested during the run
+    long forkWaits = 0;                   // starts put off for want of a free process
 };
 
 // `work(task)` runs in the worker and returns its exit status (0 for done).
@@ -36,10 +45,10 @@ PoolOutcome RunInWorkers(const std::vector<std::size_t>& tasks, int jobs,
                          const std::function<int(std::size_t task)>& work,
                          const std::function<void(std::size_t task)>& finished = {});
 
-// Set by SIGINT or SIGTERM once the pool's handlers are installed (by
-// RunInWorkers, or earlier by InstallStopHandlers); read by the tasks.
-const std::atomic<bool>& StopRequested();
-void InstallStopHandlers();
+// The handlers of SIGINT and SIGTERM in the caller (RunInWorkers installs
+// them too), which set StopRequested() for the tasks to read. With
+// `program`, an end at once says so on stderr under that name.
+void InstallStopHandlers(const char* program = nullptr);
 
 // The default of --jobs: the processors this process may run on (its
 // affinity), or fewer when Slurm gave the task fewer (SLURM_CPUS_PER_TASK).

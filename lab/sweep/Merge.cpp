@@ -13,6 +13,8 @@
 #include "OutputFolder.hpp"
 #include "ReplicaFile.hpp"
 #include "RunLock.hpp"
+#include "StopState.hpp"
+#include "WorkerPool.hpp"
 #include "SweepOutputs.hpp"
 #include "SweepPlan.hpp"
 #include "WholeFile.hpp"
@@ -44,6 +46,8 @@ int RunMerge(const LabModel& model, const std::vector<std::string>& args) {
     const bool quiet = request.quiet;
 
     RunLock lock;  // on --out, held until the merge ends
+    InstallStopHandlers(model.programName);
+    StopWritesOnSignal();
     try {
         std::error_code ec;
         std::vector<PartFolder> folders;
@@ -177,6 +181,10 @@ int RunMerge(const LabModel& model, const std::vector<std::string>& args) {
                       << ShardFolderText(parts) << ") into " << out << "\n";
         }
         return 0;
+    } catch (const StoppedWhileWriting& stop) {
+        std::cerr << program << ": merge: " << stop.what() << "; the files written before it are whole (merge "
+                  << "again to write the rest)\n";
+        return statusStopped;
     } catch (const std::exception& error) {
         std::cerr << program << ": merge: " << error.what() << "\n";
         return statusFailed;

@@ -14,6 +14,7 @@
 #include "ReplicaFile.hpp"
 #include "ReplicaRunner.hpp"
 #include "RunLock.hpp"
+#include "StopState.hpp"
 #include "SweepOutputs.hpp"
 #include "SweepPlan.hpp"
 #include "WholeFile.hpp"
@@ -51,8 +52,14 @@ int RunTasks(const LabModel& model, const SweepPlan& plan, const std::vector<std
         tasks, jobs,
         [&](std::size_t task) {
             const std::size_t p = plan.PointOf(task);
-            const ReplicaResult result = RunReplica(model, plan.settings[p], plan.ReplicaOf(task), &StopRequested());
-            WriteReplicaFile(plan.dirs[p], model, plan.settings[p], result);
+            try {
+                const ReplicaResult result =
+                    RunReplica(model, plan.settings[p], plan.ReplicaOf(task), &StopRequested());
+                WriteReplicaFile(plan.dirs[p], model, plan.settings[p], result);
+            } catch (const std::exception& error) {
+                std::cerr << model.programName << ": " << TaskName(plan, task) << ": " << error.what() << "\n";
+                return statusFailed;
+            }
             return 0;
         },
         [&](std::size_t task) {
@@ -60,6 +67,10 @@ int RunTasks(const LabModel& model, const SweepPlan& plan, const std::vector<std
             progress.ReplicaDone();
         });
     progress.Finish();
+    if (outcome.forkWaits > 0 && !first.quiet) {
+        std::cerr << model.programName << ": the system had no process to spare " << outcome.forkWaits
+                  << (outcome.forkWaits > 1 ? " times" : " time") << "; those replicas waited for a free worker\n";
+    }
     for (const WorkerFailure& failure : outcome.failures) {
         // A worker killed while writing leaves its temporary behind.
         if (failure.pid > 0) {
@@ -114,13 +125,30 @@ std::string PrepareRunFolder(const SweepPlan& plan, const LabSettings& settings,
     return "";
 }
 
+// Makes the replicas/ folder of every setting that has tasks to run, so that
+// a file in the way is said once, before any worker starts; the one-line
+// problem, or an empty string.
+std::string MakeReplicaFolders(const SweepPlan& plan, const std::vector<std::size_t>& tasks) {
+    std::set<std::size_t> points;
+    for (const std::size_t task : tasks) points.insert(plan.PointOf(task));
+    for (const std::size_t p : points) {
+        const fs::path folder = (fs::path(plan.dirs[p]) / ReplicaFileName(0)).parent_path();
+        std::error_code ec;
+        if (fs::is_directory(folder, ec)) continue;
+        if (fs::exists(folder, ec)) return "cannot keep the replica files: " + folder.string() + " is a file, not a folder";
+        fs::create_directories(folder, ec);
+        if (ec) return "cannot create " + folder.string() + ": " + ec.message();
+    }
+    return "";
+}
+
 }  // namespace
 
 // Every run goes through the workers: a plain run is a sweep of one setting.
 
 int RunSweep(const LabModel& model, const LabSettings& settings, const std::vector<std::string>& args) {
     const std::string program = model.programName;
-    InstallStopHandlers();
+    InstallStopHandlers(model.programName);
     SweepPlan plan;
     RunLock lock;  // held until the run ends
     try {
@@ -140,6 +168,7 @@ int RunSweep(const LabModel& model, const LabSettings& settings, const std::vect
         std::vector<std::size_t> tasks;
         std::size_t skipped = 0;
         for (const std::size_t task : ShardTasks(plan.record.shard, plan.TaskCount())) {
+            if (StopRequested().load()) break;
             const std::size_t p = plan.PointOf(task);
             if (settings.sweep.resume &&
                 ReplicaOnDisk(plan.dirs[p], plan.ReplicaOf(task), model, plan.settings[p]) == 1) {
@@ -151,6 +180,15 @@ int RunSweep(const LabModel& model, const LabSettings& settings, const std::vect
         if (settings.sweep.resume && !settings.quiet) {
             std::cerr << program << ": resuming: " << skipped << " replicas complete on disk, " << tasks.size()
                       << " to run\n";
+        }
+        const std::string blocked = MakeReplicaFolders(plan, tasks);
+        if (!blocked.empty()) {
+            std::cerr << program << ": " << blocked << "\n";
+            return statusFailed;
+        }
+        if (StopRequested().load()) {
+            if (!settings.quiet) std::cerr << program << ": stopped before any replica ran\n";
+            return statusStopped;
         }
         const int jobs = settings.sweep.jobs > 0 ? settings.sweep.jobs : DefaultJobs();
         int status = RunTasks(model, plan, tasks, jobs);
@@ -167,7 +205,18 @@ int RunSweep(const LabModel& model, const LabSettings& settings, const std::vect
             }
             return status;
         }
-        const RunCount count = WriteRunOutputs(model, plan);
+        // A stop from here on ends the writing before its next file.
+        StopWritesOnSignal();
+        RunCount count;
+        try {
+            count = WriteRunOutputs(model, plan);
+        } catch (const StoppedWhileWriting& stop) {
+            if (!settings.quiet) {
+                std::cerr << program << ": " << stop.what() << "; the files written before it are whole (run "
+                          << "again with --resume to write the rest)\n";
+            }
+            return statusStopped;
+        }
         if (status == statusStopped || (status == 0 && count.complete < count.wanted)) {
             if (!settings.quiet) {
                 std::cerr << program << ": stopped; " << count.complete << " of " << count.wanted

@@ -34,6 +34,61 @@ no_temporaries() {
 
 small_step=(--beads 60 --passes 20 --sample-every 5 --quiet)
 
+# The worker processes of a parent, once there are `count` of them.
+workers_of() {
+  local parent=$1 count=$2 children=""
+  for _ in $(seq 1 3000); do
+    children=$(pgrep -P "$parent" || true)
+    [[ $(wc -w <<<"$children") -ge $count ]] && break
+    kill -0 "$parent" 2>/dev/null || break
+    sleep 0.01
+  done
+  echo $children
+}
+
+# A process that still runs: it exists and is not a zombie waiting to be reaped.
+running() {
+  local state
+  state=$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null || true)
+  [[ -n "$state" && "$state" != Z ]]
+}
+
+# Waits until FILE (a find pattern) appears under FOLDER, or PID ends.
+wait_for_file() {
+  local folder=$1 pattern=$2 pid=$3
+  for _ in $(seq 1 3000); do
+    [[ -n $(find "$folder" -name "$pattern" 2>/dev/null | head -n 1) ]] && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.01
+  done
+  return 1
+}
+
+# Waits until PID has taken SIGNAL (INT or TERM): it is no longer pending.
+taken() {
+  local bit
+  bit=$(($(kill -l "$2") - 1))
+  for _ in $(seq 1 3000); do
+    pending=$(awk '/^(SigPnd|ShdPnd):/ { print $2 }' "/proc/$1/status" 2>/dev/null | tr '\n' ' ')
+    read -r own shared <<<"$pending"
+    [[ -z "$own" ]] && return 0
+    (((0x$own | 0x$shared) >> bit & 1)) || return 0
+    sleep 0.001
+  done
+  fail "$1 never took SIG$2"
+}
+
+# Every file under FOLDER is whole: JSON parses, PNG ends with its IEND chunk.
+all_whole() {
+  local f
+  while IFS= read -r f; do
+    jq -e . "$f" >/dev/null 2>&1 || fail "$f is not whole JSON"
+  done < <(find "$1" -name '*.json')
+  while IFS= read -r f; do
+    [[ $(tail -c 8 "$f" | head -c 4) == IEND ]] || fail "$f is cut off"
+  done < <(find "$1" -name '*.png')
+}
+
 case "$case_name" in
 force_over_sweep)
   # A plain run with --force over a sweep's folder keeps only its own files,
@@ -141,6 +196,129 @@ merge_into_locked)
   [[ $status == 1 ]] || fail "a merge into a locked folder ended with $status"
   grep -qE "^step_growth_lab: merge: busy is in use by another run \(process $runner\)" err.txt || fail "$(cat err.txt)"
   [[ -f busy/run.json ]] || fail "the refused merge removed the run's files"
+  ;;
+
+signals_in_each_phase)
+  # phase | signals sent | what stderr says. A stop keeps every complete file
+  # and no temporary; a resumed run then ends with the files of a run never
+  # stopped. "replicas" signals while workers run; "writing" once the first
+  # setting's data are written; "plots" once its first plot is.
+  long=(--beads 300 --passes 200 --sample-every 50 --sweep unbonding=0,50 --replicas 3 --jobs 2 --plots none)
+  many=(--beads 60 --passes 5 --sweep unbonding=0:100:5 --replicas 1 --jobs 4 --plots png)
+  "$step" "${long[@]}" --quiet --out long_whole
+  "$step" "${many[@]}" --quiet --out many_whole
+  while IFS='|' read -r phase signals says; do
+    [[ -z "$phase" ]] && continue
+    if [[ $phase == replicas ]]; then args=("${long[@]}") whole=long_whole; else args=("${many[@]}") whole=many_whole; fi
+    rm -rf out
+    "$step" "${args[@]}" --out out 2>err.txt &
+    pid=$!
+    workers=""
+    case $phase in
+    replicas) workers=$(workers_of "$pid" 2) ;;
+    writing) wait_for_file out summary.json "$pid" || fail "$phase $signals: no summary.json was written" ;;
+    plots) wait_for_file out '*.png' "$pid" || fail "$phase $signals: no plot was written" ;;
+    esac
+    read -r -a sent <<<"$signals"
+    if [[ ${#sent[@]} == 1 ]]; then
+      kill "-${sent[0]}" "$pid"
+    elif [[ ${sent[0]} == "${sent[1]}" ]]; then
+      # The same signal twice: the workers are held, so that the first stop
+      # cannot end the run, and the second is sent once the first has been
+      # taken (the kernel would merge two pending ones).
+      for worker in $workers; do kill -STOP "$worker"; done
+      kill "-${sent[0]}" "$pid"
+      taken "$pid" "${sent[0]}"
+      kill "-${sent[1]}" "$pid"
+    else
+      # Two signals at once: sent to the held run, taken one after the other.
+      kill -STOP "$pid"
+      kill "-${sent[0]}" "$pid"
+      kill "-${sent[1]}" "$pid"
+      kill -CONT "$pid"
+    fi
+    set +e
+    wait "$pid"
+    status=$?
+    set -e
+    [[ $status == 130 ]] || fail "$phase $signals: status $status, not 130: $(cat err.txt)"
+    grep -qF "$says" err.txt || fail "$phase $signals: stderr does not say '$says': $(cat err.txt)"
+    for worker in $workers; do
+      ! running "$worker" || fail "$phase $signals: worker $worker still runs"
+    done
+    no_temporaries out
+    all_whole out
+    "$step" "${args[@]}" --quiet --resume --out out || fail "$phase $signals: the resumed run failed"
+    same_data "$whole" out
+  done <<'TABLE'
+replicas|INT|marked incomplete (run again with --resume to finish)
+replicas|TERM|marked incomplete (run again with --resume to finish)
+replicas|INT INT|stopped at once
+writing|INT|the files written before it are whole
+writing|TERM|the files written before it are whole
+writing|TERM INT|stopped at once
+plots|INT|the files written before it are whole
+plots|INT TERM|stopped at once
+TABLE
+  ;;
+
+parent_killed)
+  # SIGKILL to the run: its workers end with it, and nothing is written after.
+  "$step" --beads 300 --passes 1000000 --replicas 4 --jobs 2 --plots none --quiet --out out &
+  parent=$!
+  workers=$(workers_of "$parent" 2)
+  [[ $(wc -w <<<"$workers") == 2 ]] || fail "the two workers were not seen: '$workers'"
+  kill -KILL "$parent"
+  wait "$parent" || true
+  for worker in $workers; do
+    for _ in $(seq 1 500); do
+      running "$worker" || break
+      sleep 0.01
+    done
+    ! running "$worker" || fail "worker $worker outlived its parent"
+  done
+  before=$(find out | sort)
+  sleep 1
+  [[ $(find out | sort) == "$before" ]] || fail "files appeared after the run was killed"
+  [[ -z $(find out/replicas -name 'r0*.json') ]] || fail "a replica file was written by a worker of a killed run"
+  ;;
+
+processes_run_out)
+  # Under a limit on processes, fork fails with EAGAIN: replicas wait for a
+  # free worker and none is lost. Root is not held to the limit, so the run
+  # goes as another user then.
+  args=(--beads 60 --passes 20 --replicas 20 --jobs 8 --plots none)
+  "$step" "${args[@]}" --quiet --out reference
+  chmod 777 "$work"
+  as_user=()
+  user=$(id -u)
+  if [[ $user == 0 ]]; then
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    user=65534
+  fi
+  # Room for the run and three workers beside what the user already runs.
+  limit=$(($(pgrep -c -u "$user" || true) + 4))
+  set +e
+  "${as_user[@]}" bash -c "ulimit -u $limit && exec \"\$0\" \"\$@\" --out \"$work/limited\"" "$step" "${args[@]}" 2>err.txt
+  status=$?
+  set -e
+  [[ $status == 0 ]] || fail "the limited run ended with $status: $(cat err.txt)"
+  grep -q "the system had no process to spare" err.txt || fail "the limit was never met: $(cat err.txt)"
+  same_data reference limited
+  ;;
+
+replicas_file_in_the_way)
+  # A file where a setting's replicas/ folder goes: one line, with the
+  # program's name, before any worker starts.
+  mkdir -p out/unbonding=50 && touch out/unbonding=50/replicas
+  set +e
+  "$step" "${small_step[@]}" --plots none --sweep unbonding=0,50 --replicas 2 --force --out out 2>err.txt
+  status=$?
+  set -e
+  [[ $status == 1 ]] || fail "status $status, not 1"
+  [[ $(wc -l <err.txt) == 1 ]] || fail "not one line: $(cat err.txt)"
+  grep -qxF "step_growth_lab: cannot keep the replica files: out/unbonding=50/replicas is a file, not a folder" err.txt ||
+    fail "$(cat err.txt)"
   ;;
 
 *)

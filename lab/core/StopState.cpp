@@ -1,0 +1,62 @@
+#include "StopState.hpp"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+std::atomic<bool> stopRequested{false};
+std::atomic<int> stopSignals{0};
+std::atomic<int> signalsBeforeWrites{-1};  // -1: writes do not stop
+
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
+              "the stop state is changed from a signal handler");
+
+// Long enough for any path the lab writes; a longer one is not noted.
+char temporaryFile[4096];
+
+// The stop signals and the hang-up that ends a worker at once.
+sigset_t HandledSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGHUP);
+    return set;
+}
+
+}  // namespace
+
+const std::atomic<bool>& StopRequested() { return stopRequested; }
+
+int CountStopSignal() {
+    stopRequested.store(true);
+    return stopSignals.fetch_add(1) + 1;
+}
+
+void StopWritesOnSignal() { signalsBeforeWrites.store(stopSignals.load()); }
+
+bool WritesStopped() {
+    const int before = signalsBeforeWrites.load();
+    return before >= 0 && stopSignals.load() > before;
+}
+
+void NoteTemporaryFile(const char* path) {
+    // Blocked while the copy is made, so that a handler never reads half a name.
+    const sigset_t signals = HandledSignals();
+    sigset_t previous;
+    sigprocmask(SIG_BLOCK, &signals, &previous);
+    const std::size_t length = std::strlen(path);
+    if (length < sizeof temporaryFile) {
+        std::memcpy(temporaryFile, path, length + 1);
+    } else {
+        temporaryFile[0] = '\0';
+    }
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+}
+
+void RemoveTemporaryFile() {
+    if (temporaryFile[0] != '\0') unlink(temporaryFile);
+}

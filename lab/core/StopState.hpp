@@ -1,0 +1,34 @@
+#pragma once
+
+#include <atomic>
+#include <stdexcept>
+
+// What the stop signals (SIGINT, SIGTERM) change, at the bottom of the lab so
+// that every layer can read it; the handlers that change it belong to the
+// worker pool. The first signal asks for a stop: replicas end at their next
+// pass, and a run writing its files stops before the next one. A second ends
+// the process at once, after removing the file it was writing.
+
+// True once a stop signal has come.
+const std::atomic<bool>& StopRequested();
+// Called by a stop signal's handler (async-signal-safe): asks for the stop
+// and returns how many stop signals have come, this one included.
+int CountStopSignal();
+
+// From now on, a stop signal makes the next file commit fail with
+// StoppedWhileWriting: the files already complete stay, the one in progress
+// is discarded. Signals that came before do not count.
+void StopWritesOnSignal();
+// True when a stop signal came after StopWritesOnSignal().
+bool WritesStopped();
+
+struct StoppedWhileWriting : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The temporary file this process is writing, as a fixed copy that a signal
+// handler can read: NoteTemporaryFile before the file is made;
+// RemoveTemporaryFile (async-signal-safe) unlinks it, whether or not it was
+// renamed meanwhile, since a temporary name is used only once.
+void NoteTemporaryFile(const char* path);
+void RemoveTemporaryFile();
