@@ -1,6 +1,7 @@
 #include "ChainGrowthLabModel.hpp"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 // The parser's App and options only: the model adds options to the lab's
@@ -16,14 +17,20 @@
 namespace {
 
 void AddOptions(CLI::App& app, LabSettings& s) {
-    app.add_option("--initiators", s.initiators, "initiators, 0 to --beads")->check(WholeNumber());
-    app.add_option("--termination", s.termination, "termination frequency P_UB, per ten thousand passes, as the panel");
+    app.add_option("--initiators", s.initiators, "initiators, 0 to --beads")
+        ->check(WholeNumberFrom(0, std::numeric_limits<int>::max()));
+    // Above ten thousand per ten thousand, the chance would pass 1.
+    app.add_option("--termination", s.termination,
+                   "termination frequency, panel units (per ten thousand), 0 to 10000")
+        ->check(NumberIn(0, true, 10000, true));
     app.add_option_function<std::string>(
            "--angles", [&s](const std::string& value) { s.angles = value == "on"; },
            "the angle test on bond moves: on or off")
         ->check(CLI::IsMember({"on", "off"}))
         ->default_str("on");
-    app.add_option("--max-angle", s.maxAngle, "largest bend of a chain at a bead, degrees");
+    // A bend is at most 180 degrees; a limit of 0 would stop every move of a chain.
+    app.add_option("--max-angle", s.maxAngle, "largest bend of a chain at a bead, degrees, above 0 and at most 180")
+        ->check(NumberIn(0, false, 180, true));
 }
 
 std::string Validate(const LabSettings& s) {
@@ -90,6 +97,11 @@ Observation Observe(Simulation& world) {
 const LabModel chainGrowthLabModel = {
     "chain_growth_lab",
     "Chain growth without a window: replicas of the chain-growth box, with data files, theory and plots.",
+    "initiation energy, panel units (0 or more; see below)",
+    "Panel units: the values the chain-growth panel shows. An initiation energy E gives a waiting initiator the "
+    "chance exp(-E/10.86) per reaction pass to start its chain (0 gives 1, 25 gives 0.1, 50 gives 0.01). A "
+    "termination frequency T gives a growing end that captured nothing in a pass the chance T/10000 to stop for "
+    "good (5 gives 0.0005).",
     {"conversion", "monomer_conversion", "chains", "xn", "xw", "pdi", "longest", "shortest", "started_chains",
      "started_xn", "started_xw", "started_pdi", "started_longest", "started_shortest", "waiting_fraction"},
     AddOptions,

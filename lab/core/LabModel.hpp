@@ -26,6 +26,10 @@ struct Observation {
 struct LabModel {
     const char* programName;  // "chain_growth_lab"
     const char* description;  // first line of --help
+    const char* energyHelp;   // what --energy means to this model, with its unit
+    // What the panel's units mean to this model, once, for the end of --help:
+    // the chance each setting gives per reaction pass.
+    const char* unitsHelp;
 
     // The figures measured at every sample, by name. The first is always the
     // conversion as the program's panel shows it: --until-conversion and

@@ -27,7 +27,7 @@ struct LabSettings {
     long sampleEvery = 10;        // passes between samples
     int replicas = 8;
     std::uint64_t seed = 1;
-    std::string out = "lab-out";
+    std::string out;  // empty: a new folder named by program, date and time
     std::vector<std::string> plots = {"png"};  // formats, empty for none
     std::vector<double> snapshotAt;            // conversions at which the distribution is kept
     bool force = false;

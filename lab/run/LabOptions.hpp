@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,13 @@ struct MergeRequest {
 // Parses the arguments after "merge" into `request`, as ParseLabSettings
 // does: the help, or one line "PROGRAM merge: problem" after a usage error.
 ParseOutcome ParseMergeArguments(const LabModel& model, const std::vector<std::string>& args, MergeRequest& request);
+
+// The most replicas per setting: a replica's file name has five digits.
+constexpr int maxReplicas = 99999;
+// The most beads: the largest count a world's int fields hold.
+constexpr int maxBeads = std::numeric_limits<int>::max();
+// The most worker processes: the size of the pool's table of workers.
+constexpr int maxJobs = 4096;
 
 // The names of the numeric options, without dashes, that a sweep can vary.
 std::vector<std::string> SweepableOptionNames(const LabModel& model);

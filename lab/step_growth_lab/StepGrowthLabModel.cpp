@@ -9,13 +9,15 @@
 #include <nlohmann/json.hpp>
 
 #include "ChainLengthFigures.hpp"
+#include "OptionChecks.hpp"
 #include "Simulation.hpp"
 #include "StepGrowthTheory.hpp"
 
 namespace {
 
 void AddOptions(CLI::App& app, LabSettings& s) {
-    app.add_option("--unbonding", s.unbonding, "unbonding setting P_UB, 0 (off) to 100, as the panel");
+    app.add_option("--unbonding", s.unbonding, "unbonding setting, panel units, 0 (off) to 100 (see below)")
+        ->check(NumberIn(0, true, 100, true));
 }
 
 std::string Validate(const LabSettings& s) {
@@ -58,6 +60,11 @@ Observation Observe(Simulation& world) {
 const LabModel stepGrowthLabModel = {
     "step_growth_lab",
     "Step growth without a window: replicas of the step-growth box, with data files, theory and plots.",
+    "bonding energy, panel units (0 or more), handed to the model as the program does; step-growth bonding "
+    "does not use it (every contact bonds)",
+    "Panel units: the values the step-growth panel shows. An unbonding setting U above 0 gives every bond the "
+    "chance exp((U-100)/10.86) per reaction pass to break (25 gives 0.001, 50 gives 0.01, 100 gives 1); 0 "
+    "switches unbonding off.",
     {"conversion", "molecules", "xn", "xw", "pdi", "longest", "shortest"},
     AddOptions,
     Validate,

@@ -1,6 +1,7 @@
 #include "SweepAxis.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -52,6 +53,25 @@ std::string WriteValue(double value, int decimals) {
     return text;
 }
 
+// The value as its setting's files record it, so that a folder's name and
+// its summary agree: whole numbers in plain digits ("007" is 7, kept exact
+// however long), other numbers in the shortest form that reads back ("0.50"
+// is 0.5, "1e1" is 10).
+std::string CanonicalValue(const std::string& text) {
+    const std::size_t digits = text.size() > 1 && text[0] == '-' ? 1 : 0;
+    if (text.find_first_not_of("0123456789", digits) == std::string::npos) {
+        const std::size_t first = text.find_first_not_of('0', digits);
+        if (first == std::string::npos) return "0";
+        return (digits ? "-" : "") + text.substr(first);
+    }
+    double value = 0;
+    if (!ReadNumber(text, value)) return text;
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string shortest(buffer, result.ptr);
+    return shortest == "-0" ? "0" : shortest;
+}
+
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -79,7 +99,7 @@ std::vector<std::string> ExpandRange(const std::string& name, const std::vector<
     int decimals = std::max(DecimalsWritten(parts[0]), DecimalsWritten(parts[2]));
     if (DecimalsWritten(parts[0]) < 0 || DecimalsWritten(parts[2]) < 0) decimals = -1;
     std::vector<std::string> values;
-    for (int i = 0; i < count; ++i) values.push_back(WriteValue(start + i * step, decimals));
+    for (int i = 0; i < count; ++i) values.push_back(CanonicalValue(WriteValue(start + i * step, decimals)));
     return values;
 }
 
@@ -113,7 +133,7 @@ SweepAxis ParseSweepAxis(const std::string& text, const std::vector<std::string>
             Refuse(axis.name + ": the value " + value + " is given twice");
         }
         seen.push_back(number);
-        axis.values.push_back(value);
+        axis.values.push_back(CanonicalValue(value));
     }
     if (axis.values.size() > static_cast<std::size_t>(maxAxisValues)) {
         Refuse(axis.name + ": more than " + std::to_string(maxAxisValues) + " values");

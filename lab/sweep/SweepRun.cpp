@@ -1,5 +1,10 @@
 #include "SweepRun.hpp"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -125,6 +130,17 @@ std::string PrepareRunFolder(const SweepPlan& plan, const LabSettings& settings,
     return "";
 }
 
+// The default output folder: PROGRAM-YYYYMMDD-HHMMSS in the current folder,
+// with "-N" from the second attempt on.
+std::string DatedFolderName(const std::string& program, int attempt) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return program + "-" + stamp + (attempt > 1 ? "-" + std::to_string(attempt) : "");
+}
+
 // Makes the replicas/ folder of every setting that has tasks to run, so that
 // a file in the way is said once, before any worker starts; the one-line
 // problem, or an empty string.
@@ -152,10 +168,27 @@ int RunSweep(const LabModel& model, const LabSettings& settings, const std::vect
     SweepPlan plan;
     RunLock lock;  // held until the run ends
     try {
-        plan = PlanSweep(model, settings, args, settings.out);
+        plan = PlanSweep(model, settings, args, settings.out.empty() ? DatedFolderName(program, 1) : settings.out);
     } catch (const UsageError& error) {
         std::cerr << error.what() << "\n";
         return statusUsage;
+    }
+    if (settings.out.empty()) {
+        // A new folder of its own, never one that exists: the first free name
+        // of this second, made here so that a run starting beside this one
+        // takes the next.
+        for (int attempt = 1;; ++attempt) {
+            const std::string name = DatedFolderName(program, attempt);
+            if (mkdir(name.c_str(), 0777) == 0) {
+                plan = PlanSweep(model, settings, args, name);
+                break;
+            }
+            if (errno != EEXIST) {
+                std::cerr << program << ": cannot create " << name << ": " << std::strerror(errno) << "\n";
+                return statusFailed;
+            }
+        }
+        if (!settings.quiet) std::cerr << program << ": writing into " << plan.dir << "\n";
     }
     try {
         const std::string problem = PrepareRunFolder(plan, settings, lock);

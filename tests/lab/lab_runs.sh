@@ -321,6 +321,87 @@ replicas_file_in_the_way)
     fail "$(cat err.txt)"
   ;;
 
+range_errors)
+  # Each out-of-range, overflowing, empty or contradictory value: status 2,
+  # one line that names the option and the range it allows, and no folder.
+  while IFS='|' read -r program expected args; do
+    [[ -z "$program" ]] && continue
+    bin=$step
+    [[ $program == chain ]] && bin=$chain
+    set +e
+    # shellcheck disable=SC2086
+    eval "\"$bin\" $args --out never" >out.txt 2>err.txt
+    status=$?
+    set -e
+    [[ $status == 2 ]] || fail "$program $args: status $status, not 2: $(cat err.txt)"
+    [[ $(wc -l <err.txt) == 1 ]] || fail "$program $args: not one line: $(cat err.txt)"
+    grep -qF -- "$expected" err.txt || fail "$program $args: '$(cat err.txt)' does not say '$expected'"
+    [[ $(wc -c <err.txt) -le 160 ]] || fail "$program $args: a long message: $(cat err.txt)"
+    [[ ! -e never ]] || fail "$program $args: the folder was made"
+  done <<'TABLE'
+chain|--passes: '99999999999999999999' is not a whole number from 1 to 9223372036854775807|--passes 99999999999999999999
+chain|--sample-every: '-3' is not a whole number from 1 to|--sample-every -3
+chain|--seed: '18446744073709551616' is not a whole number from 0 to 18446744073709551615|--seed 18446744073709551616
+chain|--beads: '2147483648' is not a whole number from 1 to 2147483647|--beads 2147483648
+chain|--replicas: '100000' is not a whole number from 1 to 99999|--replicas 100000
+chain|--jobs: '0' is not a whole number from 1 to 4096|--jobs 0
+chain|--initiators: '99999999999' is not a whole number from 0 to|--initiators 99999999999
+chain|--max-angle: '-10' is not a number above 0 and at most 180|--max-angle -10
+chain|--max-angle: '0' is not a number above 0 and at most 180|--max-angle 0
+chain|--max-angle: '180.5' is not a number above 0 and at most 180|--max-angle 180.5
+chain|--termination: '10001' is not a number from 0 to 10000|--termination 10001
+chain|--energy: '1e400' is not a number 0 or more|--energy 1e400
+step|--unbonding: '100.5' is not a number from 0 to 100|--unbonding 100.5
+step|--plots: an empty value is not allowed|--plots ''
+step|--shard: an empty value is not allowed|--shard ''
+step|--snapshot-at: an empty value is not allowed|--snapshot-at ''
+step|--out: an empty value is not allowed|--out '' --beads 60
+step|--sweep: an empty value is not allowed|--sweep ''
+step|--quiet and --progress contradict each other|--quiet --progress
+step|--force and --resume contradict each other|--force --resume
+step|seed=18446744073709551616: --seed: '18446744073709551616' is not a whole number|--sweep seed=1,18446744073709551616
+TABLE
+  # The defaults --help shows are values the options take.
+  "$step" --beads 60 --passes 5 --replicas 1 --plots none --quiet --sweep none --box scaled \
+    --until-conversion off --snapshot-at none --shard 1/1 --out defaults || fail "a default shown by --help is refused"
+  [[ -f defaults/summary.json && ! -e defaults/sweep.csv ]] || fail "--sweep none did not run a plain run"
+  # A swept seed names its folder as the summary names the seed.
+  "$step" --beads 60 --passes 5 --replicas 1 --plots none --quiet --sweep seed=007,18446744073709551615 --out seeds
+  # (read as text: jq would round a seed beyond 2^53)
+  for folder in seeds/seed=*; do
+    seed=$(grep -o '"seed": *[0-9]*' "$folder/summary.json" | grep -o '[0-9]*$')
+    [[ ${folder#seeds/seed=} == "$seed" ]] || fail "$folder holds the run of seed $seed"
+  done
+  ;;
+
+help_texts)
+  # --version names the program; each program's help speaks of its own model.
+  for bin in "$chain" "$step"; do
+    name=$(basename "$bin")
+    [[ $("$bin" --version) =~ ^$name\ [^\ ]+$ ]] || fail "$name --version: $("$bin" --version)"
+    "$bin" --help >help.txt
+    [[ $(grep -c "Panel units:" help.txt) == 1 ]] || fail "$name --help does not explain panel units once"
+    grep -q "Options --sweep can vary: beads, box, energy, passes" help.txt || fail "$name --help lacks the sweepable options"
+    grep -q -- "--out TEXT=$name-DATE-TIME" help.txt || fail "$name --help lacks the default of --out"
+  done
+  "$chain" --help >help.txt
+  grep -q -- "--energy FLOAT=50 *initiation energy" help.txt || fail "chain growth's --energy is not the initiation energy"
+  grep -q "chance exp(-E/10.86) per reaction pass" help.txt || fail "chain growth's energy has no chance per pass"
+  grep -q "chance T/10000" help.txt || fail "chain growth's termination has no chance per pass"
+  ! grep -q "P_UB\|(chain)\|(step)" help.txt || fail "chain growth's help speaks of the other model"
+  "$step" --help >help.txt
+  grep -q -- "--energy FLOAT=50 *bonding energy" help.txt || fail "step growth's --energy is not the bonding energy"
+  grep -q "chance exp((U-100)/10.86) per reaction pass" help.txt || fail "step growth's unbonding has no chance per pass"
+  ! grep -q "initiat\|(chain)" help.txt || fail "step growth's help speaks of the other model"
+  # Without --out, a new folder of its own, said at the start.
+  "$step" --beads 60 --passes 5 --replicas 1 --plots none 2>err.txt
+  "$step" --beads 60 --passes 5 --replicas 1 --plots none 2>>err.txt
+  folders=$(find . -maxdepth 1 -name 'step_growth_lab-*' | wc -l)
+  [[ $folders == 2 ]] || fail "two runs without --out made $folders folders"
+  [[ $(grep -c "^step_growth_lab: writing into step_growth_lab-[0-9]\{8\}-[0-9]\{6\}" err.txt) == 2 ]] ||
+    fail "the new folders were not said: $(cat err.txt)"
+  ;;
+
 *)
   fail "no such case"
   ;;

@@ -144,7 +144,7 @@ the value 10 is given twice|--sweep energy=10,20,10
 'energy' is swept twice|--sweep energy=1,2 --sweep energy=3
 'energy' is swept and also given as --energy|--sweep energy=1,2 --energy 3
 unbonding=500: |--sweep unbonding=50,500
-energy=-5: --energy must be 0 or more|--sweep energy=-5,5
+energy=-5: --energy: '-5' is not a number 0 or more|--sweep energy=-5,5
 box=1: |--sweep box=30,1
 --shard: k in '4/3' must be from 1 to 3|--shard 4/3
 --shard: 'two' is not k/K|--shard two
