@@ -1,12 +1,42 @@
 #include "AtomicFile.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <stdexcept>
 
 #include "StopState.hpp"
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& temporary, const std::string& path, int error) {
+    std::remove(temporary.c_str());
+    throw std::runtime_error("cannot write " + path + ": " + std::strerror(error));
+}
+
+// Flushes an open file to the disk and closes it; the errno of the first
+// failure, or 0. A full disk may show up only here, at the flush or the close.
+int SyncAndClose(int fd) {
+    int error = 0;
+    if (::fsync(fd) != 0 && errno != EINVAL) error = errno;  // EINVAL: a file system without fsync
+    if (::close(fd) != 0 && error == 0) error = errno;
+    return error;
+}
+
+// The last step of every write: the checked temporary takes its name, unless
+// a stop signal came meanwhile.
+void RenameTemporary(const std::string& temporary, const std::string& path) {
+    if (WritesStopped()) {
+        std::remove(temporary.c_str());
+        throw StoppedWhileWriting("stopped while writing " + path);
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) Fail(temporary, path, errno);
+}
+
+}  // namespace
 
 std::string TemporaryNameFor(const std::string& path) {
     // Beside the target, so that the rename stays within one file system; the
@@ -17,28 +47,29 @@ std::string TemporaryNameFor(const std::string& path) {
 }
 
 void CommitTemporary(const std::string& temporary, const std::string& path) {
-    if (WritesStopped()) {
-        std::remove(temporary.c_str());
-        throw StoppedWhileWriting("stopped while writing " + path);
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        throw std::runtime_error("cannot write " + path);
-    }
+    const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) Fail(temporary, path, errno);
+    if (const int error = SyncAndClose(fd)) Fail(temporary, path, error);
+    RenameTemporary(temporary, path);
 }
 
 void WriteFileAtomically(const std::string& path, const std::string& content) {
     const std::string temporary = TemporaryNameFor(path);
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file) throw std::runtime_error("cannot write " + path);
-        file.write(content.data(), static_cast<std::streamsize>(content.size()));
-        file.flush();
-        if (!file) {
-            file.close();
-            std::remove(temporary.c_str());
-            throw std::runtime_error("cannot write " + path);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) Fail(temporary, path, errno);
+    const char* data = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            const int error = written < 0 ? errno : ENOSPC;
+            ::close(fd);
+            Fail(temporary, path, error);
         }
+        data += written;
+        left -= static_cast<std::size_t>(written);
     }
-    CommitTemporary(temporary, path);
+    if (const int error = SyncAndClose(fd)) Fail(temporary, path, error);
+    RenameTemporary(temporary, path);
 }

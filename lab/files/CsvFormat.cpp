@@ -1,11 +1,12 @@
 #include "CsvFormat.hpp"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 std::string CsvNumber(double value) {
     if (std::isnan(value)) return "";
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
+    // The longest shortest form of a double: sign, 17 digits, point, exponent.
+    char text[32];
+    const std::to_chars_result end = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, end.ptr);
 }

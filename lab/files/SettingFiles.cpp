@@ -11,6 +11,7 @@
 #include "JsonNumbers.hpp"
 #include "JsonText.hpp"
 #include "ReplicaFile.hpp"
+#include "RunId.hpp"
 
 namespace fs = std::filesystem;
 
@@ -36,10 +37,9 @@ Aggregate AtSnapshot(const Aggregate& aggregate, const SnapshotEstimate& snapsho
     return a;
 }
 
-// The first line of every CSV file: the run's identity (program, version,
-// seed and settings) as one line of JSON after "# ".
-std::string IdentityLine(const LabModel& model, const LabSettings& settings) {
-    return "# " + JsonText(RunIdentity(model, settings)) + "\n";
+// The run_id column's value, ending every row of the setting's tables.
+std::string RunIdField(const LabModel& model, const LabSettings& settings) {
+    return RunId(RunIdentity(model, settings));
 }
 
 }  // namespace
@@ -51,16 +51,16 @@ std::string SnapshotFileName(double target) {
 }
 
 std::string SeriesCsv(const LabModel& model, const LabSettings& settings, const std::vector<ReplicaResult>& results) {
+    const std::string runId = RunIdField(model, settings);
     std::ostringstream out;
-    out << IdentityLine(model, settings);
     out << "replica,pass";
     for (const std::string& name : model.figureNames) out << ',' << name;
-    out << '\n';
+    out << ",run_id\n";
     for (const ReplicaResult& r : results)
         for (const Sample& s : r.samples) {
             out << r.replica << ',' << s.pass;
             for (double v : s.figures) out << ',' << CsvNumber(v);
-            out << '\n';
+            out << ',' << runId << '\n';
         }
     return out.str();
 }
@@ -74,15 +74,15 @@ std::string DistributionCsv(const LabModel& model, const LabSettings& settings, 
     // ones), their own fractions stand beside those of all chains.
     const int minLength = model.TheoryMinLength(settings);
     const bool subset = minLength > 1;
+    const std::string runId = RunIdField(model, settings);
     std::ostringstream out;
-    out << IdentityLine(model, settings);
     out << "length,count_mean,count_se,number_fraction_mean,number_fraction_se,weight_fraction_mean,"
            "weight_fraction_se";
     if (subset)
         for (const char* column :
              {"number_fraction_mean", "number_fraction_se", "weight_fraction_mean", "weight_fraction_se"})
             out << ',' << model.theoryPopulation << '_' << column;
-    out << ",theory_number_fraction,replicas\n";
+    out << ",theory_number_fraction,replicas,run_id\n";
     for (size_t i = 0; i < all.rows.size(); ++i) {
         const DistributionRow& row = all.rows[i];
         out << row.length << ',' << CsvNumber(row.count.mean) << ',' << CsvNumber(row.count.standardError) << ','
@@ -99,13 +99,15 @@ std::string DistributionCsv(const LabModel& model, const LabSettings& settings, 
         }
         out << ',';
         if (static_cast<size_t>(row.length) < theory.size()) out << CsvNumber(theory[static_cast<size_t>(row.length)]);
-        out << ',' << all.replicas << '\n';
+        out << ',' << all.replicas << ',' << runId << '\n';
     }
     return out.str();
 }
 
 nlohmann::json SummaryJson(const LabModel& model, const LabSettings& settings, const Aggregate& aggregate) {
     nlohmann::json j = RunIdentity(model, settings);
+    const std::string runId = RunId(j);
+    j["run_id"] = runId;
     j["replicas_done"] = aggregate.replicas;
     j["replicas_complete"] = aggregate.completeReplicas;
     j["complete"] = aggregate.complete;

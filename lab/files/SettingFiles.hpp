@@ -10,8 +10,9 @@
 #include "LabSettings.hpp"
 #include "ReplicaResult.hpp"
 
-// Each CSV file starts with one comment line, "# " and the run's identity
-// (program, version, seed, settings) as JSON; then a header line.
+// Each CSV file starts with its header line and ends every row with the
+// run_id column, the name summary.json gives the run's identity (program,
+// version, seed, settings; see RunId.hpp).
 //
 // The files of one setting's folder (series.csv, distribution.csv, one
 // distribution file per snapshot and summary.json), each written atomically. Every file is a

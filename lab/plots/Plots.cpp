@@ -1,10 +1,10 @@
 #include "Plots.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -12,6 +12,7 @@
 #include <plplot/plstream.h>
 
 #include "AtomicFile.hpp"
+#include "PlotFile.hpp"
 
 namespace {
 
@@ -217,29 +218,6 @@ void Draw(plstream& pls, const Plot& plot, Style style, bool logY) {
     DrawLegend(pls, plot, style);
 }
 
-// Cairo names an SVG's drawing after a counter of the surfaces the process
-// has made ("surface437"), so the same plot drawn later in a run would differ
-// in that name alone. It is rewritten to one fixed name: the same plot gives
-// the same bytes whatever was drawn before it.
-bool FixSvgSurfaceName(const std::string& file) {
-    std::string text;
-    {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) return false;
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    const std::string key = "<g id=\"surface";
-    const std::size_t at = text.find(key);
-    if (at != std::string::npos) {
-        std::size_t end = at + key.size();
-        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-        text.replace(at + key.size(), end - (at + key.size()), "1");
-    }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out.flush());
-}
-
 void WritePlot(const Plot& plot, const std::string& path, Style style, bool logY) {
     const char* device = DeviceFor(path);
     for (const PlotSeries& s : plot.measured) CheckSeries(s);
@@ -250,7 +228,7 @@ void WritePlot(const Plot& plot, const std::string& path, Style style, bool logY
     if (std::FILE* probe = std::fopen(temporary.c_str(), "wb")) {
         std::fclose(probe);
     } else {
-        throw std::runtime_error("cannot write plot " + path);
+        throw std::runtime_error("cannot write plot " + path + ": " + std::strerror(errno));
     }
     try {
         auto pls = std::make_unique<plstream>();
@@ -270,12 +248,7 @@ void WritePlot(const Plot& plot, const std::string& path, Style style, bool logY
         std::remove(temporary.c_str());
         throw;
     }
-    const bool written = std::string(device) != "svgcairo" || FixSvgSurfaceName(temporary);
-    if (!written) {
-        std::remove(temporary.c_str());
-        throw std::runtime_error("cannot write plot " + path);
-    }
-    CommitTemporary(temporary, path);
+    CommitPlotFile(temporary, path);
 }
 
 }  // namespace

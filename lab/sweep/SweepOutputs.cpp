@@ -13,12 +13,32 @@
 #include "CsvFormat.hpp"
 #include "Plots.hpp"
 #include "ReplicaFile.hpp"
+#include "RunId.hpp"
 #include "SettingFiles.hpp"
 #include "SettingPlots.hpp"
 
 namespace fs = std::filesystem;
 
-std::string SweepCsv(const LabModel& model, const SweepPlan& plan, const std::vector<Aggregate>& aggregates) {
+namespace {
+
+// A number of the theory comparison's distance record, NaN when absent.
+double DistanceNumber(const nlohmann::json& theory, const char* key) {
+    if (!theory.is_object() || !theory.contains("distance") || !theory.at("distance").is_object()) return std::nan("");
+    const nlohmann::json& distance = theory.at("distance");
+    return distance.contains(key) && distance.at(key).is_number() ? distance.at(key).get<double>() : std::nan("");
+}
+
+std::string VerdictOf(const nlohmann::json& theory) {
+    if (!theory.is_object() || !theory.contains("distance") || !theory.at("distance").is_object()) return "";
+    const nlohmann::json& distance = theory.at("distance");
+    return distance.contains("verdict") && distance.at("verdict").is_string() ? distance.at("verdict").get<std::string>()
+                                                                               : "";
+}
+
+}  // namespace
+
+std::string SweepCsv(const LabModel& model, const SweepPlan& plan, const std::vector<Aggregate>& aggregates,
+                     const std::vector<nlohmann::json>& theories) {
     std::ostringstream out;
     out << "setting";
     const std::vector<std::pair<std::string, std::string>> noOverrides;
@@ -26,7 +46,7 @@ std::string SweepCsv(const LabModel& model, const SweepPlan& plan, const std::ve
     for (const auto& axis : axes) out << ',' << axis.first;
     out << ",replicas,replicas_complete,complete";
     for (const std::string& figure : model.figureNames) out << ',' << figure << "_mean," << figure << "_se";
-    out << '\n';
+    out << ",distance,distance_noise_95,verdict,run_id\n";
     for (std::size_t p = 0; p < plan.points.size(); ++p) {
         const Aggregate& aggregate = aggregates[p];
         out << plan.points[p].FolderName();
@@ -40,7 +60,10 @@ std::string SweepCsv(const LabModel& model, const SweepPlan& plan, const std::ve
             out << ',' << CsvNumber(f >= 0 ? estimate.mean : nan) << ','
                 << CsvNumber(f >= 0 ? estimate.standardError : nan);
         }
-        out << '\n';
+        const nlohmann::json& theory = theories[p];
+        out << ',' << CsvNumber(DistanceNumber(theory, "total_variation")) << ','
+            << CsvNumber(DistanceNumber(theory, "noise_95")) << ',' << VerdictOf(theory) << ','
+            << RunId(RunIdentity(model, plan.settings[p])) << '\n';
     }
     return out.str();
 }
@@ -73,7 +96,7 @@ double TheoryValueOf(const LabModel& model, const LabSettings& settings, const n
 
 void WriteSweepOutputs(const LabModel& model, const SweepPlan& plan, const std::vector<Aggregate>& aggregates,
                        const std::vector<nlohmann::json>& theories) {
-    WriteFileAtomically((fs::path(plan.dir) / "sweep.csv").string(), SweepCsv(model, plan, aggregates));
+    WriteFileAtomically((fs::path(plan.dir) / "sweep.csv").string(), SweepCsv(model, plan, aggregates, theories));
     if (plan.points.empty() || plan.points.front().overrides.empty()) return;
     const std::string xName = plan.points.front().overrides.front().first;
     for (const std::string& figure : plan.plotFigures) {

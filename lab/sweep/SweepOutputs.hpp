@@ -12,14 +12,18 @@
 // The files at the top of a sweep's folder, each a pure function of the plan
 // and its settings' aggregates (in plan order):
 //   sweep.csv             one row per setting: its folder, the swept values,
-//                         the replicas found and complete, and every final
-//                         figure's mean and standard error
+//                         the replicas found and complete, every final
+//                         figure's mean and standard error, the distance of
+//                         the final distribution to the theory with its 95 %
+//                         noise level and verdict (empty without a law), and
+//                         the setting's run_id (as its summary.json)
 //   sweep-FIGURE.FMT      each chosen figure against the first swept option,
 //                         with error bars of one standard error, one series
 //                         per combination of the other swept options, and
 //                         the theory's value of the figure where a law applies
 
-std::string SweepCsv(const LabModel& model, const SweepPlan& plan, const std::vector<Aggregate>& aggregates);
+std::string SweepCsv(const LabModel& model, const SweepPlan& plan, const std::vector<Aggregate>& aggregates,
+                     const std::vector<nlohmann::json>& theories);
 
 // The theory's value of a figure for one setting, NaN where no law gives it.
 // `theory` is the setting's theory comparison as its summary records it; a

@@ -144,11 +144,17 @@ jq -e '.snapshots[0].target == 0.3 and .snapshots[0].file == "distribution_at_0.
   >/dev/null || fail "summary.json does not list the snapshot"
 jq -e '.theory.law.law == "geometric from 2" and (.theory.distance.verdict | type == "string")' \
   "$work/plots/summary.json" >/dev/null || fail "summary.json lacks the theory comparison"
-sed -n 2p "$work/plots/distribution.csv" | grep -q theory_number_fraction || fail "distribution.csv lacks the theory column"
+head -1 "$work/plots/distribution.csv" | grep -q theory_number_fraction || fail "distribution.csv lacks the theory column"
+jq -e '.seed == 1 and .settings.beads == 60 and (.version | length > 0) and (.run_id | test("^[0-9a-f]{16}$"))' \
+  "$work/plots/summary.json" >/dev/null || fail "summary.json lacks the run's seed, settings, version or run_id"
+run_id=$(jq -r .run_id "$work/plots/summary.json")
 for f in series.csv distribution.csv distribution_at_0.3.csv; do
-  head -1 "$work/plots/$f" | sed 's/^# //' | jq -e '.seed == 1 and .settings.beads == 60 and (.version | length > 0)' >/dev/null ||
-    fail "$f does not start with the run's seed, settings and version"
+  head -1 "$work/plots/$f" | grep -q ',run_id$' || fail "$f has no run_id column last: $(head -1 "$work/plots/$f")"
+  ids=$(tail -n +2 "$work/plots/$f" | awk -F, '{ print $NF }' | sort -u)
+  [[ -z "$ids" || "$ids" == "$run_id" ]] || fail "$f rows name run '$ids', summary.json $run_id"
 done
+# Every file loads with no options: header first, one type per column.
+python3 "$(dirname "$0")/lab_files_check.py" "$work/plots" || fail "the files of a run do not load as they are"
 
 # --- Interrupted: SIGINT stops at the next pass; only complete files remain,
 # and the summary says the run is incomplete.
@@ -171,7 +177,7 @@ for f in $(data_files "$work/stopped"); do
 done
 jq -e '.result.complete == false and .result.passes > 0' "$work/stopped/replicas/r00000.json" >/dev/null ||
   fail "the stopped replica's file does not say it is incomplete"
-[[ $(grep -vc '^#' "$work/stopped/series.csv") -ge 2 ]] || fail "interrupted series.csv has no samples"
+[[ $(tail -n +2 "$work/stopped/series.csv" | wc -l) -ge 2 ]] || fail "interrupted series.csv has no samples"
 
 if [[ $failures -ne 0 ]]; then
   echo "$failures failure(s)"

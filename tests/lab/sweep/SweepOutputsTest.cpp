@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "CaseName.hpp"
+#include "ReplicaFile.hpp"
+#include "RunId.hpp"
 #include "SweepOutputs.hpp"
 
 namespace {
@@ -18,6 +20,7 @@ LabModel ModelWithTheoryOf(int minLength, const char* population, std::vector<st
     model.figureNames = std::move(figures);
     model.TheoryMinLength = minLength > 1 ? [](const LabSettings&) { return 2; } : [](const LabSettings&) { return 1; };
     model.theoryPopulation = population;
+    model.SettingsJson = [](const LabSettings& s) { return nlohmann::json{{"unbonding", s.unbonding}}; };
     return model;
 }
 
@@ -74,20 +77,33 @@ Aggregate AggregateOf(long replicas, long complete, std::vector<Estimate> finals
     return aggregate;
 }
 
-TEST(SweepCsv, OneRowPerSettingWithEveryFiguresMeanAndError) {
+TEST(SweepCsv, OneRowPerSettingWithEveryFiguresMeanErrorAndDistance) {
     const LabModel model = ModelWithTheoryOf(1, "molecules", {"conversion", "pdi"});
     SweepPlan plan;
     plan.points = SweepGrid({SweepAxis{"energy", {"10", "20"}}, SweepAxis{"unbonding", {"0"}}});
+    plan.settings.assign(2, LabSettings{});
+    plan.settings[1].energy = 20;
     const std::vector<Aggregate> aggregates = {
         AggregateOf(4, 4, {Estimate{0.5, 0.25, 4}, Estimate{1.5, 0.125, 4}}),
         // A stopped setting, and a figure without a value (NaN: an empty field).
         AggregateOf(3, 2, {Estimate{0.75, 0.0625, 3}, Estimate{none, none, 0}}),
     };
-    EXPECT_EQ(SweepCsv(model, plan, aggregates),
+    // The first setting has a law and a distance; the second none.
+    const std::vector<nlohmann::json> theories = {
+        {{"law", {{"pdi", 1.5}}},
+         {"distance", {{"total_variation", 0.125}, {"noise_95", 0.25}, {"verdict", "within noise"}}}},
+        {{"law", nullptr}, {"distance", nullptr}},
+    };
+    const std::string ids[2] = {RunId(RunIdentity(model, plan.settings[0])), RunId(RunIdentity(model, plan.settings[1]))};
+    EXPECT_NE(ids[0], ids[1]);
+    EXPECT_EQ(SweepCsv(model, plan, aggregates, theories),
               "setting,energy,unbonding,replicas,replicas_complete,complete,conversion_mean,conversion_se,pdi_mean,"
-              "pdi_se\n"
-              "energy=10_unbonding=0,10,0,4,4,true,0.5,0.25,1.5,0.125\n"
-              "energy=20_unbonding=0,20,0,3,2,false,0.75,0.0625,,\n");
+              "pdi_se,distance,distance_noise_95,verdict,run_id\n"
+              "energy=10_unbonding=0,10,0,4,4,true,0.5,0.25,1.5,0.125,0.125,0.25,within noise," +
+                  ids[0] +
+                  "\n"
+                  "energy=20_unbonding=0,20,0,3,2,false,0.75,0.0625,,,,,," +
+                  ids[1] + "\n");
 }
 
 }  // namespace
