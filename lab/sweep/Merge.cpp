@@ -11,6 +11,7 @@
 #include "LabVersion.hpp"
 #include "MergeCheck.hpp"
 #include "OutputFolder.hpp"
+#include "ReplicaCheck.hpp"
 #include "ReplicaFile.hpp"
 #include "RunLock.hpp"
 #include "StopState.hpp"
@@ -118,7 +119,8 @@ int RunMerge(const LabModel& model, const std::vector<std::string>& args) {
                 std::vector<std::string> names;
                 for (const auto& entry : fs::directory_iterator(replicas)) {
                     const std::string name = entry.path().filename().string();
-                    if (name.size() == 11 && name[0] == 'r' && name.substr(6) == ".json") {
+                    if (name.size() == 11 && name[0] == 'r' && name.substr(6) == ".json" &&
+                        std::all_of(name.begin() + 1, name.begin() + 6, [](char c) { return c >= '0' && c <= '9'; })) {
                         names.push_back(entry.path().string());
                     }
                 }
@@ -134,6 +136,16 @@ int RunMerge(const LabModel& model, const std::vector<std::string>& args) {
                     if (read == ReplicaFileRead::OfOtherRun) {
                         std::cerr << program << ": merge: " << path << " belongs to another run than " << part.path
                                   << "/" << runRecordFile << "\n";
+                        return statusFailed;
+                    }
+                    const int named = std::stoi(fs::path(path).filename().string().substr(1, 5));
+                    std::string problem =
+                        result.replica != named ? "records replica " + std::to_string(result.replica) +
+                                                      " under the name of replica " + std::to_string(named)
+                                                : ReplicaProblem(result, plan.settings[p], model.figureNames.size());
+                    if (!problem.empty()) {
+                        std::cerr << program << ": merge: " << path << " " << problem
+                                  << ": not a replica of the run in " << part.path << "/" << runRecordFile << "\n";
                         return statusFailed;
                     }
                     (result.complete ? part.complete : part.incomplete)[folder].push_back(result.replica);

@@ -195,6 +195,39 @@ TABLE
   "$step" merge s1 s2 s3 --out merged --quiet || fail "the three shards do not merge"
   ;;
 
+merge_replica_checks)
+  # A shard's replica file changed after the run, or replaced by JSON that is
+  # not a replica: merge refuses it, naming the file and what is wrong.
+  args=("${small_step[@]}" --sweep unbonding=0,50 --replicas 2)
+  for k in 1 2; do "$step" "${args[@]}" --shard "$k/2" --out "s$k"; done
+  file=unbonding=0/replicas/r00000.json
+  while IFS='|' read -r change expected; do
+    [[ -z "$change" ]] && continue
+    rm -rf bad && cp -r s1 bad
+    if [[ "$change" == replace:* ]]; then
+      printf '%s\n' "${change#replace:}" >"bad/$file"
+    else
+      jq "$change" "s1/$file" >"bad/$file"
+    fi
+    refused 1 "$expected" merged "$step" merge bad s2 --out merged
+  done <<'TABLE'
+.result.final_counts[1] += 1|r00000.json its final histogram counts 61 beads, not the run's 60
+.result.final_counts[1] -= 100|has a negative count at length 1
+.result.passes = 10|r00000.json is complete after 10 passes, not the run's 20
+.result.passes = 25|ran 25 passes, more than the run's 20
+.result.samples[1].pass = 7|has a sample at pass 7, off the run's schedule
+.result.samples[0].figures = [0]|has 1 figures at pass 0, not the model's 7
+.result.samples = []|has no samples
+.result.replica = 1|records replica 1 under the name of replica 0
+.identity.settings.energy = 40|r00000.json belongs to another run than bad/run.json
+.identity.seed = 2|r00000.json belongs to another run than bad/run.json
+replace:{"format": "tavir-lab-replica-1", "identity": {}, "result": {"replica": 0}}|r00000.json: not a replica record
+replace:[1, 2, 3]|r00000.json is not a replica file
+replace:{"half|r00000.json is not a replica file
+TABLE
+  "$step" merge s1 s2 --out merged --quiet || fail "the untouched shards do not merge"
+  ;;
+
 killed_worker_then_resume)
   # Replicas long enough that a worker is caught while it runs.
   args=(--beads 300 --passes 100 --sample-every 50 --plots none --quiet --sweep unbonding=0,50 --replicas 3)
