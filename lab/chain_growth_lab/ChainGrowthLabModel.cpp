@@ -114,4 +114,5 @@ const LabModel chainGrowthLabModel = {
     "started",
     CompareChainGrowthWithTheory,
     ChainGrowthTheoryFractions,
+    [](const LabSettings& s) { return HistogramBeadRange{s.initiators, s.beads}; },
 };

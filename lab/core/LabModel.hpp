@@ -20,6 +20,12 @@ struct Observation {
     std::vector<long> lengthCounts;  // lengthCounts[x]: chains (molecules) of x beads; [0] stays 0
 };
 
+// The least and the most beads a chain-length histogram may hold.
+struct HistogramBeadRange {
+    int least = 0;
+    int most = 0;
+};
+
 // A model as the lab sees it. Each lab program defines one, beside its model
 // library; the lab library holds everything else and calls the model only
 // through this record.
@@ -68,4 +74,11 @@ struct LabModel {
     // distribution file and the plot); empty when no law applies.
     std::vector<double> (*TheoryNumberFractions)(const LabSettings& settings, const Aggregate& aggregate,
                                                  int maxLength);
+
+    // How many beads a histogram of the model holds (the sum of length x
+    // count), at least and at most, for the check of a replica's record:
+    // step growth's molecules hold every bead; chain growth's chains hold
+    // the initiators (each a chain) up to every bead, since a free monomer
+    // is in no chain. Null: exactly the beads.
+    HistogramBeadRange (*HistogramBeads)(const LabSettings& settings);
 };

@@ -76,4 +76,5 @@ const LabModel stepGrowthLabModel = {
     "molecules",
     CompareStepGrowthWithTheory,
     StepGrowthTheoryFractions,
+    [](const LabSettings& s) { return HistogramBeadRange{s.beads, s.beads}; },
 };

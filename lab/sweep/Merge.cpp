@@ -142,7 +142,11 @@ int RunMerge(const LabModel& model, const std::vector<std::string>& args) {
                     std::string problem =
                         result.replica != named ? "records replica " + std::to_string(result.replica) +
                                                       " under the name of replica " + std::to_string(named)
-                                                : ReplicaProblem(result, plan.settings[p], model.figureNames.size());
+                                                : ReplicaProblem(result, plan.settings[p], model.figureNames.size(),
+                                                                 model.HistogramBeads
+                                                                     ? model.HistogramBeads(plan.settings[p])
+                                                                     : HistogramBeadRange{plan.settings[p].beads,
+                                                                                          plan.settings[p].beads});
                     if (!problem.empty()) {
                         std::cerr << program << ": merge: " << path << " " << problem
                                   << ": not a replica of the run in " << part.path << "/" << runRecordFile << "\n";

@@ -226,6 +226,19 @@ replace:[1, 2, 3]|r00000.json is not a replica file
 replace:{"half|r00000.json is not a replica file
 TABLE
   "$step" merge s1 s2 --out merged --quiet || fail "the untouched shards do not merge"
+  rm -rf merged
+  # Chain growth's chains hold the initiators (3 here) and at most every bead.
+  for k in 1 2; do "$chain" "${small_chain[@]}" --replicas 2 --shard "$k/2" --out "c$k"; done
+  while IFS='|' read -r change expected; do
+    [[ -z "$change" ]] && continue
+    rm -rf bad && cp -r c1 bad
+    jq "$change" c1/replicas/r00000.json >bad/replicas/r00000.json
+    refused 1 "$expected" merged "$chain" merge bad c2 --out merged
+  done <<'TABLE'
+.result.final_counts = [0, 2]|its final histogram counts 2 beads, not from 3 to 60 in this run
+.result.final_counts = [0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 60]|counts 1201 beads, not from 3 to 60
+TABLE
+  "$chain" merge c1 c2 --out merged --quiet || fail "the untouched chain shards do not merge"
   ;;
 
 killed_worker_then_resume)
