@@ -19,21 +19,22 @@ esac
 (($# <= 1)) || usage
 
 # Building and running: the compiler and build tools, SFML, the font, the
-# lab's libraries, GNU parallel for sharded runs, and the virtual display with
+# lab's libraries (libpng decodes each PNG plot before it takes its name), GNU
+# parallel for sharded runs, and the virtual display with
 # its tools that scripts/run.sh takes a screenshot with when there is no
 # display.
 packages=(
   g++ cmake ninja-build pkg-config
   libsfml-dev libx11-dev fonts-liberation
-  libcli11-dev nlohmann-json3-dev libplplot-dev plplot-driver-cairo parallel
+  libcli11-dev nlohmann-json3-dev libplplot-dev plplot-driver-cairo libpng-dev parallel
   xvfb xauth xdotool imagemagick x11-utils
 )
 # Testing and benchmarks: GoogleTest, Google Benchmark, Valgrind, the X
-# libraries the window tests drive a display with, libpng and jq to read the
+# libraries the window tests drive a display with, jq and Python to read the
 # lab's files, and a one-node Slurm cluster with munge (and ss, from
 # iproute2, to find free ports for it).
 test_packages=(
-  libgtest-dev libbenchmark-dev valgrind libpng-dev jq
+  libgtest-dev libbenchmark-dev valgrind jq python3
   libxtst-dev libxres-dev libxdamage-dev
   munge slurmctld slurmd slurm-client iproute2
 )
