@@ -1,16 +1,9 @@
-#include "Bead.hpp"
+#include "BeadFills.hpp"
 #include "ChainGrowthGlobals.hpp"
 
-//   chainID  active  fill
-//   -1       false   white
-//   j >= 0   false   ColorLibrary[j % 6]
-//   any      true    red (reactive end or waiting initiator)
+// The program's rule is the shared chain-growth fill with its own palette.
 namespace chain_growth {
 
-sf::Color BeadColor(const Bead& bead) {
-    if (bead.active) return sf::Color::Red;
-    if (bead.chainID >= 0) return ColorLibrary[bead.chainID % 6];
-    return sf::Color::White;
-}
+sf::Color BeadColor(const Bead& bead) { return ChainGrowthBeadFill(bead, ColorLibrary); }
 
 }  // namespace chain_growth

@@ -1,6 +1,7 @@
 #include "ChainGrowthGlobals.hpp"
 
 #include "ApplicationGlobals.hpp"
+#include "BeadFills.hpp"
 #include "InitOrder.hpp"
 
 namespace {
@@ -11,8 +12,9 @@ constexpr int startN_Initiators = 5;
 
 int N_Initiators = startN_Initiators;
 
-const sf::Color ColorLibrary[6] TAVIR_INIT_PROGRAM = {sf::Color::Black, sf::Color::Blue,    sf::Color::Cyan,
-                                                      sf::Color::Green, sf::Color::Magenta, sf::Color::Yellow};
+const sf::Color ColorLibrary[6] TAVIR_INIT_PROGRAM = {ChainGrowthPalette()[0], ChainGrowthPalette()[1],
+                                                      ChainGrowthPalette()[2], ChainGrowthPalette()[3],
+                                                      ChainGrowthPalette()[4], ChainGrowthPalette()[5]};
 
 void chain_growth::ResetGlobals() {
     ResetSharedGlobals();

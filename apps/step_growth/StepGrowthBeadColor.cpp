@@ -1,17 +1,10 @@
-#include "Bead.hpp"
+#include "BeadFills.hpp"
 #include "StepGrowthGlobals.hpp"
 
-//   next and prev  useColors  chainID  fill
-//   both set       true       j >= 0   ColorLibrary[j % 6]
-//   both set       false      any      white
-//   both set       any        -1       white
-//   either null    any        any      red (free bead or chain end)
+// The program's rule is the shared step-growth fill with its own palette and
+// its colour toggle.
 namespace step_growth {
 
-sf::Color BeadColor(const Bead& bead) {
-    if (!bead.next || !bead.prev) return sf::Color::Red;
-    if (useColors && bead.chainID >= 0) return ColorLibrary[bead.chainID % 6];
-    return sf::Color::White;
-}
+sf::Color BeadColor(const Bead& bead) { return StepGrowthBeadFill(bead, ColorLibrary, useColors); }
 
 }  // namespace step_growth

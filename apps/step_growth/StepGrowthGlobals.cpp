@@ -1,6 +1,7 @@
 #include "StepGrowthGlobals.hpp"
 
 #include "ApplicationGlobals.hpp"
+#include "BeadFills.hpp"
 #include "InitOrder.hpp"
 
 namespace {
@@ -11,8 +12,9 @@ constexpr bool startUseColors = true;
 
 bool useColors = startUseColors;
 
-const sf::Color ColorLibrary[6] TAVIR_INIT_PROGRAM = {sf::Color::Blue,    sf::Color::Cyan,   sf::Color::Green,
-                                                      sf::Color::Magenta, sf::Color::Yellow, sf::Color::Black};
+const sf::Color ColorLibrary[6] TAVIR_INIT_PROGRAM = {StepGrowthPalette()[0], StepGrowthPalette()[1],
+                                                      StepGrowthPalette()[2], StepGrowthPalette()[3],
+                                                      StepGrowthPalette()[4], StepGrowthPalette()[5]};
 
 void step_growth::ResetGlobals() {
     ResetSharedGlobals();
