@@ -13,6 +13,7 @@
 
 #include "AtomicFile.hpp"
 #include "PlotFile.hpp"
+#include "PlplotLock.hpp"
 
 namespace {
 
@@ -231,6 +232,7 @@ void WritePlot(const Plot& plot, const std::string& path, Style style, bool logY
         throw std::runtime_error("cannot write plot " + path + ": " + std::strerror(errno));
     }
     try {
+        std::lock_guard<std::mutex> hold(PlplotMutex());
         auto pls = std::make_unique<plstream>();
         pls->sdev(device);
         pls->sfnam(temporary.c_str());

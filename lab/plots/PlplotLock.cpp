@@ -1,0 +1,6 @@
+#include "PlplotLock.hpp"
+
+std::mutex& PlplotMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
