@@ -33,6 +33,7 @@ struct LabSettings {
     bool force = false;
     bool progress = false;
     bool quiet = false;
+    bool watch = false;  // show the first replica run here live in a window
 
     // Chain growth.
     int initiators = 5;

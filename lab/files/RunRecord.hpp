@@ -24,7 +24,7 @@ struct RunRecord {
     Shard shard;  // the part this folder holds; the whole run unless split
     // The program's arguments without those that only say where and how a
     // part runs (--out, --shard, --jobs, --resume, --force, --progress,
-    // --quiet): a merge parses them again to write the run's files.
+    // --quiet, --watch): a merge parses them again to write the run's files.
     std::vector<std::string> arguments;
 
     std::size_t TaskCount() const { return folders.size() * static_cast<std::size_t>(replicas); }

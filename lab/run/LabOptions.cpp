@@ -123,6 +123,9 @@ struct Parser {
                    "show replicas done, passes, rate and time left on stderr (default: when stderr is a terminal)")
                 ->default_str("");
         app.add_flag("--quiet", s.quiet, "no progress and no messages except errors");
+        app.add_flag("--watch", s.watch,
+                     "show replica 0 live in a window, its box and plots beside it (needs a display); the "
+                     "files are those of the same run without it");
         model.AddOptions(app, s);
         AddSweepOptions(app, s.sweep);
     }

@@ -7,8 +7,8 @@ namespace {
 // Options that say where and how a part of a run is done, not what is run:
 // (name, takes a value).
 const std::vector<std::pair<std::string, bool>> runLocalOptions = {
-    {"--out", true},    {"--shard", true},     {"--jobs", true},  {"--resume", false},
-    {"--force", false}, {"--progress", false}, {"--quiet", false}};
+    {"--out", true},    {"--shard", true},     {"--jobs", true},   {"--resume", false},
+    {"--force", false}, {"--progress", false}, {"--quiet", false}, {"--watch", false}};
 
 }  // namespace
 

@@ -5,6 +5,6 @@
 
 // The program's arguments without those that only say where and how a part
 // of a run is done (--out, --shard, --jobs, --resume, --force, --progress,
-// --quiet), in either form (--out DIR or --out=DIR): what a merge parses
+// --quiet, --watch), in either form (--out DIR or --out=DIR): what a merge parses
 // again to lay out the whole run.
 std::vector<std::string> RunArguments(const std::vector<std::string>& args);

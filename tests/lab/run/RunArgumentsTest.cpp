@@ -33,8 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {"--energy", "20"}},
         ArgumentsCase{
             "OptionsWithValuesInOneWord", {"--out=part3", "--shard=3/7", "--jobs=4", "--energy=20"}, {"--energy=20"}},
-        ArgumentsCase{
-            "Flags", {"--resume", "--force", "--progress", "--quiet", "--replicas", "8"}, {"--replicas", "8"}},
+        ArgumentsCase{"Flags",
+                      {"--resume", "--force", "--progress", "--quiet", "--watch", "--replicas", "8"},
+                      {"--replicas", "8"}},
         // Only whole option names: --outline would be another option.
         ArgumentsCase{"NamesThatOnlyBeginAlike", {"--outline", "--jobsite=2"}, {"--outline", "--jobsite=2"}}),
     CaseName());

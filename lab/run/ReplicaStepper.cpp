@@ -1,0 +1,95 @@
+#include "ReplicaStepper.hpp"
+
+#include <cmath>
+
+#include "ReplicaRunner.hpp"
+#include "Simulation.hpp"
+
+ReplicaStepper::ReplicaStepper(Simulation& world, const LabModel& model, const LabSettings& settings, int replica)
+    : world_(world), model_(model), settings_(settings), taken_(settings.snapshotAt.size(), false) {
+    result_.replica = replica;
+    SeedReplica(settings.seed, replica);
+    started_ = model.StartWorld(world, settings);
+    if (!started_) {
+        done_ = true;
+        return;
+    }
+    watchConversion_ = settings.untilConversion >= 0 || !settings.snapshotAt.empty();
+    const double conversion = Observe(0, true);
+    const bool reachedAtStart = settings.untilConversion >= 0 && conversion >= settings.untilConversion;
+    done_ = reachedAtStart || pass_ >= settings.passes;
+}
+
+double ReplicaStepper::Observe(long pass, bool sample) {
+    const Observation seen = model_.Observe(world_);
+    const double conversion = seen.figures.empty() ? std::nan("") : seen.figures[0];
+    if (sample) result_.samples.push_back(Sample{pass, seen.figures});
+    for (size_t i = 0; i < settings_.snapshotAt.size(); ++i) {
+        if (taken_[i] || !(conversion >= settings_.snapshotAt[i])) continue;
+        taken_[i] = true;
+        pending_.push_back(Snapshot{settings_.snapshotAt[i], pass, conversion, seen.lengthCounts});
+    }
+    last_ = seen;
+    return conversion;
+}
+
+bool ReplicaStepper::Step() {
+    if (done_) return false;
+    world_.Step();
+    ++stepsSincePass_;
+    // The programs' step counter starts at 0 and a pass follows every step
+    // at which it is a multiple of BondingSteps: the first pass comes after
+    // step 1, the others BondingSteps steps apart.
+    const int due = pass_ == 0 ? 1 : labBondingSteps;
+    if (stepsSincePass_ < due) return false;
+    stepsSincePass_ = 0;
+    model_.ReactionPass(world_);
+    ++pass_;
+    AfterPass();
+    return true;
+}
+
+void ReplicaStepper::AfterPass() {
+    const bool sample = pass_ % settings_.sampleEvery == 0;
+    double conversion = std::nan("");
+    if (sample || watchConversion_) conversion = Observe(pass_, sample);
+    sampledLast_ = sample;
+    if (pass_ >= settings_.passes || (settings_.untilConversion >= 0 && conversion >= settings_.untilConversion))
+        done_ = true;
+    if (hook_ && (done_ || pass_ % hookEvery_ == 0)) CallHook();
+}
+
+void ReplicaStepper::SetSnapshotHook(long every, SnapshotHook hook) {
+    hookEvery_ = every > 0 ? every : 1;
+    hook_ = std::move(hook);
+    if (hook_ && started_) CallHook();
+}
+
+ReplicaSnapshot ReplicaStepper::Current() const {
+    ReplicaSnapshot snapshot;
+    snapshot.pass = pass_;
+    snapshot.done = done_;
+    if (!started_) return snapshot;
+    Observation seen = model_.Observe(world_);
+    snapshot.figures = std::move(seen.figures);
+    snapshot.lengthCounts = std::move(seen.lengthCounts);
+    return snapshot;
+}
+
+void ReplicaStepper::CallHook() const { hook_(Current()); }
+
+ReplicaResult ReplicaStepper::Finish() {
+    if (!started_) return result_;
+    if (!sampledLast_) Observe(pass_, true);
+    result_.passes = pass_;
+    result_.complete = done_;
+    result_.finalCounts = last_.lengthCounts;
+    // Snapshots in the order they were requested.
+    for (double target : settings_.snapshotAt)
+        for (const Snapshot& s : pending_)
+            if (s.target == target) {
+                result_.snapshots.push_back(s);
+                break;
+            }
+    return result_;
+}
