@@ -1,4 +1,5 @@
 #include "ChainGrowthLabModel.hpp"
+#include "ChainGrowthWatch.hpp"
 #include "LabMain.hpp"
 
-int main(int argc, char** argv) { return LabMain(chainGrowthLabModel, argc, argv); }
+int main(int argc, char** argv) { return LabMain(chainGrowthLabModel, chainGrowthWatch, argc, argv); }

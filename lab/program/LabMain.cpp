@@ -1,19 +1,40 @@
 #include "LabMain.hpp"
 
+#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "DisplayConnection.hpp"
 #include "ExitStatus.hpp"
 #include "LabOptions.hpp"
 #include "Merge.hpp"
+#include "PlotFont.hpp"
+#include "ResourcePath.hpp"
 #include "SweepRun.hpp"
+#include "WatchWindow.hpp"
 
-int LabMain(const LabModel& model, int argc, char** argv) {
+namespace {
+
+// Every plot of the process is drawn in the font the lab installs; false,
+// with the message given, when it cannot be loaded.
+bool PlotFontReady(const LabModel& model) {
+    const std::string file = PlotFontIn(resourcePath());
+    if (UsePlotFont(file)) return true;
+    std::cerr << model.programName << ": cannot load the plots' font " << file << "\n";
+    return false;
+}
+
+}  // namespace
+
+int LabMain(const LabModel& model, const WatchModel& watch, int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     try {
-        if (!args.empty() && args[0] == "merge") return RunMerge(model, {args.begin() + 1, args.end()});
+        if (!args.empty() && args[0] == "merge") {
+            if (!PlotFontReady(model)) return statusFailed;
+            return RunMerge(model, {args.begin() + 1, args.end()});
+        }
         LabSettings settings;
         const ParseOutcome parsed = ParseLabSettings(model, args, settings);
         if (!parsed.run) {
@@ -21,8 +42,20 @@ int LabMain(const LabModel& model, int argc, char** argv) {
             if (!parsed.error.empty()) std::cerr << parsed.error << "\n";
             return parsed.exitCode;
         }
+        // Before anything is written: a live view needs a display, plots their font.
+        if (settings.watch && !DisplayReachable()) {
+            std::cerr << model.programName << ": --watch needs a display, and none could be opened (DISPLAY is "
+                      << (std::getenv("DISPLAY") ? "\"" + std::string(std::getenv("DISPLAY")) + "\"" : "not set")
+                      << ")\n";
+            return statusFailed;
+        }
+        if ((settings.watch || !settings.plots.empty()) && !PlotFontReady(model)) return statusFailed;
         // A plain run is a sweep of one setting, run in worker processes.
-        return RunSweep(model, settings, args);
+        if (!settings.watch) return RunSweep(model, settings, args);
+        return RunSweep(model, settings, args,
+                        [&](const LabSettings& point, int replica, const std::atomic<bool>& othersDone) {
+                            return WatchReplica(model, watch, point, replica, othersDone);
+                        });
     } catch (const std::exception& e) {
         std::cerr << model.programName << ": " << e.what() << "\n";
         return statusFailed;

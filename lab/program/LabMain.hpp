@@ -1,7 +1,9 @@
 #pragma once
 
 #include "LabModel.hpp"
+#include "WatchModel.hpp"
 
 // The whole program: parse, validate, then run (a plain run is a sweep of one
-// setting) or merge. argv as given to main. Returns the exit status.
-int LabMain(const LabModel& model, int argc, char** argv);
+// setting; with --watch its first replica is shown live) or merge. argv as
+// given to main. Returns the exit status.
+int LabMain(const LabModel& model, const WatchModel& watch, int argc, char** argv);

@@ -166,6 +166,8 @@ std::string Describe(int status) {
 
 }  // namespace
 
+void RequestStop() { OnStopSignal(SIGINT); }
+
 void InstallStopHandlers(const char* program) {
     if (program) programName = program;
     Handle(SIGINT, OnStopSignal);

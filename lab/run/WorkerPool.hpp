@@ -49,6 +49,9 @@ PoolOutcome RunInWorkers(const std::vector<std::size_t>& tasks, int jobs,
 // them too), which set StopRequested() for the tasks to read. With
 // `program`, an end at once says so on stderr under that name.
 void InstallStopHandlers(const char* program = nullptr);
+// What a first SIGINT does, from within the process: asks for the stop
+// (StopRequested()) and passes SIGINT on to every running worker.
+void RequestStop();
 
 // The default of --jobs: the processors this process may run on (its
 // affinity), or fewer when Slurm gave the task fewer (SLURM_CPUS_PER_TASK).

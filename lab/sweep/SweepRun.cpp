@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iostream>
 #include <set>
+#include <thread>
 
 #include "AtomicFile.hpp"
 #include "ExitStatus.hpp"
@@ -93,6 +94,30 @@ int RunTasks(const LabModel& model, const SweepPlan& plan, const std::vector<std
     return outcome.failures.empty() ? 0 : statusFailed;
 }
 
+// Runs the first task in this process and the others in workers, on a
+// thread of their own; returns the exit status as RunTasks does.
+int RunWithOneInProcess(const LabModel& model, const SweepPlan& plan, const std::vector<std::size_t>& tasks, int jobs,
+                        const InProcessReplica& inProcess) {
+    const std::vector<std::size_t> others(tasks.begin() + 1, tasks.end());
+    std::atomic<bool> othersDone{false};
+    int othersStatus = 0;
+    std::thread workers([&] {
+        othersStatus = RunTasks(model, plan, others, jobs);
+        othersDone = true;
+    });
+    const std::size_t p = plan.PointOf(tasks.front());
+    try {
+        const ReplicaResult result = inProcess(plan.settings[p], plan.ReplicaOf(tasks.front()), othersDone);
+        WriteReplicaFile(plan.dirs[p], model, plan.settings[p], result);
+    } catch (...) {
+        RequestStop();
+        workers.join();
+        throw;
+    }
+    workers.join();
+    return StopRequested().load() ? statusStopped : othersStatus;
+}
+
 // Opens, locks and prepares the run's folder; returns an empty string or the
 // one-line problem.
 std::string PrepareRunFolder(const SweepPlan& plan, const LabSettings& settings, RunLock& lock) {
@@ -162,7 +187,8 @@ std::string MakeReplicaFolders(const SweepPlan& plan, const std::vector<std::siz
 
 // Every run goes through the workers: a plain run is a sweep of one setting.
 
-int RunSweep(const LabModel& model, const LabSettings& settings, const std::vector<std::string>& args) {
+int RunSweep(const LabModel& model, const LabSettings& settings, const std::vector<std::string>& args,
+             const InProcessReplica& inProcess) {
     const std::string program = model.programName;
     InstallStopHandlers(model.programName);
     SweepPlan plan;
@@ -224,7 +250,8 @@ int RunSweep(const LabModel& model, const LabSettings& settings, const std::vect
             return statusStopped;
         }
         const int jobs = settings.sweep.jobs > 0 ? settings.sweep.jobs : DefaultJobs();
-        int status = RunTasks(model, plan, tasks, jobs);
+        int status = inProcess && !tasks.empty() ? RunWithOneInProcess(model, plan, tasks, jobs, inProcess)
+                                                 : RunTasks(model, plan, tasks, jobs);
 
         if (!plan.record.shard.Whole()) {
             if (status == statusStopped && !settings.quiet) {

@@ -1,0 +1,70 @@
+#include "LivePlotThread.hpp"
+
+#include <chrono>
+#include <iostream>
+
+#include "LivePlots.hpp"
+#include "PlotCanvas.hpp"
+
+LivePlotThread::LivePlotThread(const LabModel& model, const WatchModel& watch, const LabSettings& settings,
+                               LiveData& data, int width, int height)
+    : model_(model), watch_(watch), settings_(settings), data_(data), width_(width), height_(height) {
+    thread_ = std::thread([this] { Run(); });
+}
+
+LivePlotThread::~LivePlotThread() {
+    stop_ = true;
+    thread_.join();
+}
+
+bool LivePlotThread::TakeIfNewer(int which, long& seen, std::vector<std::uint8_t>& rgba) {
+    std::lock_guard<std::mutex> hold(outputMutex_);
+    if (outputVersion_[which] == seen) return false;
+    rgba = output_[which];
+    seen = outputVersion_[which];
+    return true;
+}
+
+void LivePlotThread::Run() {
+    PlotCanvas canvases[plotCount] = {{width_, height_}, {width_, height_}};
+    // What each plot was last drawn from: the data's version and the curve.
+    long drawnVersion[plotCount] = {-1, -1};
+    int drawnCurve = -1;
+    int turn = 0;
+    auto next = std::chrono::steady_clock::now();
+    while (!stop_) {
+        std::vector<Sample> series;
+        ReplicaSnapshot latest;
+        long version = 0;
+        int curve = 0;
+        {
+            std::lock_guard<std::mutex> hold(data_.mutex);
+            version = data_.version;
+            curve = data_.curve;
+            const bool changed =
+                turn == 0 ? version != drawnVersion[0] : version != drawnVersion[1] || curve != drawnCurve;
+            if (changed && !data_.series.empty()) {
+                series = data_.series;
+                latest = data_.latest;
+            }
+        }
+        if (!series.empty()) {
+            try {
+                const LivePlot plot = turn == 0 ? DistributionPlot(model_, watch_, settings_, series, latest)
+                                                : TimeCurvePlot(model_, watch_, settings_, series, latest, curve);
+                const std::vector<std::uint8_t>& rgba = canvases[turn].Render(plot);
+                std::lock_guard<std::mutex> hold(outputMutex_);
+                output_[turn] = rgba;
+                ++outputVersion_[turn];
+            } catch (const std::exception& error) {
+                std::cerr << "live plot: " << error.what() << "\n";
+            }
+            drawnVersion[turn] = version;
+            if (turn == 1) drawnCurve = curve;
+            ++renders_;
+        }
+        turn = 1 - turn;
+        next += std::chrono::milliseconds(tickMilliseconds);
+        std::this_thread::sleep_until(next);
+    }
+}

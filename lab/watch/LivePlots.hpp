@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "LabModel.hpp"
+#include "LabSettings.hpp"
+#include "LivePlot.hpp"
+#include "ReplicaStepper.hpp"
+#include "WatchModel.hpp"
+
+// The figures of the time curves, chosen with the keys 1, 2 and 3.
+constexpr const char* liveCurveFigures[] = {"conversion", "xn", "pdi"};
+constexpr const char* liveCurveNames[] = {"conversion", "X_n", "PDI"};
+
+// The two live plots from what has been seen of the replica (`series`, in
+// pass order, and the latest snapshot), each a pure function of its inputs.
+//   distribution  the replica's number fractions by length now (points,
+//                 over the chains the model's law describes), the
+//                 well-mixed reactor's (curve) and the closed-form law for
+//                 the replica as it stands (law)
+//   time curve    the chosen figure against passes (the replica's curve)
+//                 over the well-mixed reactor's band
+LivePlot DistributionPlot(const LabModel& model, const WatchModel& watch, const LabSettings& settings,
+                          const std::vector<Sample>& series, const ReplicaSnapshot& latest);
+LivePlot TimeCurvePlot(const LabModel& model, const WatchModel& watch, const LabSettings& settings,
+                       const std::vector<Sample>& series, const ReplicaSnapshot& latest, int curve);
