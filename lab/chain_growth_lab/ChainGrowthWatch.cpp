@@ -10,4 +10,4 @@ sf::Color BeadFill(const Bead& bead) { return ChainGrowthBeadFill(bead, ChainGro
 }  // namespace
 
 // No well-mixed reactor yet: its series stay empty.
-const WatchModel chainGrowthWatch = {"TAVIR Chain Growth Lab", BeadFill, nullptr};
+const WatchModel chainGrowthWatch = {"TAVIR Chain Growth Lab", BeadFill, nullptr, nullptr};

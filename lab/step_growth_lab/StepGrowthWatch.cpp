@@ -1,6 +1,7 @@
 #include "StepGrowthWatch.hpp"
 
 #include "BeadFills.hpp"
+#include "Simulation.hpp"
 
 namespace {
 
@@ -8,7 +9,11 @@ namespace {
 // start): molecules by number, chain ends and free beads red.
 sf::Color BeadFill(const Bead& bead) { return StepGrowthBeadFill(bead, StepGrowthPalette(), true); }
 
+// As the program's statistics do: number the molecules, which the fill
+// colours by; the reaction passes never read these numbers.
+void NumberMolecules(Simulation& world) { world.NMolecules(); }
+
 }  // namespace
 
 // No well-mixed reactor yet: its series stay empty.
-const WatchModel stepGrowthWatch = {"TAVIR Step Growth Lab", BeadFill, nullptr};
+const WatchModel stepGrowthWatch = {"TAVIR Step Growth Lab", BeadFill, NumberMolecules, nullptr};

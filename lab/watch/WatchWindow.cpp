@@ -138,6 +138,8 @@ ReplicaResult WatchReplica(const LabModel& model, const WatchModel& watch, const
     int stepsPerFrame = watchStartStepsPerFrame;
     bool paused = false;
     bool onePass = false;
+    bool announced = false;  // that everything has finished, once
+    long frameCount = 0;
     PanState pan;
     int shiftX = 0, shiftY = 0;  // window pixels
     long stepsThisSecond = 0;
@@ -182,13 +184,15 @@ ReplicaResult WatchReplica(const LabModel& model, const WatchModel& watch, const
                   shiftX, shiftY);
 
         // --- Update: the replica
+        bool passed = false;
         if (!paused) {
-            for (int s = 0; s < stepsPerFrame && !stepper.Done(); ++s) stepper.Step();
-            stepsThisSecond += stepsPerFrame;
+            for (int s = 0; s < stepsPerFrame && !stepper.Done(); ++s, ++stepsThisSecond) passed |= stepper.Step();
         } else if (onePass) {
-            while (!stepper.Done() && !stepper.Step()) {}
+            while (!stepper.Done() && !(passed = stepper.Step())) {}
             data.Add(stepper.Current());
         }
+        if ((passed || frameCount == 0) && watch.AfterPasses) watch.AfterPasses(world);
+        ++frameCount;
         onePass = false;
         const auto now = std::chrono::steady_clock::now();
         const double elapsed = std::chrono::duration<double>(now - secondStart).count();
@@ -199,6 +203,12 @@ ReplicaResult WatchReplica(const LabModel& model, const WatchModel& watch, const
         }
         for (int i = 0; i < LivePlotThread::plotCount; ++i)
             if (plots.TakeIfNewer(i, plotSeen[i], pixels)) plotTextures[i].update(pixels.data());
+
+        if (!announced && stepper.Done() && othersDone.load()) {
+            announced = true;
+            std::cerr << model.programName << ": every replica has finished; Escape or the close button writes the "
+                      << "files\n";
+        }
 
         // --- Draw
         const RunState state = stepper.Done() ? RunState::Finished : paused ? RunState::Paused : RunState::Running;
