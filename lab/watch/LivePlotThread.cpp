@@ -5,6 +5,7 @@
 
 #include "LivePlots.hpp"
 #include "PlotCanvas.hpp"
+#include "WellMixedEnsemble.hpp"
 
 LivePlotThread::LivePlotThread(const LabModel& model, const WatchModel& watch, const LabSettings& settings,
                                LiveData& data, int width, int height)
@@ -30,6 +31,7 @@ void LivePlotThread::Run() {
     // What each plot was last drawn from: the data's version and the curve.
     long drawnVersion[plotCount] = {-1, -1};
     int drawnCurve = -1;
+    WellMixedEnsemble wellMixed(watch_, settings_);
     int turn = 0;
     auto next = std::chrono::steady_clock::now();
     while (!stop_) {
@@ -50,8 +52,9 @@ void LivePlotThread::Run() {
         }
         if (!series.empty()) {
             try {
-                const LivePlot plot = turn == 0 ? DistributionPlot(model_, watch_, settings_, series, latest)
-                                                : TimeCurvePlot(model_, watch_, settings_, series, latest, curve);
+                wellMixed.AdvanceTo(latest.pass);
+                const LivePlot plot = turn == 0 ? DistributionPlot(model_, wellMixed, settings_, series, latest)
+                                                : TimeCurvePlot(model_, wellMixed, series, curve);
                 const std::vector<std::uint8_t>& rgba = canvases[turn].Render(plot);
                 std::lock_guard<std::mutex> hold(outputMutex_);
                 output_[turn] = rgba;

@@ -26,7 +26,7 @@ ReplicaResult SoFar(const std::vector<Sample>& series, const ReplicaSnapshot& la
 
 }  // namespace
 
-LivePlot DistributionPlot(const LabModel& model, const WatchModel& watch, const LabSettings& settings,
+LivePlot DistributionPlot(const LabModel& model, const WellMixedEnsemble& wellMixed, const LabSettings& settings,
                           const std::vector<Sample>& series, const ReplicaSnapshot& latest) {
     LivePlot plot;
     plot.title = "Chain-length distribution at pass " + std::to_string(latest.pass);
@@ -48,13 +48,12 @@ LivePlot DistributionPlot(const LabModel& model, const WatchModel& watch, const 
 
     const int longest = std::max<int>(static_cast<int>(counts.size()) - 1, 2);
     PlotSeries mixed{"well mixed", {}, {}, {}};
-    if (watch.WellMixed) {
-        const WellMixedView view = watch.WellMixed(settings, liveCurveFigures[0], latest.pass);
-        for (std::size_t x = 1; x < view.lengthFractions.size() && static_cast<int>(x) <= longest; ++x) {
+    const std::vector<double> pooled = wellMixed.PooledFractions(minLength);
+    for (std::size_t x = 1; x < pooled.size() && static_cast<int>(x) <= longest; ++x)
+        if (pooled[x] > 0) {
             mixed.x.push_back(static_cast<double>(x));
-            mixed.y.push_back(view.lengthFractions[x]);
+            mixed.y.push_back(pooled[x]);
         }
-    }
     plot.curves.push_back(mixed);
 
     PlotSeries law{"closed-form law", {}, {}, {}};
@@ -74,8 +73,8 @@ LivePlot DistributionPlot(const LabModel& model, const WatchModel& watch, const 
     return plot;
 }
 
-LivePlot TimeCurvePlot(const LabModel& model, const WatchModel& watch, const LabSettings& settings,
-                       const std::vector<Sample>& series, const ReplicaSnapshot& latest, int curve) {
+LivePlot TimeCurvePlot(const LabModel& model, const WellMixedEnsemble& wellMixed, const std::vector<Sample>& series,
+                       int curve) {
     const int which = std::clamp(curve, 0, 2);
     LivePlot plot;
     plot.title = std::string(liveCurveNames[which]) + " against reaction passes (keys 1, 2, 3)";
@@ -88,13 +87,7 @@ LivePlot TimeCurvePlot(const LabModel& model, const WatchModel& watch, const Lab
             replica.x.push_back(static_cast<double>(s.pass));
             replica.y.push_back(s.figures[static_cast<std::size_t>(figure)]);
         }
-    PlotSeries mixed{"well mixed, +/- its spread", {}, {}, {}};
-    if (watch.WellMixed) {
-        const WellMixedView view = watch.WellMixed(settings, liveCurveFigures[which], latest.pass);
-        mixed.x = view.passes;
-        mixed.y = view.mean;
-        mixed.error = view.spread;
-    }
+    PlotSeries mixed{"well mixed, +/- 1 sd", wellMixed.passes, wellMixed.mean[which], wellMixed.spread[which]};
     // The well-mixed band first, its colour the curves'; the replica's line
     // is drawn as the second curve, in the replica's blue.
     plot.curves.push_back(mixed);

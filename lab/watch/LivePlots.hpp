@@ -7,6 +7,7 @@
 #include "LivePlot.hpp"
 #include "ReplicaStepper.hpp"
 #include "WatchModel.hpp"
+#include "WellMixedEnsemble.hpp"
 
 // The figures of the time curves, chosen with the keys 1, 2 and 3.
 constexpr const char* liveCurveFigures[] = {"conversion", "xn", "pdi"};
@@ -16,11 +17,11 @@ constexpr const char* liveCurveNames[] = {"conversion", "X_n", "PDI"};
 // pass order, and the latest snapshot), each a pure function of its inputs.
 //   distribution  the replica's number fractions by length now (points,
 //                 over the chains the model's law describes), the
-//                 well-mixed reactor's (curve) and the closed-form law for
+//                 well-mixed reactor's, pooled (curve) and the closed-form law for
 //                 the replica as it stands (law)
 //   time curve    the chosen figure against passes (the replica's curve)
 //                 over the well-mixed reactor's band
-LivePlot DistributionPlot(const LabModel& model, const WatchModel& watch, const LabSettings& settings,
+LivePlot DistributionPlot(const LabModel& model, const WellMixedEnsemble& wellMixed, const LabSettings& settings,
                           const std::vector<Sample>& series, const ReplicaSnapshot& latest);
-LivePlot TimeCurvePlot(const LabModel& model, const WatchModel& watch, const LabSettings& settings,
-                       const std::vector<Sample>& series, const ReplicaSnapshot& latest, int curve);
+LivePlot TimeCurvePlot(const LabModel& model, const WellMixedEnsemble& wellMixed, const std::vector<Sample>& series,
+                       int curve);

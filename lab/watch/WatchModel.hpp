@@ -1,24 +1,15 @@
 #pragma once
 
-#include <string>
+#include <memory>
 #include <vector>
 
 #include <SFML/Graphics/Color.hpp>
 
 #include "LabSettings.hpp"
+#include "WellMixedRun.hpp"
 
 class Bead;
 class Simulation;
-
-// The well-mixed reactor beside the box, as the live plots draw it: its
-// number fractions by length (index = chain length) at a pass, and the band
-// of one figure against passes (mean +/- spread). Empty when there is none.
-struct WellMixedView {
-    std::vector<double> lengthFractions;
-    std::vector<double> passes;
-    std::vector<double> mean;
-    std::vector<double> spread;
-};
 
 // What a lab program gives its live view beside its LabModel.
 struct WatchModel {
@@ -29,7 +20,10 @@ struct WatchModel {
     // numbers the molecules); null when nothing. It must not change what the
     // reaction passes do.
     void (*AfterPasses)(Simulation& world);
-    // The well-mixed reactor of these settings: its distribution at `pass`
-    // and the band of `figure` up to `pass`. Null when the model has none.
-    WellMixedView (*WellMixed)(const LabSettings& settings, const std::string& figure, long pass);
+    // One replica of the well-mixed reactor of these settings, the box's
+    // reaction rules without space; null when the model has none.
+    std::unique_ptr<WellMixedRun> (*MakeWellMixed)(const LabSettings& settings, int replica);
+    // The conversion as the program's panel shows it, from a histogram of
+    // all chains (molecules) of a world of `beads` beads.
+    double (*ConversionOfCounts)(const std::vector<long>& counts, int beads);
 };
