@@ -84,7 +84,7 @@ std::string SaveWindow(sf::RenderWindow& window, const std::string& folder, long
 }  // namespace
 
 ReplicaResult WatchReplica(const LabModel& model, const WatchModel& watch, const LabSettings& settings, int replica,
-                           const std::atomic<bool>& othersDone) {
+                           const std::atomic<bool>& othersDone, FrameRecord* record) {
     // SFML's notes ("vertical sync not supported" under Xvfb) are not the lab's.
     sf::err().rdbuf(nullptr);
 
@@ -146,7 +146,9 @@ ReplicaResult WatchReplica(const LabModel& model, const WatchModel& watch, const
     double stepsPerSecond = 0;
     auto secondStart = std::chrono::steady_clock::now();
 
+    auto lastShown = std::chrono::steady_clock::now();
     while (window.isOpen()) {
+        const auto frameStart = std::chrono::steady_clock::now();
         // --- Update: events
         bool save = false;
         sf::Event event;
@@ -245,8 +247,18 @@ ReplicaResult WatchReplica(const LabModel& model, const WatchModel& watch, const
                 std::cerr << model.programName << ": " << error.what() << "\n";
             }
         }
+        const auto handedOver = std::chrono::steady_clock::now();
         window.display();
+        if (record) {
+            const auto onScreen = std::chrono::steady_clock::now();
+            using Ms = std::chrono::duration<double, std::milli>;
+            record->workMilliseconds.push_back(Ms(handedOver - frameStart).count());
+            record->intervalMilliseconds.push_back(Ms(onScreen - lastShown).count());
+            lastShown = onScreen;
+            if (static_cast<long>(record->workMilliseconds.size()) >= record->frames) window.close();
+        }
     }
+    if (record) record->plotPages = plots.Renders();
 
     // --- Shut-down: what is still running stops, as at SIGINT.
     if (!stepper.Done() || !othersDone.load()) RequestStop();

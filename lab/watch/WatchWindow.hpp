@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <vector>
 
 #include "LabModel.hpp"
 #include "LabSettings.hpp"
@@ -22,8 +23,17 @@
 // A right-button drag in the box pans it. SIGINT or SIGTERM ends the window
 // as Escape does. Throws std::runtime_error when the window or its resources
 // cannot be opened.
+//
+// With `record` (the frame benchmark), the window ends by itself after
+// record->frames frames and records how long each took.
+struct FrameRecord {
+    long frames = 0;
+    std::vector<double> workMilliseconds;      // from a frame's start until it is handed to display
+    std::vector<double> intervalMilliseconds;  // from one frame shown to the next
+    long plotPages = 0;                        // pages the plots' thread drew meanwhile
+};
 ReplicaResult WatchReplica(const LabModel& model, const WatchModel& watch, const LabSettings& settings, int replica,
-                           const std::atomic<bool>& othersDone);
+                           const std::atomic<bool>& othersDone, FrameRecord* record = nullptr);
 
 // The programs' steps per frame at their start, the live view's too.
 constexpr int watchStartStepsPerFrame = 250;
