@@ -30,8 +30,9 @@ struct LiveColour {
 };
 // The colours of the three kinds, told apart by colour-blind readers (the
 // Okabe-Ito palette): the replica blue, the well-mixed model vermillion, the
-// law bluish green; a second series of a kind takes the next entry.
-constexpr LiveColour livePointColours[] = {{0, 114, 178}, {86, 180, 233}};
+// law bluish green; a second series of a kind takes the next entry (the
+// second points are the well-mixed model's, the second curve the replica's).
+constexpr LiveColour livePointColours[] = {{0, 114, 178}, {213, 94, 0}};
 constexpr LiveColour liveCurveColours[] = {{213, 94, 0}, {0, 114, 178}};
 constexpr LiveColour liveLawColours[] = {{0, 158, 115}, {230, 159, 0}};
 

@@ -54,7 +54,7 @@ LivePlot DistributionPlot(const LabModel& model, const WellMixedEnsemble& wellMi
             mixed.x.push_back(static_cast<double>(x));
             mixed.y.push_back(pooled[x]);
         }
-    plot.curves.push_back(mixed);
+    plot.points.push_back(mixed);
 
     PlotSeries law{"closed-form law", {}, {}, {}};
     if (chains > 0) {

@@ -17,7 +17,7 @@ constexpr const char* liveCurveNames[] = {"conversion", "X_n", "PDI"};
 // pass order, and the latest snapshot), each a pure function of its inputs.
 //   distribution  the replica's number fractions by length now (points,
 //                 over the chains the model's law describes), the
-//                 well-mixed reactor's, pooled (curve) and the closed-form law for
+//                 well-mixed reactor's, pooled (points too) and the closed-form law for
 //                 the replica as it stands (law)
 //   time curve    the chosen figure against passes (the replica's curve)
 //                 over the well-mixed reactor's band
