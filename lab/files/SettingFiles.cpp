@@ -23,11 +23,25 @@ nlohmann::json EstimateJson(const Estimate& e) {
 
 // The aggregate as it stood at a snapshot, for the distribution writer and
 // the theory: its distributions, and no final figures.
-Aggregate AtSnapshot(const Aggregate& aggregate, const SnapshotEstimate& snapshot) {
+Aggregate AtSnapshot(const LabModel& model, const LabSettings& settings, const Aggregate& aggregate,
+                     const SnapshotEstimate& snapshot) {
     Aggregate a;
     a.figureNames = aggregate.figureNames;
     a.finalFigures.assign(aggregate.figureNames.size(), Estimate{});
     for (Estimate& e : a.finalFigures) e.mean = e.standardError = std::nan("");
+    // The theory's figures as the replicas that reached the snapshot had
+    // them there: the conversion, and X_n, X_w and PDI of the theory's chains.
+    const std::string prefix =
+        model.TheoryMinLength(settings) > 1 ? std::string(model.theoryPopulation) + "_" : std::string();
+    const std::pair<std::string, const Estimate*> reached[] = {{a.figureNames.empty() ? "" : a.figureNames.front(),
+                                                                &snapshot.conversion},
+                                                               {prefix + "xn", &snapshot.xn},
+                                                               {prefix + "xw", &snapshot.xw},
+                                                               {prefix + "pdi", &snapshot.pdi}};
+    for (const auto& [name, estimate] : reached) {
+        const int index = FigureIndex(a, name);
+        if (index >= 0) a.finalFigures[static_cast<size_t>(index)] = *estimate;
+    }
     a.finalDistribution = snapshot.distribution;
     a.finalTheoryChains = snapshot.theoryChains;
     a.pooledTheoryCounts = snapshot.pooledTheoryCounts;
@@ -50,18 +64,39 @@ std::string SnapshotFileName(double target) {
     return name.str();
 }
 
+std::string SnapshotNote(const SnapshotEstimate& snapshot, const Aggregate& aggregate) {
+    if (snapshot.pass.count >= aggregate.replicas) return "";
+    std::ostringstream note;
+    note << "the snapshot at conversion " << CsvNumber(snapshot.target) << " was reached by ";
+    if (snapshot.pass.count == 0) {
+        note << "no replica of " << aggregate.replicas << "; " << SnapshotFileName(snapshot.target)
+             << " holds its header only";
+    } else {
+        note << snapshot.pass.count << " of " << aggregate.replicas << " replicas, and its figures are theirs";
+    }
+    return note.str();
+}
+
 std::string SeriesCsv(const LabModel& model, const LabSettings& settings, const std::vector<ReplicaResult>& results) {
     const std::string runId = RunIdField(model, settings);
     std::ostringstream out;
     out << "replica,pass";
     for (const std::string& name : model.figureNames) out << ',' << name;
-    out << ",run_id\n";
-    for (const ReplicaResult& r : results)
-        for (const Sample& s : r.samples) {
-            out << r.replica << ',' << s.pass;
-            for (double v : s.figures) out << ',' << CsvNumber(v);
-            out << ',' << runId << '\n';
-        }
+    out << ",running,run_id\n";
+    const std::vector<long> passes = SamplePasses(results, settings);
+    auto row = [&](const ReplicaResult& r, long pass, const Sample& s, bool running) {
+        out << r.replica << ',' << pass;
+        for (double v : s.figures) out << ',' << CsvNumber(v);
+        out << ',' << (running ? 1 : 0) << ',' << runId << '\n';
+    };
+    for (const ReplicaResult& r : results) {
+        for (const Sample& s : r.samples) row(r, s.pass, s, true);
+        // Past a replica's end at --until-conversion: its last value, as
+        // the series' means take it.
+        if (!CarriedForward(r, settings)) continue;
+        for (const long pass : passes)
+            if (pass > r.samples.back().pass) row(r, pass, r.samples.back(), false);
+    }
     return out.str();
 }
 
@@ -117,10 +152,12 @@ nlohmann::json SummaryJson(const LabModel& model, const LabSettings& settings, c
     j["final"] = finals;
     nlohmann::json snapshots = nlohmann::json::array();
     for (const SnapshotEstimate& s : aggregate.snapshots) {
-        const Aggregate then = AtSnapshot(aggregate, s);
+        const Aggregate then = AtSnapshot(model, settings, aggregate, s);
+        const std::string note = SnapshotNote(s, aggregate);
         snapshots.push_back({{"target", s.target},
                              {"file", SnapshotFileName(s.target)},
                              {"replicas_reached", s.pass.count},
+                             {"note", note.empty() ? nlohmann::json(nullptr) : nlohmann::json(note)},
                              {"pass", EstimateJson(s.pass)},
                              {"conversion", EstimateJson(s.conversion)},
                              {"xn", EstimateJson(s.xn)},
@@ -142,5 +179,5 @@ void WriteSettingFiles(const std::string& dir, const LabModel& model, const LabS
                         JsonText(SummaryJson(model, settings, aggregate), 2) + "\n");
     for (const SnapshotEstimate& s : aggregate.snapshots)
         WriteFileAtomically((folder / SnapshotFileName(s.target)).string(),
-                            DistributionCsv(model, settings, AtSnapshot(aggregate, s)));
+                            DistributionCsv(model, settings, AtSnapshot(model, settings, aggregate, s)));
 }

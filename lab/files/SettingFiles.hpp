@@ -27,6 +27,11 @@ nlohmann::json SummaryJson(const LabModel& model, const LabSettings& settings, c
 // reached `target`.
 std::string SnapshotFileName(double target);
 
+// What the summary and the end of a run say of a snapshot that not every
+// replica reached ("the snapshot at conversion 0.9 was reached by no replica
+// of 8; ..."), or an empty string when all did.
+std::string SnapshotNote(const SnapshotEstimate& snapshot, const Aggregate& aggregate);
+
 // Writes series.csv, distribution.csv, summary.json and the snapshots'
 // distribution files of one setting into dir, from its replica results
 // (sorted by replica index) and their aggregate. Throws std::runtime_error

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 
 DistributionEstimate DistributionOf(const std::vector<std::vector<long>>& histograms) {
     DistributionEstimate d;
@@ -61,13 +60,26 @@ Aggregate AggregateReplicas(const LabModel& model, const LabSettings& settings,
         a.finalFigures.push_back(EstimateOf(values));
     }
 
-    // Series: by pass, over the replicas that have a sample there.
-    std::map<long, std::vector<const Sample*>> byPass;
-    for (const ReplicaResult& r : results)
-        for (const Sample& s : r.samples) byPass[s.pass].push_back(&s);
-    for (const auto& [pass, samples] : byPass) {
+    // Series: by pass, over the replicas sampled there and those carried
+    // forward from an earlier end.
+    // Each replica's samples are in pass order: one cursor each.
+    std::vector<size_t> next(results.size(), 0);
+    for (const long pass : SamplePasses(results, settings)) {
         SeriesRow row;
         row.pass = pass;
+        std::vector<const Sample*> samples;
+        for (size_t i = 0; i < results.size(); ++i) {
+            const ReplicaResult& r = results[i];
+            while (next[i] < r.samples.size() && r.samples[next[i]].pass < pass) ++next[i];
+            const Sample* at = nullptr;
+            if (next[i] < r.samples.size() && r.samples[next[i]].pass == pass) {
+                at = &r.samples[next[i]];
+                ++row.running;
+            } else if (CarriedForward(r, settings) && r.samples.back().pass < pass) {
+                at = &r.samples.back();
+            }
+            if (at) samples.push_back(at);
+        }
         for (size_t f = 0; f < figures; ++f) {
             std::vector<double> values;
             for (const Sample* s : samples)
@@ -119,6 +131,20 @@ Aggregate AggregateReplicas(const LabModel& model, const LabSettings& settings,
         a.snapshots.push_back(se);
     }
     return a;
+}
+
+bool CarriedForward(const ReplicaResult& result, const LabSettings& settings) {
+    return result.complete && result.passes < settings.passes && !result.samples.empty();
+}
+
+std::vector<long> SamplePasses(const std::vector<ReplicaResult>& results, const LabSettings& settings) {
+    std::vector<long> passes;
+    for (const ReplicaResult& r : results)
+        for (const Sample& s : r.samples)
+            if (s.pass % settings.sampleEvery == 0 || s.pass == settings.passes) passes.push_back(s.pass);
+    std::sort(passes.begin(), passes.end());
+    passes.erase(std::unique(passes.begin(), passes.end()), passes.end());
+    return passes;
 }
 
 int FigureIndex(const Aggregate& aggregate, const std::string& name) {

@@ -22,10 +22,27 @@ struct DistributionEstimate {
     long replicas = 0;
 };
 
+// The series by pass. A replica that reached --until-conversion ends before
+// the others; from its end on it is carried forward at its last sample, so
+// that the mean does not jump when it leaves (the mean over the replicas
+// still running would dip as the fast ones stop). `running` counts the
+// replicas measured at the pass, the others in the estimates being carried.
 struct SeriesRow {
     long pass = 0;
     std::vector<Estimate> figures;  // in the model's figure order
+    long running = 0;
 };
+
+// Whether a replica is carried forward past its end in the series: it
+// finished (complete) before --passes, which only reaching the target does.
+bool CarriedForward(const ReplicaResult& result, const LabSettings& settings);
+
+// The passes of the series, in order: every pass on the sampling schedule
+// (every sampleEvery passes from 0, and --passes) at which some replica
+// sampled. A replica's last sample where it reached --until-conversion lies
+// off the schedule, and is not a pass of its own: at that pass the others,
+// still running, have no sample, and its value is carried to the next.
+std::vector<long> SamplePasses(const std::vector<ReplicaResult>& results, const LabSettings& settings);
 
 struct SnapshotEstimate {
     double target = 0;

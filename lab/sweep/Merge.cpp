@@ -191,7 +191,9 @@ int RunMerge(const LabModel& model, const std::vector<std::string>& args) {
             }
         }
         WriteFileAtomically((fs::path(out) / runRecordFile).string(), RunRecordText(plan.record));
-        WriteRunOutputs(model, plan);
+        const RunCount count = WriteRunOutputs(model, plan);
+        if (!quiet)
+            for (const std::string& note : count.notes) std::cerr << program << ": " << note << "\n";
         if (!quiet) {
             std::cerr << program << ": merged " << folders.size() << " part" << (folders.size() > 1 ? "s" : "") << " ("
                       << ShardFolderText(parts) << ") into " << out << "\n";

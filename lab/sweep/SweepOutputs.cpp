@@ -159,7 +159,14 @@ RunCount WriteRunOutputs(const LabModel& model, const SweepPlan& plan) {
         theories.push_back(model.CompareWithTheory(settings, aggregates.back()));
         count.complete += aggregates.back().completeReplicas;
         count.wanted += settings.replicas;
+        for (const SnapshotEstimate& snapshot : aggregate.snapshots) {
+            const std::string note = SnapshotNote(snapshot, aggregate);
+            const std::string& folder = plan.record.folders[p];
+            if (!note.empty()) count.notes.push_back(folder.empty() ? note : folder + ": " + note);
+        }
     }
     if (!plan.record.sweep.empty()) WriteSweepOutputs(model, plan, aggregates, theories);
+    count.aggregates = std::move(aggregates);
+    count.theories = std::move(theories);
     return count;
 }

@@ -38,6 +38,12 @@ double TheoryValueOf(const LabModel& model, const LabSettings& settings, const n
 struct RunCount {
     long complete = 0;
     long wanted = 0;
+    // What the end of the run tells beside its files: each snapshot that
+    // not every replica reached, named with its setting's folder.
+    std::vector<std::string> notes;
+    // Per setting, in plan order: its aggregate and theory comparison.
+    std::vector<Aggregate> aggregates;
+    std::vector<nlohmann::json> theories;
 };
 
 // Aggregates every setting from its replica files and writes the settings'

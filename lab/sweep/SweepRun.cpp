@@ -277,6 +277,8 @@ int RunSweep(const LabModel& model, const LabSettings& settings, const std::vect
             }
             return statusStopped;
         }
+        if (!settings.quiet)
+            for (const std::string& note : count.notes) std::cerr << program << ": " << note << "\n";
         if (status == statusStopped || (status == 0 && count.complete < count.wanted)) {
             if (!settings.quiet) {
                 std::cerr << program << ": stopped; " << count.complete << " of " << count.wanted

@@ -241,6 +241,61 @@ TABLE
   "$chain" merge c1 c2 --out merged --quiet || fail "the untouched chain shards do not merge"
   ;;
 
+snapshots)
+  # program | arguments | what summary.json must say | a line stderr must have ("-" for none)
+  while IFS='|' read -r program arguments condition message; do
+    [[ -z "$program" ]] && continue
+    bin=$chain
+    [[ "$program" == step ]] && bin=$step
+    rm -rf snap
+    # shellcheck disable=SC2086
+    "$bin" $arguments --plots none --out snap 2>err.txt || fail "$program $arguments failed: $(cat err.txt)"
+    jq -e "$condition" snap/summary.json >/dev/null ||
+      fail "$program $arguments: summary.json does not satisfy $condition: $(jq -c .snapshots snap/summary.json)"
+    if [[ "$message" == - ]]; then
+      grep -q "snapshot" err.txt && fail "$program $arguments: stderr speaks of a snapshot: $(cat err.txt)"
+    else
+      grep -qF -- "$message" err.txt || fail "$program $arguments: stderr lacks '$message': $(cat err.txt)"
+    fi
+  done <<'TABLE'
+chain|--beads 100 --initiators 10 --energy 0 --passes 300 --replicas 4 --until-conversion 0.5 --snapshot-at 0.3|.snapshots[0].replicas_reached == 4 and .snapshots[0].note == null and .snapshots[0].theory.figures.xn.replicas == 4 and .snapshots[0].theory.figures.xn.measured_mean > 1 and (.snapshots[0].theory.distance.verdict == "within noise" or .snapshots[0].theory.distance.verdict == "beyond noise")|-
+chain|--beads 100 --initiators 10 --energy 0 --termination 200 --passes 200 --replicas 4 --snapshot-at 0.2|.snapshots[0].replicas_reached == 4 and .snapshots[0].theory.figures.pdi.replicas == 4 and .snapshots[0].theory.law.law == "geometric from 2"|-
+step|--beads 100 --passes 100 --replicas 4 --snapshot-at 0.3|.snapshots[0].replicas_reached == 4 and .snapshots[0].theory.figures.xn.replicas == 4 and .snapshots[0].theory.law.law != null|-
+step|--beads 100 --passes 20 --replicas 4 --snapshot-at 0.99|.snapshots[0].replicas_reached == 0 and .snapshots[0].note == "the snapshot at conversion 0.99 was reached by no replica of 4; distribution_at_0.99.csv holds its header only"|the snapshot at conversion 0.99 was reached by no replica of 4; distribution_at_0.99.csv holds its header only
+TABLE
+  # With --until-conversion each replica is carried forward at its last
+  # value once it stops: every replica has a row at every scheduled pass of series.csv,
+  # running 0 past its end with the values of its last running row.
+  "$chain" --beads 100 --initiators 10 --energy 0 --passes 300 --replicas 4 --until-conversion 0.5 --plots none \
+    --quiet --out carried
+  python3 - carried/series.csv <<'PY' || fail "series.csv does not carry stopped replicas forward"
+import csv, sys
+rows = list(csv.DictReader(open(sys.argv[1])))
+# The schedule: every 10 passes, as --sample-every's default; a replica's
+# own last pass where it stopped lies off it.
+passes = sorted({int(r["pass"]) for r in rows if int(r["pass"]) % 10 == 0})
+figures = [k for k in rows[0] if k not in ("replica", "pass", "running", "run_id")]
+by_replica = {}
+for r in rows:
+    by_replica.setdefault(r["replica"], []).append(r)
+assert len(by_replica) == 4, by_replica.keys()
+carried = 0
+for replica, own in by_replica.items():
+    assert [int(r["pass"]) for r in own if int(r["pass"]) % 10 == 0] == passes, (replica, "not every pass")
+    last = None
+    for r in own:
+        if r["running"] == "1":
+            assert last is None or last["running"] == "1", (replica, "running again after being carried")
+        else:
+            carried += 1
+            assert [r[f] for f in figures] == [last[f] for f in figures], (replica, "carried value changed")
+            continue
+        last = r
+    assert float(last["conversion"]) >= 0.5 or int(last["pass"]) == 300, (replica, "stopped short of the target")
+assert carried > 0, "no replica stopped early"
+PY
+  ;;
+
 killed_worker_then_resume)
   # Replicas long enough that a worker is caught while it runs.
   args=(--beads 300 --passes 100 --sample-every 50 --plots none --quiet --sweep unbonding=0,50 --replicas 3)

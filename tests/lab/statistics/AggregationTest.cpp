@@ -23,6 +23,8 @@ TEST(Aggregation, FinalFiguresAndSeriesOverTheReplicasThatHaveThem) {
     const LabModel model = TwoFigureModel();
     LabSettings settings;
     settings.replicas = 2;
+    settings.passes = 20;
+    settings.untilConversion = 0.8;
     // Replica 1 stopped at pass 10 on reaching its conversion; replica 0 ran to 20.
     const std::vector<ReplicaResult> results = {
         Replica(0, true, {{0, {0.0, 1.0}}, {10, {0.4, 1.2}}, {20, {0.6, 1.4}}}, {0, 1}),
@@ -39,10 +41,31 @@ TEST(Aggregation, FinalFiguresAndSeriesOverTheReplicasThatHaveThem) {
     EXPECT_EQ(a.series[1].pass, 10);
     EXPECT_DOUBLE_EQ(a.series[1].figures[0].mean, 0.6);
     EXPECT_EQ(a.series[1].figures[0].count, 2);
+    EXPECT_EQ(a.series[1].running, 2);
+    // At pass 20 replica 1 is carried forward at its last value, 0.8.
     EXPECT_EQ(a.series[2].pass, 20);
-    EXPECT_EQ(a.series[2].figures[0].count, 1);
+    EXPECT_EQ(a.series[2].running, 1);
+    EXPECT_EQ(a.series[2].figures[0].count, 2);
+    EXPECT_DOUBLE_EQ(a.series[2].figures[0].mean, 0.7);
     EXPECT_EQ(FigureIndex(a, "pdi"), 1);
     EXPECT_EQ(FigureIndex(a, "missing"), -1);
+}
+
+// A replica stopped by a signal is not carried forward: it did not reach an
+// end of its own, and its later values are unknown.
+TEST(Aggregation, AReplicaStoppedEarlyIsNotCarriedForward) {
+    const LabModel model = TwoFigureModel();
+    LabSettings settings;
+    settings.replicas = 2;
+    settings.passes = 20;
+    const std::vector<ReplicaResult> results = {
+        Replica(0, true, {{0, {0.0, 1.0}}, {10, {0.4, 1.2}}, {20, {0.6, 1.4}}}, {0, 1}),
+        Replica(1, false, {{0, {0.0, 1.0}}, {10, {0.8, 1.6}}}, {0, 1}),
+    };
+    const Aggregate a = AggregateReplicas(model, settings, results);
+    ASSERT_EQ(a.series.size(), 3u);
+    EXPECT_EQ(a.series[2].figures[0].count, 1);
+    EXPECT_DOUBLE_EQ(a.series[2].figures[0].mean, 0.6);
 }
 
 TEST(Aggregation, AMissingOrStoppedReplicaMakesTheRunIncomplete) {
