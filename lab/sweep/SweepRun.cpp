@@ -19,6 +19,7 @@
 #include "Progress.hpp"
 #include "ReplicaFile.hpp"
 #include "ReplicaRunner.hpp"
+#include "ResultTable.hpp"
 #include "RunLock.hpp"
 #include "StopState.hpp"
 #include "SweepOutputs.hpp"
@@ -183,6 +184,24 @@ std::string MakeReplicaFolders(const SweepPlan& plan, const std::vector<std::siz
     return "";
 }
 
+// The end of a run: the headline table of each setting, up to a few; a
+// larger sweep's figures are in sweep.csv.
+constexpr std::size_t mostTablesShown = 4;
+
+void PrintResultTables(const LabModel& model, const SweepPlan& plan, const RunCount& count) {
+    if (count.aggregates.size() > mostTablesShown) {
+        std::cerr << model.programName << ": " << count.aggregates.size()
+                  << " settings: their figures are in sweep.csv\n";
+        return;
+    }
+    for (std::size_t p = 0; p < count.aggregates.size(); ++p) {
+        const std::string& folder = plan.record.folders[p];
+        ResultTable table = HeadlineTable(model, plan.settings[p], count.aggregates[p], count.theories[p]);
+        if (!folder.empty()) table.title = folder + ": " + table.title;
+        std::cerr << ResultTableText(table);
+    }
+}
+
 }  // namespace
 
 // Every run goes through the workers: a plain run is a sweep of one setting.
@@ -287,7 +306,10 @@ int RunSweep(const LabModel& model, const LabSettings& settings, const std::vect
             }
             return statusStopped;
         }
-        if (status == 0 && !settings.quiet) std::cerr << program << ": wrote " << plan.dir << "\n";
+        if (status == 0 && !settings.quiet) {
+            PrintResultTables(model, plan, count);
+            std::cerr << program << ": wrote " << plan.dir << "\n";
+        }
         return status;
     } catch (const std::exception& error) {
         std::cerr << program << ": " << error.what() << "\n";

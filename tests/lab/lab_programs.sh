@@ -156,6 +156,16 @@ done
 # Every file loads with no options: header first, one type per column.
 python3 "$(dirname "$0")/lab_files_check.py" "$work/plots" || fail "the files of a run do not load as they are"
 
+# --- The end of a run: its headline figures beside the theory on stderr,
+# none with --quiet.
+"$step" --beads 60 --passes 20 --replicas 2 --plots none --out "$work/table" 2>"$work/err" || fail "step run failed"
+for row in "theory: Flory most-probable" "conversion" "X_n" "X_w" "PDI" "distance of the final distribution"; do
+  grep -qF -- "$row" "$work/err" || fail "the end of a run lacks '$row': $(cat "$work/err")"
+done
+"$step" --beads 60 --passes 20 --replicas 2 --plots none --quiet --out "$work/table-quiet" 2>"$work/err" ||
+  fail "quiet step run failed"
+[[ -s "$work/err" ]] && fail "--quiet printed: $(cat "$work/err")"
+
 # --- Interrupted: SIGINT stops at the next pass; only complete files remain,
 # and the summary says the run is incomplete.
 "$step" --beads 300 --passes 1000000 --replicas 4 --jobs 1 --plots none --quiet --out "$work/stopped" 2>"$work/err" &

@@ -1,0 +1,90 @@
+#include "ResultTable.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+std::string Number(double value) {
+    if (!std::isfinite(value)) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4g", value);
+    return text;
+}
+
+double JsonNumberAt(const nlohmann::json& object, const char* key) {
+    if (!object.is_object() || !object.contains(key) || !object.at(key).is_number()) return std::nan("");
+    return object.at(key).get<double>();
+}
+
+}  // namespace
+
+ResultTable HeadlineTable(const LabModel& model, const LabSettings& settings, const Aggregate& aggregate,
+                          const nlohmann::json& theory) {
+    ResultTable table;
+    table.title = std::string(model.programName) + ", " + std::to_string(aggregate.replicas) + " replica" +
+                  (aggregate.replicas == 1 ? "" : "s") + (aggregate.complete ? "" : ", INCOMPLETE");
+    const nlohmann::json law = theory.is_object() && theory.contains("law") ? theory.at("law") : nlohmann::json();
+    const bool hasLaw = law.is_object();
+    table.referenceNames.push_back(hasLaw ? "theory: " + law.value("law", std::string("law")) : "theory");
+
+    const bool subset = model.TheoryMinLength(settings) > 1;
+    const std::string prefix = subset ? std::string(model.theoryPopulation) + "_" : "";
+    const std::string population = subset ? std::string(", ") + model.theoryPopulation + " chains" : "";
+    auto add = [&](const std::string& figure, const std::string& name, const char* lawKey) {
+        const int index = FigureIndex(aggregate, figure);
+        if (index < 0) return;
+        const Estimate& e = aggregate.finalFigures[static_cast<std::size_t>(index)];
+        table.rows.push_back(ResultRow{name, e.mean, e.standardError,
+                                       {lawKey && hasLaw ? JsonNumberAt(law, lawKey) : std::nan("")}});
+    };
+    if (!model.figureNames.empty()) add(model.figureNames.front(), "conversion", nullptr);
+    add(prefix + "xn", "X_n" + population, "xn");
+    add(prefix + "xw", "X_w" + population, "xw");
+    add(prefix + "pdi", "PDI" + population, "pdi");
+
+    const nlohmann::json distance =
+        theory.is_object() && theory.contains("distance") ? theory.at("distance") : nlohmann::json();
+    if (distance.is_object()) {
+        table.lines.push_back("distance of the final distribution to the theory " +
+                              Number(JsonNumberAt(distance, "total_variation")) + " (noise: 95 % of samples of the " +
+                              "theory within " + Number(JsonNumberAt(distance, "noise_95")) + "): " +
+                              distance.value("verdict", std::string()));
+    } else if (theory.is_object() && theory.contains("reason") && theory.at("reason").is_string()) {
+        table.lines.push_back("no theory: " + theory.at("reason").get<std::string>());
+    }
+    return table;
+}
+
+std::string ResultTableText(const ResultTable& table) {
+    std::vector<std::vector<std::string>> cells;
+    std::vector<std::string> header = {"figure", "box", "+/- se"};
+    header.insert(header.end(), table.referenceNames.begin(), table.referenceNames.end());
+    cells.push_back(header);
+    for (const ResultRow& row : table.rows) {
+        std::vector<std::string> line = {row.name, Number(row.value), Number(row.standardError)};
+        for (std::size_t i = 0; i < table.referenceNames.size(); ++i)
+            line.push_back(Number(i < row.references.size() ? row.references[i] : std::nan("")));
+        cells.push_back(line);
+    }
+    std::vector<std::size_t> widths(header.size(), 0);
+    for (const auto& line : cells)
+        for (std::size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], line[c].size());
+    std::ostringstream out;
+    out << table.title << "\n";
+    for (const auto& line : cells) {
+        out << " ";
+        for (std::size_t c = 0; c < line.size(); ++c) {
+            // The name left-aligned, the numbers right-aligned.
+            const std::string pad(widths[c] - line[c].size(), ' ');
+            out << "  " << (c == 0 ? line[c] + pad : pad + line[c]);
+        }
+        out << "\n";
+    }
+    for (const std::string& line : table.lines) out << "  " << line << "\n";
+    return out.str();
+}
