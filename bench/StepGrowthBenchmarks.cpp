@@ -2,6 +2,9 @@
 // frame. Ratios between these figures are what counts; see scripts/bench.sh.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <random>
+
 #include "BenchWorlds.hpp"
 #include "FrameLoop.hpp"
 #include "MovedPasses.hpp"
@@ -12,8 +15,40 @@ namespace {
 
 constexpr int defaultBeads = 300;
 
-// The floor of a Brownian step: its two normal draws for every bead.
+// The floor of a Brownian step: its two normal draws for every bead, from the
+// standard library's own engine and distribution (the stream that `twister`
+// and `normal` reproduce).
 void BM_NormalPair(benchmark::State& state) {
+    std::mt19937 engine(1);
+    std::normal_distribution<double> draw(0.0, 1.0);
+    for (auto _ : state) {
+        for (int i = 0; i < defaultBeads; ++i) {
+            benchmark::DoNotOptimize(draw(engine));
+            benchmark::DoNotOptimize(draw(engine));
+        }
+    }
+    ReportPerBead(state, defaultBeads);
+}
+
+// The same draws from `twister` and `normal`, as Step takes them: a block of
+// 64 beads' draws at a time.
+void BM_NormalPairFast(benchmark::State& state) {
+    twister.seed(1);
+    normal.reset();
+    constexpr int block = 64;
+    double draws[2 * block];
+    for (auto _ : state) {
+        for (int first = 0; first < defaultBeads; first += block) {
+            const int count = std::min(block, defaultBeads - first);
+            normal.Fill(twister, draws, 2 * count);
+            benchmark::DoNotOptimize(draws);
+        }
+    }
+    ReportPerBead(state, defaultBeads);
+}
+
+// The same draws one call at a time, as a caller outside Step takes them.
+void BM_NormalPairFastCalls(benchmark::State& state) {
     twister.seed(1);
     normal.reset();
     for (auto _ : state) {
@@ -136,6 +171,8 @@ void BM_Frame_Step(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_NormalPair);
+BENCHMARK(BM_NormalPairFast);
+BENCHMARK(BM_NormalPairFastCalls);
 BENCHMARK(BM_Step_Free);
 BENCHMARK(BM_Step_Chains);
 BENCHMARK(BM_TryBonding_Step);

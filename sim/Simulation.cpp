@@ -119,10 +119,11 @@ inline void PrefetchSecondPredecessor(const Bead* bead) {
 }  // namespace
 
 // The draws do not depend on the positions, so each block of beads takes its
-// draws first, in bead order, and then makes its moves: the same draws in the
-// same order, and a move loop without calls that keeps its values in
-// registers. In a large world, while a block draws, the neighbours of the
-// next block's beads are fetched, and those two beads back of its own.
+// draws first, in bead order and all at once (PolarNormal::Fill), and then
+// makes its moves: the same draws in the same order, and a move loop without
+// calls that keeps its values in registers. In a large world, the neighbours
+// of the next block's beads, and those two beads back of its own, are asked
+// for before the block draws, and arrive while it does.
 void Simulation::Step() {
     const bool testAngles = !ignoreAngles;
     if (testAngles && !(angleLimit.maxAngle == maxAngle)) angleLimit.Set(maxAngle);
@@ -138,12 +139,10 @@ void Simulation::Step() {
         const int count = std::min(block, n - first);
         const int ahead = fetchAhead ? std::min(block, n - first - count) : 0;
         const bool aheadTwoBack = fetchAhead && testAngles;
-        for (int k = 0; k < count; ++k) {
-            draws[2 * k] = normal(twister);
-            draws[2 * k + 1] = normal(twister);
-            if (k < ahead) PrefetchNeighbours(list[first + count + k]);
-            if (aheadTwoBack) PrefetchSecondPredecessor(list[first + k]);
-        }
+        for (int k = 0; k < ahead; ++k) PrefetchNeighbours(list[first + count + k]);
+        if (aheadTwoBack)
+            for (int k = 0; k < count; ++k) PrefetchSecondPredecessor(list[first + k]);
+        normal.Fill(twister, draws, 2 * count);
         for (int k = 0; k < count; ++k) {
             Bead* bead = list[first + k];
             const double x = bead->x + draws[2 * k] * constants::stepScale;
