@@ -1,0 +1,379 @@
+// The program's random stream (BlockTwister, PolarNormal, and the standard
+// uniform distribution on top of it) against the standard library's own
+// objects: seeding, every twist kernel, the canonical doubles, the normal
+// values with their kept second value, conversions, and mixed sequences of
+// draws of every kind, compared value for value.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "BlockTwister.hpp"
+#include "CanonicalDouble.hpp"
+#include "PolarNormal.hpp"
+#include "TwistKernel.hpp"
+
+namespace {
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The first `count` outputs of both engines agree; returns the first index
+// that differs, or -1.
+template <class Engine>
+long FirstDifferentWord(Engine& standard, BlockTwister& fast, long count) {
+    for (long i = 0; i < count; ++i)
+        if (standard() != fast()) return i;
+    return -1;
+}
+
+class IntegerSeedTest : public testing::TestWithParam<std::uint32_t> {};
+
+// Three blocks and a bit, from seeds at the edges of the 32-bit range and the
+// default one.
+TEST_P(IntegerSeedTest, OutputsAreThoseOfTheStandardEngine) {
+    std::mt19937 standard(GetParam());
+    BlockTwister fast(GetParam());
+    EXPECT_EQ(FirstDifferentWord(standard, fast, 3 * 624 + 5), -1);
+    EXPECT_TRUE(standard == static_cast<std::mt19937>(fast));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, IntegerSeedTest, testing::Values(0u, 1u, 5489u, 12345u, 0x7fffffffu, 0xffffffffu));
+
+TEST(BlockTwisterTest, DefaultSeedAndReseedAreThoseOfTheStandardEngine) {
+    std::mt19937 standard;
+    BlockTwister fast;
+    EXPECT_EQ(FirstDifferentWord(standard, fast, 700), -1);
+    standard.seed(99);
+    fast.seed(99);  // in the middle of a block: the block made ahead is dropped
+    EXPECT_EQ(FirstDifferentWord(standard, fast, 700), -1);
+    standard.seed();
+    fast.seed();
+    EXPECT_EQ(FirstDifferentWord(standard, fast, 10), -1);
+}
+
+// A sequence that hands out fixed words, to reach the standard's rule for a
+// state that is zero but for the bits that do not count.
+class FixedSequence {
+public:
+    using result_type = std::uint_least32_t;
+    std::vector<std::uint32_t> words;  // the first words; the rest are 0
+
+    template <class It>
+    void generate(It begin, It end) {
+        for (std::size_t i = 0; begin != end; ++begin, ++i) *begin = i < words.size() ? words[i] : 0u;
+    }
+};
+
+class SequenceSeedCase {
+public:
+    std::string name;
+    std::vector<std::uint32_t> words;
+};
+
+class SequenceSeedTest : public testing::TestWithParam<SequenceSeedCase> {};
+
+TEST_P(SequenceSeedTest, StateIsThatOfTheStandardEngine) {
+    FixedSequence sequence{GetParam().words};
+    std::mt19937 standard;
+    standard.seed(sequence);
+    BlockTwister fast;
+    fast.seed(sequence);
+    EXPECT_TRUE(standard == static_cast<std::mt19937>(fast));
+    EXPECT_EQ(FirstDifferentWord(standard, fast, 1300), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, SequenceSeedTest,
+    testing::Values(SequenceSeedCase{"AllZero", {}},                    // replaced by the top bit alone
+                    SequenceSeedCase{"OnlyLowBitsOfFirst", {0x7fffffffu}},  // still counts as zero
+                    SequenceSeedCase{"TopBitOfFirst", {0x80000000u}},
+                    SequenceSeedCase{"SecondWord", {0u, 1u}}),
+    [](const testing::TestParamInfo<SequenceSeedCase>& caseInfo) { return caseInfo.param.name; });
+
+// The lab's seeding: a seed sequence of the seed's halves and the replica.
+TEST(BlockTwisterTest, SeedSequenceGivesTheStandardEngine) {
+    for (std::uint32_t replica = 0; replica < 3; ++replica) {
+        std::seed_seq a{20240501u, 0u, replica};
+        std::seed_seq b{20240501u, 0u, replica};
+        std::mt19937 standard(a);
+        BlockTwister fast;
+        fast.seed(b);
+        EXPECT_EQ(FirstDifferentWord(standard, fast, 2000), -1) << "replica " << replica;
+    }
+}
+
+TEST(BlockTwisterTest, DiscardSkipsAsTheStandardEngineDoes) {
+    for (const unsigned long long skip : {0ull, 1ull, 623ull, 624ull, 625ull, 5000ull}) {
+        std::mt19937 standard(7);
+        BlockTwister fast(7);
+        standard();
+        fast();
+        standard.discard(skip);
+        fast.discard(skip);
+        EXPECT_EQ(FirstDifferentWord(standard, fast, 1000), -1) << "skip " << skip;
+    }
+}
+
+// A copy either way, at every kind of position in a block: fresh (no block
+// yet), at its start, in its middle, at its last word, used up.
+TEST(BlockTwisterTest, ConvertsToAndFromTheStandardEngineAnywhereInABlock) {
+    for (const int taken : {0, 1, 300, 623, 624, 625}) {
+        std::mt19937 standard(31);
+        for (int i = 0; i < taken; ++i) standard();
+        BlockTwister fast;
+        fast = standard;
+        EXPECT_EQ(fast.next, taken == 0 ? 624 : (taken - 1) % 624 + 1) << "taken " << taken;
+        std::mt19937 back = fast;
+        EXPECT_TRUE(back == standard) << "taken " << taken;
+        EXPECT_EQ(FirstDifferentWord(standard, fast, 700), -1) << "taken " << taken;
+        EXPECT_TRUE(standard == fast) << "taken " << taken;
+        EXPECT_FALSE(back == fast) << "taken " << taken;
+    }
+}
+
+class TwistKernelTest : public testing::TestWithParam<int> {};
+
+// Each kernel, from a seeded state and then from states of random words,
+// makes the block the standard engine makes, word for word and tempered.
+TEST_P(TwistKernelTest, MakesTheStandardBlock) {
+    const TwistKernel& kernel = twistKernels[GetParam()];
+    if (!kernel.runsHere()) GTEST_SKIP() << kernel.name << " does not run on this processor";
+    std::mt19937 standard(2718);
+    BlockTwister words(2718);
+    for (int block = 0; block < 5; ++block) {
+        kernel.twist(words.state, words.tempered);
+        for (int i = 0; i < BlockTwister::stateSize; ++i) {
+            const std::uint32_t expected = static_cast<std::uint32_t>(standard());
+            ASSERT_EQ(words.tempered[i], expected) << kernel.name << ", block " << block << ", word " << i;
+        }
+    }
+    const std::mt19937 copy = words;  // every word of the last block used up
+    EXPECT_TRUE(copy == standard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, TwistKernelTest, testing::Range(0, twistKernelCount),
+                         [](const testing::TestParamInfo<int>& caseInfo) {
+                             return std::string(twistKernels[caseInfo.param].name);
+                         });
+
+TEST(TwistKernelTest, TheChosenKernelRunsHereAndIsTheWidestThatDoes) {
+    const TwistKernel& chosen = ChosenTwistKernel();
+    EXPECT_TRUE(chosen.runsHere());
+    int widest = 0;
+    for (int i = 0; i < twistKernelCount; ++i)
+        if (twistKernels[i].runsHere()) widest = i;
+    EXPECT_STREQ(chosen.name, twistKernels[widest].name);
+}
+
+// An engine that gives fixed words, for the standard's generate_canonical.
+class WordsEngine {
+public:
+    using result_type = std::uint32_t;
+    std::uint32_t words[2];
+    int at = 0;
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return 0xffffffffu; }
+    result_type operator()() { return words[at++]; }
+};
+
+class CanonicalCase {
+public:
+    std::uint32_t low;
+    std::uint32_t high;
+    double expected;  // by hand: (low + high * 2^32) rounded to 53 bits, / 2^64
+};
+
+class CanonicalDoubleTest : public testing::TestWithParam<CanonicalCase> {};
+
+TEST_P(CanonicalDoubleTest, IsTheStandardCanonicalDouble) {
+    const CanonicalCase& c = GetParam();
+    WordsEngine engine{{c.low, c.high}};
+    const double standard = std::generate_canonical<double, 53>(engine);
+    EXPECT_TRUE(SameBits(standard, c.expected)) << standard;
+    EXPECT_TRUE(SameBits(CanonicalDouble(c.low, c.high), c.expected)) << CanonicalDouble(c.low, c.high);
+}
+
+constexpr double twoToMinus64 = 1.0 / 18446744073709551616.0;
+constexpr double twoToMinus53 = 1.0 / 9007199254740992.0;
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, CanonicalDoubleTest,
+    testing::Values(CanonicalCase{0u, 0u, 0.0},                                // the smallest
+                    CanonicalCase{1u, 0u, twoToMinus64},                       // exact below 2^53
+                    CanonicalCase{0u, 1u, 4294967296.0 * twoToMinus64},        // 2^-32
+                    CanonicalCase{0u, 0x80000000u, 0.5},                       // exact
+                    CanonicalCase{0x400u, 0x80000000u, 0.5},                   // 2^63 + 2^10: halfway, to even
+                    CanonicalCase{0x401u, 0x80000000u, 0.5 + twoToMinus53},  // just above halfway
+                    CanonicalCase{0xfffff7ffu, 0xffffffffu, 1.0 - twoToMinus53},     // rounds down below 1
+                    CanonicalCase{0xffffffffu, 0xffffffffu, 1.0 - twoToMinus53}));   // rounds to 1, replaced
+
+// The normal values of both, and the values kept between calls.
+void ExpectSameNormalState(const std::normal_distribution<double>& standard, const PolarNormal& fast,
+                           const std::string& where) {
+    EXPECT_TRUE(standard == static_cast<std::normal_distribution<double>>(fast)) << where;
+}
+
+class FillCase {
+public:
+    std::string name;
+    std::vector<int> counts;  // the sizes of successive fills; 0 is one call of operator()
+};
+
+class NormalFillTest : public testing::TestWithParam<FillCase> {};
+
+// Fills of every size, with calls between them, reach across block ends and
+// leave the kept value exactly where the standard's calls leave it.
+TEST_P(NormalFillTest, ValuesAndKeptValueAreThoseOfTheStandardCalls) {
+    std::mt19937 engine(5);
+    std::normal_distribution<double> standard(0.0, 1.0);
+    BlockTwister source(5);
+    PolarNormal fast(0.0, 1.0);
+    std::vector<double> out;
+    long compared = 0;
+    for (int round = 0; round < 40; ++round)
+        for (const int count : GetParam().counts) {
+            const std::string where = "round " + std::to_string(round) + ", fill of " + std::to_string(count);
+            if (count == 0) {
+                const double expected = standard(engine);
+                ASSERT_TRUE(SameBits(fast(source), expected)) << where;
+                ++compared;
+                continue;
+            }
+            out.assign(static_cast<std::size_t>(count), 0.0);
+            fast.Fill(source, out.data(), count);
+            for (int i = 0; i < count; ++i) {
+                const double expected = standard(engine);
+                ASSERT_TRUE(SameBits(out[static_cast<std::size_t>(i)], expected)) << where << ", value " << i;
+            }
+            compared += count;
+            ASSERT_TRUE(engine == source) << where;
+            ExpectSameNormalState(standard, fast, where);
+        }
+    EXPECT_GT(compared, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, NormalFillTest,
+    testing::Values(FillCase{"StepBlocks", {128, 128, 88}},  // 300 beads
+                    FillCase{"OddFills", {1, 3, 127, 129}},  // each leaves a kept value or takes one
+                    FillCase{"CallsBetween", {0, 128, 0, 0, 7, 0}},
+                    FillCase{"LongerThanABlock", {1001, 2}},  // more points than a batch, and than a block
+                    FillCase{"Empty", {0, 0, 5, 2, 0}}),
+    [](const testing::TestParamInfo<FillCase>& caseInfo) { return caseInfo.param.name; });
+
+TEST(PolarNormalTest, MeanAndStandardDeviationApplyAsTheStandardOnes) {
+    std::mt19937 engine(8);
+    std::normal_distribution<double> standard(3.5, 0.25);
+    BlockTwister source(8);
+    PolarNormal fast(3.5, 0.25);
+    double out[9];
+    fast.Fill(source, out, 9);
+    for (const double value : out) EXPECT_TRUE(SameBits(value, standard(engine)));
+    fast.param(PolarNormal::param_type(-1.0, 1e-12));
+    standard.param(PolarNormal::param_type(-1.0, 1e-12));
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(SameBits(fast(source), standard(engine)));
+    EXPECT_EQ(fast.mean(), -1.0);
+    EXPECT_EQ(fast.stddev(), 1e-12);
+}
+
+// A kept value survives reseeding the engine, as the standard's does, and
+// reset() drops it; both copies carry it.
+TEST(PolarNormalTest, KeptValueSurvivesReseedingAndResetDropsIt) {
+    std::mt19937 engine(9);
+    std::normal_distribution<double> standard;
+    BlockTwister source(9);
+    PolarNormal fast;
+    EXPECT_TRUE(SameBits(fast(source), standard(engine)));
+    ASSERT_TRUE(fast.savedAvailable);
+    ExpectSameNormalState(standard, fast, "after one call");
+    engine.seed(10);
+    source.seed(10);
+    EXPECT_TRUE(SameBits(fast(source), standard(engine)));  // the kept value, from the old seed
+    EXPECT_TRUE(SameBits(fast(source), standard(engine)));
+    standard.reset();
+    fast.reset();
+    EXPECT_TRUE(SameBits(fast(source), standard(engine)));
+    EXPECT_TRUE(engine == source);
+
+    PolarNormal copy;
+    copy = standard;  // holds a kept value now
+    EXPECT_TRUE(copy.savedAvailable);
+    EXPECT_TRUE(SameBits(copy.saved, fast.saved));
+    std::normal_distribution<double> back = copy;
+    EXPECT_TRUE(back == standard);
+}
+
+// What the model's operations do to the stream, in arbitrary order: fills of
+// Step's sizes, single normal draws, uniform draws of passes and placement,
+// raw words, resets and reseeds by integer and by sequence.
+enum class Draw { Fill128, Fill7, Normal, Uniform, Word, Reset, Seed, SeedSequence };
+
+TEST(RandomStreamTest, MixedDrawsAreThoseOfTheStandardObjects) {
+    std::mt19937 engine(77);
+    std::normal_distribution<double> standardNormal(0.0, 1.0);
+    std::uniform_real_distribution<double> standardUniform(0.0, 1.0);
+    BlockTwister source(77);
+    PolarNormal fast(0.0, 1.0);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    std::mt19937 chooser(4);  // picks the draws; not part of either stream
+    std::uniform_int_distribution<int> pick(0, 99);
+    double out[128];
+    long compared = 0;
+    for (int op = 0; op < 20000; ++op) {
+        const int p = pick(chooser);
+        const Draw d = p < 30   ? Draw::Fill128
+                       : p < 40 ? Draw::Fill7
+                       : p < 55 ? Draw::Normal
+                       : p < 85 ? Draw::Uniform
+                       : p < 96 ? Draw::Word
+                       : p < 98 ? Draw::Reset
+                       : p < 99 ? Draw::Seed
+                                : Draw::SeedSequence;
+        const std::string where = "operation " + std::to_string(op);
+        switch (d) {
+        case Draw::Fill128:
+        case Draw::Fill7: {
+            const int count = d == Draw::Fill128 ? 128 : 7;
+            fast.Fill(source, out, count);
+            for (int i = 0; i < count; ++i) ASSERT_TRUE(SameBits(out[i], standardNormal(engine))) << where;
+            compared += count;
+            break;
+        }
+        case Draw::Normal:
+            ASSERT_TRUE(SameBits(fast(source), standardNormal(engine))) << where;
+            ++compared;
+            break;
+        case Draw::Uniform:
+            ASSERT_TRUE(SameBits(uniform(source), standardUniform(engine))) << where;
+            ++compared;
+            break;
+        case Draw::Word:
+            ASSERT_EQ(source(), engine()) << where;
+            ++compared;
+            break;
+        case Draw::Reset:
+            fast.reset();
+            standardNormal.reset();
+            break;
+        case Draw::Seed:
+            source.seed(static_cast<BlockTwister::result_type>(op));
+            engine.seed(static_cast<std::mt19937::result_type>(op));
+            break;
+        case Draw::SeedSequence: {
+            std::seed_seq a{static_cast<unsigned>(op), 1u};
+            std::seed_seq b{static_cast<unsigned>(op), 1u};
+            source.seed(a);
+            engine.seed(b);
+            break;
+        }
+        }
+    }
+    EXPECT_TRUE(engine == source);
+    ExpectSameNormalState(standardNormal, fast, "at the end");
+    EXPECT_GT(compared, 100000);
+}
+
+}  // namespace
