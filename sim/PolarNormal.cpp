@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "CanonicalDouble.hpp"
+#include "PolarKernel.hpp"
 
 // Built with -ffp-contract=off (sim/CMakeLists.txt): x * x + y * y and the
 // other sums of products round each product, as the standard library's own
@@ -48,26 +49,13 @@ PolarPoint DrawPoint(BlockTwister& source) {
 
 inline double Factor(double logR2, double r2) { return std::sqrt(-2 * logR2 / r2); }
 
-// The most points one pass of Fill accepts: 64 pairs, the draws of a block
+// The most points one round of Fill accepts: 64 pairs, the draws of a block
 // of Simulation::Step.
 constexpr int batch = 64;
-
-// The points that `candidates` points, 4 words each from `words`, give, up to
-// `wanted` of them, into `kept`; `used` becomes the words their tests read.
-int AcceptPoints(const std::uint32_t* words, int candidates, int wanted, PolarPoint* kept, int& used) {
-    int accepted = 0;
-    int c = 0;
-    for (; c < candidates && accepted < wanted; ++c) {
-        const std::uint32_t* w = words + 4 * c;
-        PolarPoint& p = kept[accepted];
-        p.x = Coordinate(w[0], w[1]);
-        p.y = Coordinate(w[2], w[3]);
-        p.r2 = p.x * p.x + p.y * p.y;
-        accepted += Accepted(p.r2) ? 1 : 0;
-    }
-    used = 4 * c;
-    return accepted;
-}
+// The candidates a round tests for `wanted` points: a point is accepted with
+// probability pi / 4, so 1.5 times as many and 4 more (100 for 64) fall short
+// of 64 in about 3 rounds of 10,000; a round that falls short takes another.
+constexpr int CandidatesFor(int wanted) { return wanted + wanted / 2 + 4; }
 
 }  // namespace
 
@@ -87,6 +75,7 @@ double PolarNormal::operator()(BlockTwister& source) {
 }
 
 void PolarNormal::Fill(BlockTwister& source, double* out, int count) {
+    const PolarKernel& kernel = ChosenPolarKernel();
     const double sd = parameters.stddev();
     const double mu = parameters.mean();
     int k = 0;
@@ -94,32 +83,50 @@ void PolarNormal::Fill(BlockTwister& source, double* out, int count) {
         savedAvailable = false;
         out[k++] = saved * sd + mu;
     }
-    PolarPoint points[batch];
+    double x[CandidatesFor(batch)];
+    double y[CandidatesFor(batch)];
+    double r2[CandidatesFor(batch)];
+    double keptX[batch];
+    double keptY[batch];
+    double keptR2[batch];
     double logs[batch];
+    double f[batch];
     while (k < count) {
         const int wanted = std::min(batch, (count - k + 1) / 2);
         const int available = BlockTwister::stateSize - source.next;
-        int accepted;
         if (available == 0) {
             source.Twist();
             continue;
         }
+        int accepted = 0;
         if (available < 4) {
-            points[0] = DrawPoint(source);  // its words run into the next block
+            const PolarPoint p = DrawPoint(source);  // its words run into the next block
+            keptX[0] = p.x;
+            keptY[0] = p.y;
+            keptR2[0] = p.r2;
             accepted = 1;
         } else {
-            int used;
-            accepted = AcceptPoints(source.tempered + source.next, available / 4, wanted, points, used);
-            source.next += used;
+            // Tests points ahead of the stream; only the words up to the last
+            // point kept are used up, the rest stay for the next draws.
+            const int candidates = std::min(available / 4, CandidatesFor(wanted));
+            kernel.points(source.tempered + source.next, candidates, x, y, r2);
+            int c = 0;
+            for (; c < candidates && accepted < wanted; ++c) {
+                keptX[accepted] = x[c];
+                keptY[accepted] = y[c];
+                keptR2[accepted] = r2[c];
+                accepted += Accepted(r2[c]) ? 1 : 0;
+            }
+            source.next += 4 * c;
         }
-        for (int i = 0; i < accepted; ++i) logs[i] = std::log(points[i].r2);
+        for (int i = 0; i < accepted; ++i) logs[i] = std::log(keptR2[i]);
+        kernel.factors(logs, keptR2, accepted, f);
         for (int i = 0; i < accepted; ++i) {
-            const double f = Factor(logs[i], points[i].r2);
-            out[k++] = points[i].y * f * sd + mu;
+            out[k++] = keptY[i] * f[i] * sd + mu;
             if (k < count) {
-                out[k++] = points[i].x * f * sd + mu;
+                out[k++] = keptX[i] * f[i] * sd + mu;
             } else {
-                saved = points[i].x * f;
+                saved = keptX[i] * f[i];
                 savedAvailable = true;
             }
         }

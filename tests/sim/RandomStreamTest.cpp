@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "BlockTwister.hpp"
 #include "CanonicalDouble.hpp"
+#include "PolarKernel.hpp"
 #include "PolarNormal.hpp"
 #include "TwistKernel.hpp"
 
@@ -167,6 +169,47 @@ TEST(TwistKernelTest, TheChosenKernelRunsHereAndIsTheWidestThatDoes) {
         if (twistKernels[i].runsHere()) widest = i;
     EXPECT_STREQ(chosen.name, twistKernels[widest].name);
 }
+
+class PolarKernelTest : public testing::TestWithParam<int> {};
+
+// Each kernel's points and factors are those of the standard's expressions,
+// written out one by one: on words from an engine, and on the words whose
+// canonical doubles round up to 1 (replaced) or give 0, and every count up to
+// a few lanes past the kernel's width.
+TEST_P(PolarKernelTest, GivesTheStandardPointsAndFactors) {
+    const PolarKernel& kernel = polarKernels[GetParam()];
+    if (!kernel.runsHere()) GTEST_SKIP() << kernel.name << " does not run on this processor";
+    std::mt19937 engine(61);
+    std::vector<std::uint32_t> words(4 * 203);
+    for (std::uint32_t& w : words) w = static_cast<std::uint32_t>(engine());
+    for (int i = 0; i < 8; ++i) words[static_cast<std::size_t>(40 + i)] = 0xffffffffu;  // u = 1 - 2^-53
+    for (int i = 0; i < 4; ++i) words[static_cast<std::size_t>(60 + i)] = 0u;            // x = y = -1
+    for (int i = 0; i < 4; ++i) words[static_cast<std::size_t>(80 + i)] = i % 2 ? 0x80000000u : 0u;  // the centre
+    for (const int count : {0, 1, 3, 4, 5, 7, 8, 9, 203}) {
+        std::vector<double> x(static_cast<std::size_t>(count)), y(x), r2(x), f(x), logs(x);
+        kernel.points(words.data(), count, x.data(), y.data(), r2.data());
+        for (int c = 0; c < count; ++c) {
+            const std::size_t i = static_cast<std::size_t>(c);
+            const double ex = 2.0 * CanonicalDouble(words[4 * i], words[4 * i + 1]) - 1.0;
+            const double ey = 2.0 * CanonicalDouble(words[4 * i + 2], words[4 * i + 3]) - 1.0;
+            const double ex2 = ex * ex;
+            const double ey2 = ey * ey;
+            ASSERT_TRUE(SameBits(x[i], ex) && SameBits(y[i], ey)) << kernel.name << ", point " << c;
+            ASSERT_TRUE(SameBits(r2[i], ex2 + ey2)) << kernel.name << ", point " << c;
+            logs[i] = std::log(r2[i]);
+        }
+        kernel.factors(logs.data(), r2.data(), count, f.data());
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            const double quotient = -2 * logs[i] / r2[i];
+            ASSERT_TRUE(SameBits(f[i], std::sqrt(quotient))) << kernel.name << ", factor " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, PolarKernelTest, testing::Range(0, polarKernelCount),
+                         [](const testing::TestParamInfo<int>& caseInfo) {
+                             return std::string(polarKernels[caseInfo.param].name);
+                         });
 
 // An engine that gives fixed words, for the standard's generate_canonical.
 class WordsEngine {
