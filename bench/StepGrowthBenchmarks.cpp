@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "BenchWorlds.hpp"
@@ -55,6 +56,36 @@ void BM_NormalPairFastCalls(benchmark::State& state) {
         for (int i = 0; i < defaultBeads; ++i) {
             benchmark::DoNotOptimize(normal(twister));
             benchmark::DoNotOptimize(normal(twister));
+        }
+    }
+    ReportPerBead(state, defaultBeads);
+}
+
+// The C library's logarithm alone, as Fill calls it: on the squared radii of
+// accepted points, 64 at a time in a loop without dependencies, 300 for each
+// iteration. Its share of BM_NormalPairFast is the logarithm's share of the
+// new stream's time.
+void BM_NormalPairLog(benchmark::State& state) {
+    std::mt19937 engine(1);
+    std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+    constexpr int block = 64;
+    double r2[defaultBeads];
+    for (double& r : r2) {
+        double x;
+        double y;
+        do {
+            x = uniform(engine);
+            y = uniform(engine);
+            r = x * x + y * y;
+        } while (r > 1.0 || r == 0.0);
+    }
+    double logs[block];
+    for (auto _ : state) {
+        for (int first = 0; first < defaultBeads; first += block) {
+            const int count = std::min(block, defaultBeads - first);
+            for (int i = 0; i < count; ++i) logs[i] = std::log(r2[first + i]);
+            benchmark::DoNotOptimize(logs);
+            benchmark::ClobberMemory();
         }
     }
     ReportPerBead(state, defaultBeads);
@@ -173,6 +204,7 @@ void BM_Frame_Step(benchmark::State& state) {
 BENCHMARK(BM_NormalPair);
 BENCHMARK(BM_NormalPairFast);
 BENCHMARK(BM_NormalPairFastCalls);
+BENCHMARK(BM_NormalPairLog);
 BENCHMARK(BM_Step_Free);
 BENCHMARK(BM_Step_Chains);
 BENCHMARK(BM_TryBonding_Step);

@@ -71,8 +71,11 @@ awk '
   END {
     print ""
     printf "%-26s %15s  %-32s %s\n", "benchmark", "time/call", "ratio to floor", "target"
-    row("BM_Step_Free", "BM_NormalPair", 1.05)
-    row("BM_Step_Chains", "BM_NormalPair", 1.3)
+    row("BM_NormalPairFast", "BM_NormalPair", 0.6)
+    row("BM_NormalPairFastCalls", "BM_NormalPair", "")
+    row("BM_NormalPairLog", "BM_NormalPairFast", "")
+    row("BM_Step_Free", "BM_NormalPair", 0.7)
+    row("BM_Step_Chains", "BM_NormalPair", 0.9)
     row("BM_TryBonding_Step", "BM_Step_Free", 1)
     row("BM_TryBonding_Chain", "BM_Step_Free", 1)
     # A frame against the draws of its 250 steps.
