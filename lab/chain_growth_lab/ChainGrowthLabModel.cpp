@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 
 // The parser's App and options only: the model adds options to the lab's
@@ -13,6 +14,7 @@
 #include "ChainLengthFigures.hpp"
 #include "OptionChecks.hpp"
 #include "Simulation.hpp"
+#include "WellMixedChainGrowth.hpp"
 
 namespace {
 
@@ -60,20 +62,18 @@ bool StartWorld(Simulation& world, const LabSettings& s) {
 
 void ReactionPass(Simulation& world) { world.TryBonding(); }
 
-Observation Observe(Simulation& world) {
-    Observation seen;
-    // Chain j starts at initiator j; a waiting initiator is a chain of 1.
-    for (int j = 0; j < world.nInitiators; ++j) CountLength(seen.lengthCounts, world.ChainLength(j));
+// The figures of a histogram of the chains of `initiators` initiators among
+// `beads` beads, beside the panel's conversion.
+void FillFigures(Observation& seen, double conversion, int beads, int initiators) {
     const ChainLengthFigures all = FiguresOfLengths(seen.lengthCounts, 1);
     const ChainLengthFigures started = FiguresOfLengths(seen.lengthCounts, 2);
-    const double initiators = world.nInitiators;
     const double waiting = seen.lengthCounts.size() > 1 ? static_cast<double>(seen.lengthCounts[1]) : 0.0;
     // Beads in chains, initiators included; the captured monomers are the rest.
     const double chained = all.chains > 0 ? all.numberAverage * all.chains : 0.0;
-    const double monomers = world.nBeads - initiators;
+    const double monomers = beads - initiators;
     const double nan = std::nan("");
     seen.figures = {
-        static_cast<double>(world.Conversion()),  // as the panel shows it
+        conversion,
         monomers > 0 ? (chained - initiators) / monomers : nan,
         all.chains,
         all.numberAverage,
@@ -89,7 +89,55 @@ Observation Observe(Simulation& world) {
         started.shortest,
         initiators > 0 ? waiting / initiators : nan,
     };
+}
+
+Observation Observe(Simulation& world) {
+    Observation seen;
+    // Chain j starts at initiator j; a waiting initiator is a chain of 1.
+    for (int j = 0; j < world.nInitiators; ++j) CountLength(seen.lengthCounts, world.ChainLength(j));
+    // The panel's conversion.
+    FillFigures(seen, static_cast<double>(world.Conversion()), world.nBeads, world.nInitiators);
     return seen;
+}
+
+std::unique_ptr<WellMixedRun> StartWellMixed(const LabSettings& s, int replica) {
+    // The probabilities as the box's own SetProbabilities makes them from
+    // the panel's units.
+    Simulation units(1, 1);
+    units.SetProbabilities(static_cast<float>(s.energy), static_cast<float>(s.termination / 10000.0));
+    WellMixedSetup setup;
+    setup.beads = s.beads;
+    setup.initiators = s.initiators;
+    setup.area = s.BoxSide() * s.BoxSide();
+    setup.k = s.WellMixedK();
+    setup.probBond = units.probBond;
+    setup.probUnbond = units.probUnbond;
+    setup.seed = s.seed;
+    setup.replica = replica;
+    return std::make_unique<WellMixedChainGrowth>(setup);
+}
+
+Observation ObserveWellMixed(const WellMixedRun& run) {
+    const auto& chains = static_cast<const WellMixedChainGrowth&>(run);
+    Observation seen;
+    chains.CountLengths(seen.lengthCounts);
+    FillFigures(seen, chains.Reactions().conversion, chains.beads, chains.initiators);
+    return seen;
+}
+
+ReactionCount BoxReactions(Simulation& world) {
+    ReactionCount count;
+    long chained = 0;
+    long started = 0;
+    for (int j = 0; j < world.nInitiators; ++j) {
+        const int length = world.ChainLength(j);
+        chained += length;
+        started += length > 1;
+    }
+    for (int i = world.nInitiators; i < world.nBeads; ++i) count.searchingEnds += world.beads[i]->active;
+    count.reacted = chained - world.nInitiators - started;
+    count.conversion = static_cast<double>(world.Conversion());
+    return count;
 }
 
 }  // namespace
@@ -110,6 +158,9 @@ const LabModel chainGrowthLabModel = {
     StartWorld,
     ReactionPass,
     Observe,
+    StartWellMixed,
+    ObserveWellMixed,
+    BoxReactions,
     ChainGrowthTheoryMinLength,
     "started",
     CompareChainGrowthWithTheory,

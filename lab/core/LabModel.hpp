@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "LabSettings.hpp"
+#include "WellMixedRun.hpp"
 
 namespace CLI {
 class App;
@@ -58,6 +60,14 @@ struct LabModel {
     void (*ReactionPass)(Simulation& world);
     // The figures and the histogram of the current world.
     Observation (*Observe)(Simulation& world);
+
+    // The well-mixed counterpart: replica `replica` of it for these settings
+    // (the box's counts, area and probabilities, k = settings.WellMixedK()),
+    // its figures and histogram as Observe gives the box's, and the box's
+    // reactions counted as the well-mixed run counts its own.
+    std::unique_ptr<WellMixedRun> (*StartWellMixed)(const LabSettings& settings, int replica);
+    Observation (*ObserveWellMixed)(const WellMixedRun& run);
+    ReactionCount (*BoxReactions)(Simulation& world);
 
     // The chains the theory describes: those of at least TheoryMinLength
     // beads (chain growth with termination: 2, the started chains). When that

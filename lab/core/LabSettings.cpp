@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ContactChance.hpp"
 #include "SimulationConstants.hpp"
 
 double LabSettings::BoxSide() const {
@@ -15,3 +16,9 @@ double PackingFraction(int beads, double side) {
     const double radiusSquared = constants::overlapDistanceSquared / 4.0;
     return beads * constants::pi * radiusSquared / (side * side);
 }
+
+int LabSettings::WellMixedReplicas() const {
+    return wellMixedReplicas > 0 ? wellMixedReplicas : wellMixedReplicasPerBox * replicas;
+}
+
+double LabSettings::WellMixedK() const { return wellMixedK > 0 ? wellMixedK : ContactRingArea(); }

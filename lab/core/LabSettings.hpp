@@ -44,11 +44,24 @@ struct LabSettings {
     // Step growth.
     double unbonding = 0;  // P_UB, 0 to 100, as the panel
 
+    // The well-mixed model run beside the box.
+    bool wellMixed = true;
+    int wellMixedReplicas = 0;  // 0: wellMixedReplicasPerBox x replicas
+    double wellMixedK = 0;      // contact area k, box units^2; 0: the contact ring's
+
     SweepRequest sweep;
 
     // The box side actually used.
     double BoxSide() const;
+    // The well-mixed replicas and k actually used.
+    int WellMixedReplicas() const;
+    double WellMixedK() const;
 };
+
+// Ten well-mixed replicas to each of the box's: their mean then stands for the
+// well-mixed model with a tenth of the box's variance, and subsets of the
+// box's size give its noise.
+constexpr int wellMixedReplicasPerBox = 10;
 
 // Side of the programs' box and its bead count: the density the lab keeps.
 constexpr double programBoxSide = 60.0;

@@ -56,7 +56,8 @@ void EmptySettingFolder(const fs::path& folder, bool top, RemovedFiles& removed,
     for (const auto& entry : Entries(folder)) {
         const std::string name = entry.path().filename().string();
         if (entry.is_directory()) {
-            if (name == "replicas") EmptyReplicaFolder(entry.path(), removed);
+            // The box's replicas and their well-mixed companions.
+            if (name == "replicas" || name == "well_mixed") EmptyReplicaFolder(entry.path(), removed);
             continue;
         }
         if (!entry.is_regular_file()) continue;

@@ -171,12 +171,14 @@ nlohmann::json SummaryJson(const LabModel& model, const LabSettings& settings, c
 }
 
 void WriteSettingFiles(const std::string& dir, const LabModel& model, const LabSettings& settings,
-                       const std::vector<ReplicaResult>& results, const Aggregate& aggregate) {
+                       const std::vector<ReplicaResult>& results, const Aggregate& aggregate,
+                       const nlohmann::json* wellMixed) {
     const fs::path folder(dir);
     WriteFileAtomically((folder / "series.csv").string(), SeriesCsv(model, settings, results));
     WriteFileAtomically((folder / "distribution.csv").string(), DistributionCsv(model, settings, aggregate));
-    WriteFileAtomically((folder / "summary.json").string(),
-                        JsonText(SummaryJson(model, settings, aggregate), 2) + "\n");
+    nlohmann::json summary = SummaryJson(model, settings, aggregate);
+    if (wellMixed) summary["well_mixed"] = *wellMixed;
+    WriteFileAtomically((folder / "summary.json").string(), JsonText(summary, 2) + "\n");
     for (const SnapshotEstimate& s : aggregate.snapshots)
         WriteFileAtomically((folder / SnapshotFileName(s.target)).string(),
                             DistributionCsv(model, settings, AtSnapshot(model, settings, aggregate, s)));

@@ -36,5 +36,7 @@ std::string SnapshotNote(const SnapshotEstimate& snapshot, const Aggregate& aggr
 // distribution files of one setting into dir, from its replica results
 // (sorted by replica index) and their aggregate. Throws std::runtime_error
 // naming the file that failed.
+// `wellMixed`, when given, goes into summary.json as its "well_mixed" object.
 void WriteSettingFiles(const std::string& dir, const LabModel& model, const LabSettings& settings,
-                       const std::vector<ReplicaResult>& results, const Aggregate& aggregate);
+                       const std::vector<ReplicaResult>& results, const Aggregate& aggregate,
+                       const nlohmann::json* wellMixed = nullptr);

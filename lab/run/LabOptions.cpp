@@ -78,6 +78,8 @@ struct Parser {
     CLI::Option* untilConversion = nullptr;
     CLI::Option* progress = nullptr;
     CLI::Option* out = nullptr;
+    CLI::Option* wellMixedReplicas = nullptr;
+    CLI::Option* wellMixedK = nullptr;
 
     Parser(const LabModel& model, LabSettings& s) : app(model.description, model.programName) {
         app.option_defaults()->always_capture_default();
@@ -127,6 +129,17 @@ struct Parser {
                      "show replica 0 live in a window, its box and plots beside it (needs a display); the "
                      "files are those of the same run without it");
         model.AddOptions(app, s);
+        app.add_option_function<std::string>(
+               "--well-mixed", [&s](const std::string& value) { s.wellMixed = value == "on"; },
+               "run the well-mixed model (the box's rules without space) beside the box: on or off")
+            ->check(CLI::IsMember({"on", "off"}))
+            ->default_str("on");
+        wellMixedReplicas =
+            app.add_option("--well-mixed-replicas", s.wellMixedReplicas, "well-mixed replicas, 1 or more")
+                ->default_str(std::to_string(wellMixedReplicasPerBox) + " x --replicas");
+        wellMixedK = app.add_option("--well-mixed-k", s.wellMixedK,
+                                    "the well-mixed model's contact area k, box units^2, above 0")
+                         ->default_str("the contact ring's, 2 pi x 0.16 = 1.0053");
         AddSweepOptions(app, s.sweep);
     }
 };
@@ -148,7 +161,9 @@ std::vector<std::string> SweepableNames(const CLI::App& app) {
         const std::string type = option->get_type_name();
         if (type != "INT" && type != "UINT" && type != "FLOAT") continue;
         const std::string name = option->get_name(false, true);
-        if (name == "--replicas" || name == "--sample-every" || name == "--jobs") continue;
+        if (name == "--replicas" || name == "--sample-every" || name == "--jobs" || name == "--well-mixed-replicas" ||
+            name == "--well-mixed-k")
+            continue;
         names.push_back(name.substr(2));
     }
     return names;
@@ -196,6 +211,16 @@ ParseOutcome ParseLabSettings(const LabModel& model, const std::vector<std::stri
         !(settings.untilConversion >= 0 && settings.untilConversion <= 1)) {
         outcome.exitCode = 2;
         outcome.error = std::string(model.programName) + ": --until-conversion must be between 0 and 1";
+        return outcome;
+    }
+    if (parser.wellMixedReplicas->count() > 0 && settings.wellMixedReplicas < 1) {
+        outcome.exitCode = 2;
+        outcome.error = std::string(model.programName) + ": --well-mixed-replicas must be 1 or more";
+        return outcome;
+    }
+    if (parser.wellMixedK->count() > 0 && !(std::isfinite(settings.wellMixedK) && settings.wellMixedK > 0)) {
+        outcome.exitCode = 2;
+        outcome.error = std::string(model.programName) + ": --well-mixed-k must be a number above 0";
         return outcome;
     }
     settings.plots.clear();

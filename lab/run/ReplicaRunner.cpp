@@ -26,6 +26,7 @@ ReplicaResult RunReplica(const LabModel& model, const LabSettings& settings, int
 ReplicaResult RunReplicaIn(Simulation& world, const LabModel& model, const LabSettings& settings, int replica,
                            const std::atomic<bool>* stop, const PassObserver& onPass) {
     ReplicaStepper run(world, model, settings, replica);
+    if (onPass) onPass(0);
     // A stop is seen between passes; Finish marks the replica stopped there.
     while (!run.Done() && !(stop && stop->load())) {
         while (!run.Step()) {}

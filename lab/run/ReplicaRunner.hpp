@@ -14,7 +14,8 @@ class Simulation;
 // seed `seed`, from (seed, replica) alone.
 void SeedReplica(std::uint64_t seed, int replica);
 
-// Called after every reaction pass with the passes done so far.
+// Called once with 0 when the world has been set up, then after every
+// reaction pass with the passes done so far.
 using PassObserver = std::function<void(long passesDone)>;
 
 // Runs one replica in a world of its own, following the programs' schedule:

@@ -1,6 +1,7 @@
 #include "StepGrowthLabModel.hpp"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 // The parser's App and options only: the model adds options to the lab's
@@ -11,6 +12,7 @@
 #include "ChainLengthFigures.hpp"
 #include "OptionChecks.hpp"
 #include "Simulation.hpp"
+#include "WellMixedStepGrowth.hpp"
 #include "StepGrowthTheory.hpp"
 
 namespace {
@@ -37,6 +39,16 @@ bool StartWorld(Simulation& world, const LabSettings& s) {
 
 void ReactionPass(Simulation& world) { world.TryBonding(); }
 
+// The figures of a histogram of the molecules of `beads` beads.
+void FillFigures(Observation& seen, int beads) {
+    const ChainLengthFigures all = FiguresOfLengths(seen.lengthCounts, 1);
+    // The panel's conversion: the extent of reaction p, in single precision.
+    const int molecules = static_cast<int>(all.chains);
+    const float p = static_cast<float>(beads - molecules) / static_cast<float>(beads);
+    seen.figures = {static_cast<double>(p), all.chains,  all.numberAverage, all.weightAverage,
+                    all.dispersity,         all.longest, all.shortest};
+}
+
 Observation Observe(Simulation& world) {
     Observation seen;
     // Molecules are linear (rings are refused): each starts at a bead without prev.
@@ -46,13 +58,40 @@ Observation Observe(Simulation& world) {
         for (const Bead* b = head; b; b = b->next) ++length;
         CountLength(seen.lengthCounts, length);
     }
-    const ChainLengthFigures all = FiguresOfLengths(seen.lengthCounts, 1);
-    // The panel's conversion: the extent of reaction p, in single precision.
-    const int molecules = static_cast<int>(all.chains);
-    const float p = static_cast<float>(world.nBeads - molecules) / static_cast<float>(world.nBeads);
-    seen.figures = {static_cast<double>(p), all.chains,  all.numberAverage, all.weightAverage,
-                    all.dispersity,         all.longest, all.shortest};
+    FillFigures(seen, world.nBeads);
     return seen;
+}
+
+std::unique_ptr<WellMixedRun> StartWellMixed(const LabSettings& s, int replica) {
+    // The unbonding chance as the box's own SetProbabilities makes it from
+    // the panel's setting.
+    Simulation units(1, 1);
+    units.SetProbabilities(static_cast<float>(s.energy), static_cast<float>(s.unbonding));
+    WellMixedSetup setup;
+    setup.beads = s.beads;
+    setup.area = s.BoxSide() * s.BoxSide();
+    setup.k = s.WellMixedK();
+    setup.probUnbond = units.probUnbond;
+    setup.seed = s.seed;
+    setup.replica = replica;
+    return std::make_unique<WellMixedStepGrowth>(setup);
+}
+
+Observation ObserveWellMixed(const WellMixedRun& run) {
+    const auto& molecules = static_cast<const WellMixedStepGrowth&>(run);
+    Observation seen;
+    molecules.CountLengths(seen.lengthCounts);
+    FillFigures(seen, molecules.beads);
+    return seen;
+}
+
+ReactionCount BoxReactions(Simulation& world) {
+    ReactionCount count;
+    for (const Bead* b : world.beads) count.searchingEnds += b->prev == nullptr;
+    count.reacted = world.nBeads - count.searchingEnds;
+    count.conversion =
+        static_cast<double>(static_cast<float>(count.reacted) / static_cast<float>(world.nBeads));
+    return count;
 }
 
 }  // namespace
@@ -72,6 +111,9 @@ const LabModel stepGrowthLabModel = {
     StartWorld,
     ReactionPass,
     Observe,
+    StartWellMixed,
+    ObserveWellMixed,
+    BoxReactions,
     [](const LabSettings&) { return 1; },
     "molecules",
     CompareStepGrowthWithTheory,

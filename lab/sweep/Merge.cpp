@@ -18,6 +18,7 @@
 #include "WorkerPool.hpp"
 #include "SweepOutputs.hpp"
 #include "SweepPlan.hpp"
+#include "WellMixedFile.hpp"
 #include "WholeFile.hpp"
 
 namespace fs = std::filesystem;
@@ -187,6 +188,13 @@ int RunMerge(const LabModel& model, const std::vector<std::string>& args) {
                     std::string content;
                     if (!ReadWholeFile(from, content)) throw std::runtime_error("cannot read " + from);
                     WriteFileAtomically((fs::path(out) / folder / ReplicaFileName(replica)).string(), content);
+                    // Its well-mixed companions, where the run has them.
+                    const fs::path mixed = fs::path(part.path) / folder / WellMixedFileName(replica);
+                    if (fs::exists(mixed, ec)) {
+                        if (!ReadWholeFile(mixed.string(), content)) throw std::runtime_error("cannot read " + mixed.string());
+                        fs::create_directories(fs::path(out) / folder / "well_mixed");
+                        WriteFileAtomically((fs::path(out) / folder / WellMixedFileName(replica)).string(), content);
+                    }
                 }
             }
         }

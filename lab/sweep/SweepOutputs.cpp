@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <limits>
 #include <map>
 #include <sstream>
@@ -16,6 +17,9 @@
 #include "RunId.hpp"
 #include "SettingFiles.hpp"
 #include "SettingPlots.hpp"
+#include "WellMixedComparison.hpp"
+#include "WellMixedFile.hpp"
+#include "WellMixedFiles.hpp"
 
 namespace fs = std::filesystem;
 
@@ -153,7 +157,21 @@ RunCount WriteRunOutputs(const LabModel& model, const SweepPlan& plan) {
         fs::create_directories(plan.dirs[p]);
         const std::vector<ReplicaResult> results = ReadReplicaFiles(plan.dirs[p], RunIdentity(model, settings));
         const Aggregate aggregate = AggregateReplicas(model, settings, results);
-        WriteSettingFiles(plan.dirs[p], model, settings, results, aggregate);
+        nlohmann::json wellMixed;
+        if (settings.wellMixed) {
+            const WellMixedComparison comparison = CompareWithWellMixed(
+                model, settings, results, aggregate, ReadWellMixedFiles(plan.dirs[p], model, settings));
+            WriteWellMixedFiles(plan.dirs[p], model, settings, comparison);
+            wellMixed = WellMixedJson(model, settings, comparison);
+            if (!settings.quiet) {
+                const std::string& folder = plan.record.folders[p];
+                std::cerr << model.programName << ": against the well-mixed model ("
+                          << comparison.wellMixedReplicas << " replicas, k " << comparison.k << ")"
+                          << (folder.empty() ? "" : ", " + folder) << ":\n";
+                for (const auto& line : wellMixed.at("verdicts")) std::cerr << "  " << line.get<std::string>() << "\n";
+            }
+        }
+        WriteSettingFiles(plan.dirs[p], model, settings, results, aggregate, wellMixed.is_null() ? nullptr : &wellMixed);
         WriteSettingPlots(plan.dirs[p], model, settings, aggregate);
         aggregates.push_back(aggregate);
         theories.push_back(model.CompareWithTheory(settings, aggregates.back()));

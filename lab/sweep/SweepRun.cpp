@@ -24,6 +24,8 @@
 #include "StopState.hpp"
 #include "SweepOutputs.hpp"
 #include "SweepPlan.hpp"
+#include "WellMixedFile.hpp"
+#include "WellMixedTask.hpp"
 #include "WholeFile.hpp"
 #include "WorkerPool.hpp"
 
@@ -40,7 +42,9 @@ int ReplicaOnDisk(const std::string& settingDir, int replica, const LabModel& mo
     ReplicaResult result;
     std::string error;
     if (ReadReplicaFileOfRun(path, model, settings, result, error) != ReplicaFileRead::OfThisRun) return -1;
-    return result.complete && result.replica == replica ? 1 : 0;
+    if (!result.complete || result.replica != replica) return 0;
+    // With the well-mixed model on, the task is done only with its file too.
+    return !settings.wellMixed || WellMixedFileOfRun(settingDir, model, settings, replica) ? 1 : 0;
 }
 
 std::string TaskName(const SweepPlan& plan, std::size_t task) {
@@ -59,10 +63,20 @@ int RunTasks(const LabModel& model, const SweepPlan& plan, const std::vector<std
         tasks, jobs,
         [&](std::size_t task) {
             const std::size_t p = plan.PointOf(task);
+            const LabSettings& settings = plan.settings[p];
             try {
-                const ReplicaResult result =
-                    RunReplica(model, plan.settings[p], plan.ReplicaOf(task), &StopRequested());
-                WriteReplicaFile(plan.dirs[p], model, plan.settings[p], result);
+                if (!settings.wellMixed) {
+                    const ReplicaResult result = RunReplica(model, settings, plan.ReplicaOf(task), &StopRequested());
+                    WriteReplicaFile(plan.dirs[p], model, settings, result);
+                    return 0;
+                }
+                const BoxAndWellMixed both =
+                    RunBoxWithWellMixed(model, settings, plan.ReplicaOf(task), &StopRequested());
+                // The well-mixed file first: a box replica on disk is complete
+                // only with its well-mixed companions beside it.
+                if (both.box.complete && !StopRequested().load())
+                    WriteWellMixedFile(plan.dirs[p], model, settings, both.wellMixed);
+                WriteReplicaFile(plan.dirs[p], model, settings, both.box);
             } catch (const std::exception& error) {
                 std::cerr << model.programName << ": " << TaskName(plan, task) << ": " << error.what() << "\n";
                 return statusFailed;
@@ -86,6 +100,10 @@ int RunTasks(const LabModel& model, const SweepPlan& plan, const std::vector<std
                     .string();
             std::error_code ec;
             fs::remove(path + ".tmp" + std::to_string(failure.pid), ec);
+            const std::string mixed =
+                (fs::path(plan.dirs[plan.PointOf(failure.task)]) / WellMixedFileName(plan.ReplicaOf(failure.task)))
+                    .string();
+            fs::remove(mixed + ".tmp" + std::to_string(failure.pid), ec);
         }
         std::cerr << model.programName << ": the worker for " << TaskName(plan, failure.task)
                   << (failure.pid > 0 ? " (process " + std::to_string(failure.pid) + ")" : "") << " " << failure.what

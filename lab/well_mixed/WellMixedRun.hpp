@@ -33,6 +33,7 @@ struct WellMixedSetup {
 // The reactions so far, counted alike in the box and in a well-mixed run, so
 // that their rates per searching end can be compared.
 struct ReactionCount {
+    double conversion = 0;   // as the panel shows it, in single precision as the panel computes it
     long searchingEnds = 0;  // ends that search at the next pass (chain growth: growing ends)
     long reacted = 0;        // reactions of those ends so far (step growth: bonds standing)
 };

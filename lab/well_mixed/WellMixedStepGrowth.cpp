@@ -62,5 +62,6 @@ ReactionCount WellMixedStepGrowth::Reactions() const {
     ReactionCount count;
     count.searchingEnds = starts.Count();
     count.reacted = beads - starts.Count();
+    count.conversion = static_cast<double>(static_cast<float>(count.reacted) / static_cast<float>(beads));
     return count;
 }

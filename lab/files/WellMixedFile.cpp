@@ -1,0 +1,150 @@
+#include "WellMixedFile.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "AtomicFile.hpp"
+#include "JsonNumbers.hpp"
+#include "JsonText.hpp"
+#include "ReplicaFile.hpp"
+#include "WholeFile.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const wellMixedFormat = "tavir-lab-well-mixed-1";
+
+nlohmann::json TallyJson(const RateTally& t) {
+    return {{"ends", NumbersToJson(t.ends)}, {"reactions", NumbersToJson(t.reactions)}};
+}
+
+RateTally TallyFromJson(const nlohmann::json& j) {
+    RateTally t;
+    t.ends = NumbersFromJson(j.at("ends"));
+    t.reactions = NumbersFromJson(j.at("reactions"));
+    if (t.ends.size() != t.reactions.size()) throw std::runtime_error("rate tally of unequal lengths");
+    return t;
+}
+
+nlohmann::json TaskJson(const WellMixedTaskResult& r) {
+    nlohmann::json replicas = nlohmann::json::array();
+    for (std::size_t i = 0; i < r.replicas.size(); ++i) {
+        replicas.push_back({{"result", ReplicaToJson(r.replicas[i])},
+                            {"rates", TallyJson(r.rates[i])},
+                            {"equal_conversion_counts", r.equalConversionCounts[i]},
+                            {"equal_conversion_pass", r.equalConversionPasses[i]}});
+    }
+    return {{"box_replica", r.boxReplica},
+            {"box_rates", TallyJson(r.boxRates)},
+            {"equal_conversion_target", NumberToJson(r.equalConversionTarget)},
+            {"replicas", replicas}};
+}
+
+bool TaskFromJson(const nlohmann::json& j, WellMixedTaskResult& r, std::string& error) {
+    try {
+        r.boxReplica = j.at("box_replica").get<int>();
+        r.boxRates = TallyFromJson(j.at("box_rates"));
+        r.equalConversionTarget = NumberFromJson(j.at("equal_conversion_target"));
+        for (const auto& item : j.at("replicas")) {
+            ReplicaResult result;
+            if (!ReplicaFromJson(item.at("result"), result, error)) return false;
+            r.replicas.push_back(result);
+            r.rates.push_back(TallyFromJson(item.at("rates")));
+            r.equalConversionCounts.push_back(item.at("equal_conversion_counts").get<std::vector<long>>());
+            r.equalConversionPasses.push_back(item.at("equal_conversion_pass").get<long>());
+        }
+        return true;
+    } catch (const std::exception& e) {
+        error = std::string("not a well-mixed record: ") + e.what();
+        return false;
+    }
+}
+
+// The file's task, or false with the reason.
+bool ReadTask(const std::string& path, const nlohmann::json& identity, WellMixedTaskResult& result,
+              std::string& error) {
+    std::string text;
+    if (!ReadWholeFile(path, text)) {
+        error = "cannot read " + path;
+        return false;
+    }
+    const nlohmann::json j = ParseJson(text);
+    if (j.is_discarded() || !j.is_object() || j.value("format", std::string()) != wellMixedFormat ||
+        !j.contains("identity") || !j.contains("task")) {
+        error = path + " is not a well-mixed file";
+        return false;
+    }
+    if (j.at("identity") != identity) {
+        error = path + " belongs to another run (settings, seed, version or well-mixed settings)";
+        return false;
+    }
+    if (!TaskFromJson(j.at("task"), result, error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string WellMixedFileName(int boxReplica) {
+    char name[32];
+    std::snprintf(name, sizeof name, "well_mixed/r%05d.json", boxReplica);
+    return name;
+}
+
+nlohmann::json WellMixedIdentity(const LabModel& model, const LabSettings& settings) {
+    nlohmann::json identity = RunIdentity(model, settings);
+    identity["well_mixed"] = {{"replicas", settings.WellMixedReplicas()}, {"k", NumberToJson(settings.WellMixedK())}};
+    return identity;
+}
+
+void WriteWellMixedFile(const std::string& settingDir, const LabModel& model, const LabSettings& settings,
+                        const WellMixedTaskResult& result) {
+    const fs::path path = fs::path(settingDir) / WellMixedFileName(result.boxReplica);
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    if (ec) throw std::runtime_error("cannot create " + path.parent_path().string() + ": " + ec.message());
+    nlohmann::json j;
+    j["format"] = wellMixedFormat;
+    j["identity"] = WellMixedIdentity(model, settings);
+    j["task"] = TaskJson(result);
+    WriteFileAtomically(path.string(), JsonText(j) + "\n");
+}
+
+bool WellMixedFileOfRun(const std::string& settingDir, const LabModel& model, const LabSettings& settings,
+                        int boxReplica) {
+    const std::string path = (fs::path(settingDir) / WellMixedFileName(boxReplica)).string();
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return false;
+    WellMixedTaskResult result;
+    std::string error;
+    return ReadTask(path, WellMixedIdentity(model, settings), result, error) && result.boxReplica == boxReplica;
+}
+
+std::vector<WellMixedTaskResult> ReadWellMixedFiles(const std::string& settingDir, const LabModel& model,
+                                                    const LabSettings& settings) {
+    std::vector<WellMixedTaskResult> results;
+    const fs::path folder = fs::path(settingDir) / "well_mixed";
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return results;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == 11 && name[0] == 'r' && name.substr(6) == ".json") names.push_back(entry.path().string());
+    }
+    std::sort(names.begin(), names.end());
+    const nlohmann::json identity = WellMixedIdentity(model, settings);
+    for (const std::string& name : names) {
+        WellMixedTaskResult r;
+        std::string error;
+        if (!ReadTask(name, identity, r, error)) throw std::runtime_error(error);
+        results.push_back(std::move(r));
+    }
+    return results;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "LabModel.hpp"
+#include "LabSettings.hpp"
+#include "WellMixedTaskResult.hpp"
+
+// The well-mixed results of box replica r's task, well_mixed/rNNNNN.json
+// inside the setting's folder, beside (never inside) the box's replica file,
+// which is the same whether the well-mixed model runs or not. It records the
+// box run's identity and the well-mixed settings (replicas, k).
+
+// "well_mixed/r00042.json" for box replica 42, relative to the setting's folder.
+std::string WellMixedFileName(int boxReplica);
+
+// The box run's identity with the well-mixed settings.
+nlohmann::json WellMixedIdentity(const LabModel& model, const LabSettings& settings);
+
+// Writes the task's file atomically into settingDir (creating well_mixed/).
+// Throws std::runtime_error naming the file when it cannot be written.
+void WriteWellMixedFile(const std::string& settingDir, const LabModel& model, const LabSettings& settings,
+                        const WellMixedTaskResult& result);
+
+// Whether the task's file is there, readable and of this run.
+bool WellMixedFileOfRun(const std::string& settingDir, const LabModel& model, const LabSettings& settings,
+                        int boxReplica);
+
+// Every task file of a setting's folder, sorted by box replica. Throws
+// std::runtime_error when a file is malformed or records another run.
+std::vector<WellMixedTaskResult> ReadWellMixedFiles(const std::string& settingDir, const LabModel& model,
+                                                    const LabSettings& settings);

@@ -1,0 +1,182 @@
+#include "WellMixedFiles.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "AtomicFile.hpp"
+#include "CsvFormat.hpp"
+#include "JsonNumbers.hpp"
+#include "JsonText.hpp"
+#include "WellMixedFile.hpp"
+#include "WellMixedVerdicts.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string IdentityComment(const LabModel& model, const LabSettings& settings) {
+    return "# " + JsonText(WellMixedIdentity(model, settings)) + "\n";
+}
+
+nlohmann::json EstimateJson(const Estimate& e) {
+    return {{"mean", NumberToJson(e.mean)}, {"standard_error", NumberToJson(e.standardError)}, {"count", e.count}};
+}
+
+nlohmann::json GapJson(const FigureGap& g) {
+    return {{"box", EstimateJson(g.box)},
+            {"well_mixed", EstimateJson(g.wellMixed)},
+            {"gap_in_box_se", NumberToJson(g.gap)},
+            {"gap_level_95", NumberToJson(g.level95)},
+            {"verdict", GapText(g)}};
+}
+
+nlohmann::json DistanceJson(const DistributionGap& g) {
+    return {{"total_variation", NumberToJson(g.distance)},
+            {"noise_mean", NumberToJson(g.noiseMean)},
+            {"noise_95", NumberToJson(g.noise95)},
+            {"subset_replicas", g.replicas},
+            {"noise_from", "same-size subsets of the well-mixed replicas against the others"}};
+}
+
+}  // namespace
+
+std::string WellMixedSeriesCsv(const LabModel& model, const LabSettings& settings, const WellMixedComparison& c) {
+    std::ostringstream out;
+    out << "pass";
+    for (const std::string& name : model.figureNames)
+        for (const char* column : {"_box_mean", "_box_se", "_well_mixed_mean", "_well_mixed_se", "_gap_in_box_se",
+                                   "_gap_level_95"})
+            out << ',' << name << column;
+    out << '\n';
+    for (const SampleGaps& sample : c.series) {
+        out << sample.pass;
+        for (const FigureGap& g : sample.figures)
+            out << ',' << CsvNumber(g.box.mean) << ',' << CsvNumber(g.box.standardError) << ','
+                << CsvNumber(g.wellMixed.mean) << ',' << CsvNumber(g.wellMixed.standardError) << ','
+                << CsvNumber(g.gap) << ',' << CsvNumber(g.level95);
+        out << '\n';
+    }
+    out << IdentityComment(model, settings);
+    return out.str();
+}
+
+std::string WellMixedDistributionCsv(const LabModel& model, const LabSettings& settings,
+                                     const WellMixedComparison& c) {
+    const DistributionEstimate& end = c.wellMixed.finalDistribution;
+    const DistributionEstimate& equal = c.equalConversionDistribution;
+    std::ostringstream out;
+    out << "length,number_fraction_mean,number_fraction_se,weight_fraction_mean,weight_fraction_se,"
+           "equal_conversion_number_fraction_mean,equal_conversion_number_fraction_se,"
+           "equal_conversion_weight_fraction_mean,equal_conversion_weight_fraction_se,replicas,"
+           "equal_conversion_replicas\n";
+    const std::size_t rows = std::max(end.rows.size(), equal.rows.size());
+    auto fields = [&out](const DistributionEstimate& d, std::size_t i) {
+        if (i < d.rows.size()) {
+            const DistributionRow& row = d.rows[i];
+            out << ',' << CsvNumber(row.numberFraction.mean) << ',' << CsvNumber(row.numberFraction.standardError)
+                << ',' << CsvNumber(row.weightFraction.mean) << ',' << CsvNumber(row.weightFraction.standardError);
+        } else {
+            out << ",0,0,0,0";  // no chain of that length in any replica
+        }
+    };
+    for (std::size_t i = 0; i < rows; ++i) {
+        out << i + 1;
+        fields(end, i);
+        fields(equal, i);
+        out << ',' << end.replicas << ',' << equal.replicas << '\n';
+    }
+    out << IdentityComment(model, settings);
+    return out.str();
+}
+
+std::string KEffCsv(const LabModel& model, const LabSettings& settings, const WellMixedComparison& c) {
+    std::ostringstream out;
+    out << "conversion_from,conversion_to,box_ends,box_reactions,well_mixed_ends,well_mixed_reactions,box_rate,"
+           "well_mixed_rate,k_eff\n";
+    for (const RateBin& b : c.rates) {
+        const double boxRate = b.boxEnds > 0 ? b.boxReactions / b.boxEnds : std::nan("");
+        const double mixedRate = b.wellMixedEnds > 0 ? b.wellMixedReactions / b.wellMixedEnds : std::nan("");
+        out << CsvNumber(b.conversionLow) << ',' << CsvNumber(b.conversionHigh) << ',' << CsvNumber(b.boxEnds) << ','
+            << CsvNumber(b.boxReactions) << ',' << CsvNumber(b.wellMixedEnds) << ','
+            << CsvNumber(b.wellMixedReactions) << ',' << CsvNumber(boxRate) << ',' << CsvNumber(mixedRate) << ','
+            << CsvNumber(b.kEff) << '\n';
+    }
+    out << IdentityComment(model, settings);
+    return out.str();
+}
+
+nlohmann::json WellMixedJson(const LabModel& model, const LabSettings& settings, const WellMixedComparison& c) {
+    nlohmann::json j;
+    j["replicas"] = c.wellMixedReplicas;
+    j["k"] = NumberToJson(c.k);
+    j["k_source"] = settings.wellMixedK > 0 ? "--well-mixed-k"
+                                            : "the contact ring's area, pi (2.04^2 - 1.96^2), from the capture test; "
+                                              "not fitted";
+    j["rules"] = "the box's reaction rules per pass without positions: each searching end is in contact with each "
+                 "candidate independently with chance 1 - exp(-k / A) and takes the lowest-index one";
+    nlohmann::json series;
+    nlohmann::json passes = nlohmann::json::array();
+    for (const SampleGaps& s : c.series) passes.push_back(s.pass);
+    series["pass"] = passes;
+    for (std::size_t f = 0; f < model.figureNames.size(); ++f) {
+        nlohmann::json boxMean = nlohmann::json::array(), boxSe = nlohmann::json::array(),
+                       mean = nlohmann::json::array(), se = nlohmann::json::array(), gap = nlohmann::json::array(),
+                       level = nlohmann::json::array();
+        for (const SampleGaps& s : c.series) {
+            const FigureGap& g = s.figures[f];
+            boxMean.push_back(NumberToJson(g.box.mean));
+            boxSe.push_back(NumberToJson(g.box.standardError));
+            mean.push_back(NumberToJson(g.wellMixed.mean));
+            se.push_back(NumberToJson(g.wellMixed.standardError));
+            gap.push_back(NumberToJson(g.gap));
+            level.push_back(NumberToJson(g.level95));
+        }
+        series[model.figureNames[f]] = {{"box_mean", boxMean},     {"box_standard_error", boxSe},
+                                        {"mean", mean},            {"standard_error", se},
+                                        {"gap_in_box_se", gap},    {"gap_level_95", level}};
+    }
+    j["series"] = series;
+    nlohmann::json finals;
+    nlohmann::json largest;
+    for (std::size_t f = 0; f < model.figureNames.size(); ++f) {
+        finals[model.figureNames[f]] = GapJson(c.final.figures[f]);
+        const int s = c.largestGapSample[f];
+        if (s >= 0) {
+            nlohmann::json at = GapJson(c.series[static_cast<std::size_t>(s)].figures[f]);
+            at["pass"] = c.series[static_cast<std::size_t>(s)].pass;
+            largest[model.figureNames[f]] = at;
+        }
+    }
+    j["final"] = finals;
+    j["largest_gap"] = largest;
+    j["distribution"] = {{"population", c.population},
+                         {"at_end", DistanceJson(c.atEnd)},
+                         {"at_equal_conversion", DistanceJson(c.atEqualConversion)},
+                         {"equal_conversion", NumberToJson(c.equalConversionTarget)},
+                         {"equal_conversion_pass", EstimateJson(c.equalConversionPass)}};
+    nlohmann::json from = nlohmann::json::array(), keff = nlohmann::json::array();
+    for (const RateBin& b : c.rates) {
+        from.push_back(NumberToJson(b.conversionLow));
+        keff.push_back(NumberToJson(b.kEff));
+    }
+    j["k_eff"] = {{"conversion_from", from},
+                  {"bin_width", 1.0 / rateBins},
+                  {"k_eff", keff},
+                  {"meaning", "k x (the box's reactions per searching end and pass) / (the well-mixed model's), "
+                              "by the conversion at the pass's start; k_eff.csv has the counts"}};
+    j["verdicts"] = WellMixedVerdicts(model, c);
+    return j;
+}
+
+void WriteWellMixedFiles(const std::string& dir, const LabModel& model, const LabSettings& settings,
+                         const WellMixedComparison& c) {
+    const fs::path folder(dir);
+    WriteFileAtomically((folder / "well_mixed.csv").string(), WellMixedSeriesCsv(model, settings, c));
+    WriteFileAtomically((folder / "well_mixed_distribution.csv").string(),
+                        WellMixedDistributionCsv(model, settings, c));
+    WriteFileAtomically((folder / "k_eff.csv").string(), KEffCsv(model, settings, c));
+}

@@ -1,0 +1,124 @@
+#include "WellMixedTask.hpp"
+
+#include <cmath>
+
+#include "ReplicaRunner.hpp"
+#include "Simulation.hpp"
+
+std::vector<int> WellMixedReplicasOf(const LabSettings& settings, int boxReplica) {
+    std::vector<int> replicas;
+    for (int w = boxReplica; w < settings.WellMixedReplicas(); w += settings.replicas) replicas.push_back(w);
+    return replicas;
+}
+
+ReplicaResult RunWellMixedReplica(const LabModel& model, const LabSettings& settings, int replica,
+                                  double equalConversion, RateTally& rates, std::vector<long>& equalCounts,
+                                  long& equalPass) {
+    ReplicaResult result;
+    result.replica = replica;
+    const std::unique_ptr<WellMixedRun> run = model.StartWellMixed(settings, replica);
+    std::vector<bool> taken(settings.snapshotAt.size(), false);
+    std::vector<Snapshot> pending;
+    bool equalTaken = false;
+    Observation last;
+    // As the box's replica loop: a sample every sampleEvery passes and at the
+    // end, the snapshots and the conversion target read at every pass.
+    auto observe = [&](long pass, bool sample) {
+        last = model.ObserveWellMixed(*run);
+        const double conversion = last.figures.empty() ? std::nan("") : last.figures[0];
+        if (sample) result.samples.push_back(Sample{pass, last.figures});
+        for (std::size_t i = 0; i < settings.snapshotAt.size(); ++i) {
+            if (taken[i] || !(conversion >= settings.snapshotAt[i])) continue;
+            taken[i] = true;
+            pending.push_back(Snapshot{settings.snapshotAt[i], pass, conversion, last.lengthCounts});
+        }
+        if (!equalTaken && conversion >= equalConversion) {
+            equalTaken = true;
+            equalCounts = last.lengthCounts;
+            equalPass = pass;
+        }
+        return conversion;
+    };
+    equalCounts.clear();
+    equalPass = -1;
+    double conversion = observe(0, true);
+    bool sampledLast = true;
+    long pass = 0;
+    const bool reachedAtStart = settings.untilConversion >= 0 && conversion >= settings.untilConversion;
+    ReactionCount before = run->Reactions();
+    // The well-mixed model may go on past the box's passes until it reaches
+    // the box's final conversion, for the comparison at equal conversion;
+    // its samples stop with the box's. It runs twice the box's passes at most.
+    const long mostPasses = 2 * settings.passes;
+    while (!reachedAtStart && pass < mostPasses && (pass < settings.passes || !equalTaken)) {
+        run->Pass();
+        ++pass;
+        const ReactionCount after = run->Reactions();
+        rates.Add(before, after);
+        before = after;
+        if (pass > settings.passes) {
+            conversion = after.conversion;
+            if (conversion >= equalConversion) {
+                equalTaken = true;
+                Observation seen = model.ObserveWellMixed(*run);
+                equalCounts = seen.lengthCounts;
+                equalPass = pass;
+            }
+            continue;
+        }
+        const bool sample = pass % settings.sampleEvery == 0;
+        conversion = observe(pass, sample);
+        sampledLast = sample;
+        if (pass == settings.passes) {
+            if (!sampledLast) observe(pass, true);
+            sampledLast = true;
+            result.passes = pass;
+            result.finalCounts = last.lengthCounts;
+        }
+        if (settings.untilConversion >= 0 && conversion >= settings.untilConversion) break;
+    }
+    if (result.passes == 0) {
+        if (!sampledLast) observe(pass, true);
+        result.passes = pass;
+        result.finalCounts = last.lengthCounts;
+    }
+    result.complete = true;
+    for (double target : settings.snapshotAt)
+        for (const Snapshot& s : pending)
+            if (s.target == target) {
+                result.snapshots.push_back(s);
+                break;
+            }
+    return result;
+}
+
+BoxAndWellMixed RunBoxWithWellMixed(const LabModel& model, const LabSettings& settings, int boxReplica,
+                                    const std::atomic<bool>* stop) {
+    BoxAndWellMixed out;
+    const double side = settings.BoxSide();
+    Simulation world(side, side);
+    ReactionCount before;
+    out.box = RunReplicaIn(world, model, settings, boxReplica, stop, [&](long pass) {
+        const ReactionCount now = model.BoxReactions(world);
+        if (pass > 0) out.wellMixed.boxRates.Add(before, now);
+        before = now;
+    });
+    WellMixedTaskResult& mixed = out.wellMixed;
+    mixed.boxReplica = boxReplica;
+    if (!out.box.complete) return out;
+    const double target = out.box.samples.empty() || out.box.samples.back().figures.empty()
+                              ? std::nan("")
+                              : out.box.samples.back().figures[0];
+    mixed.equalConversionTarget = target;
+    for (int w : WellMixedReplicasOf(settings, boxReplica)) {
+        if (stop && stop->load()) break;
+        RateTally rates;
+        std::vector<long> counts;
+        long equalPass = -1;
+        mixed.replicas.push_back(RunWellMixedReplica(model, settings, w, target, rates, counts, equalPass));
+        mixed.rates.push_back(rates);
+        mixed.equalConversionCounts.push_back(counts);
+        mixed.equalConversionPasses.push_back(equalPass);
+    }
+    return out;
+}

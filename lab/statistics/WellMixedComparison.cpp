@@ -1,0 +1,276 @@
+#include "WellMixedComparison.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <random>
+
+#include "TheoryComparison.hpp"
+
+namespace {
+
+const double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+// The generator of the subsets: its own, never the model's, from the run's
+// seed, so the levels repeat with the run.
+constexpr std::uint32_t subsetStream = 0x53554253u;  // "SUBS"
+
+// `size` distinct indices of 0..count-1, the first `size` of a partial shuffle.
+void DrawSubset(std::vector<std::size_t>& order, long size, std::mt19937& engine) {
+    for (long i = 0; i < size; ++i) {
+        std::uniform_int_distribution<std::size_t> pick(static_cast<std::size_t>(i), order.size() - 1);
+        std::swap(order[static_cast<std::size_t>(i)], order[pick(engine)]);
+    }
+}
+
+double Quantile95(std::vector<double> values) {
+    values.erase(std::remove_if(values.begin(), values.end(), [](double v) { return !std::isfinite(v); }),
+                 values.end());
+    if (values.empty()) return notANumber;
+    std::sort(values.begin(), values.end());
+    // The smallest value with at least 95 % of the draws at or below it.
+    const std::size_t index = static_cast<std::size_t>(std::ceil(0.95 * static_cast<double>(values.size()))) - 1;
+    return values[std::min(index, values.size() - 1)];
+}
+
+std::vector<long> Pool(const std::vector<std::vector<long>>& histograms, const std::vector<std::size_t>& which,
+                       std::size_t from, std::size_t to) {
+    std::vector<long> pooled;
+    for (std::size_t i = from; i < to; ++i) {
+        const std::vector<long>& h = histograms[which[i]];
+        if (pooled.size() < h.size()) pooled.resize(h.size(), 0);
+        for (std::size_t x = 0; x < h.size(); ++x) pooled[x] += h[x];
+    }
+    return pooled;
+}
+
+FigureGap GapOf(const std::vector<double>& boxValues, const std::vector<double>& wellMixedValues,
+                std::uint32_t seed) {
+    FigureGap g;
+    g.box = EstimateOf(boxValues);
+    g.wellMixed = EstimateOf(wellMixedValues);
+    g.gap = g.box.standardError > 0 ? (g.box.mean - g.wellMixed.mean) / g.box.standardError : notANumber;
+    g.level95 = GapLevel95(wellMixedValues, g.box.count, seed);
+    return g;
+}
+
+}  // namespace
+
+std::vector<double> ValuesAtPass(const std::vector<ReplicaResult>& results, long pass, std::size_t figure,
+                                 std::size_t hint) {
+    std::vector<double> values;
+    for (const ReplicaResult& r : results) {
+        const Sample* found = nullptr;
+        // Replicas sampled alike hold the pass at the same place.
+        if (hint < r.samples.size() && r.samples[hint].pass == pass) {
+            found = &r.samples[hint];
+        } else {
+            for (const Sample& s : r.samples)
+                if (s.pass == pass) {
+                    found = &s;
+                    break;
+                }
+        }
+        if (found && figure < found->figures.size()) values.push_back(found->figures[figure]);
+    }
+    return values;
+}
+
+double GapLevel95(const std::vector<double>& values, long size, std::uint32_t seed, int draws) {
+    std::vector<double> finite;
+    for (double v : values)
+        if (std::isfinite(v)) finite.push_back(v);
+    if (size < 2 || static_cast<long>(finite.size()) < size + 2) return notANumber;
+    const double total = std::accumulate(finite.begin(), finite.end(), 0.0);
+    std::vector<std::size_t> order(finite.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::mt19937 engine(seed);
+    std::vector<double> gaps;
+    const double n = static_cast<double>(size);
+    const double rest = static_cast<double>(finite.size()) - n;
+    for (int d = 0; d < draws; ++d) {
+        DrawSubset(order, size, engine);
+        double sum = 0;
+        for (long i = 0; i < size; ++i) sum += finite[order[static_cast<std::size_t>(i)]];
+        const double mean = sum / n;
+        double squares = 0;
+        for (long i = 0; i < size; ++i) {
+            const double e = finite[order[static_cast<std::size_t>(i)]] - mean;
+            squares += e * e;
+        }
+        const double standardError = std::sqrt(squares / (n - 1) / n);
+        const double restMean = (total - sum) / rest;
+        // A subset whose values are all equal has no spread to measure a gap
+        // in: equal to the rest it is no gap, otherwise an unbounded one.
+        gaps.push_back(standardError > 0 ? std::fabs(mean - restMean) / standardError
+                                         : (mean == restMean ? 0.0 : std::numeric_limits<double>::infinity()));
+    }
+    std::sort(gaps.begin(), gaps.end());
+    const std::size_t index = static_cast<std::size_t>(std::ceil(0.95 * static_cast<double>(gaps.size()))) - 1;
+    return gaps[index];
+}
+
+double PooledDistance(const std::vector<long>& a, const std::vector<long>& b) {
+    double totalA = 0, totalB = 0;
+    for (std::size_t x = 1; x < a.size(); ++x) totalA += static_cast<double>(a[x]);
+    for (std::size_t x = 1; x < b.size(); ++x) totalB += static_cast<double>(b[x]);
+    if (!(totalA > 0) || !(totalB > 0)) return notANumber;
+    double sum = 0;
+    for (std::size_t x = 1; x < std::max(a.size(), b.size()); ++x) {
+        const double pa = x < a.size() ? static_cast<double>(a[x]) / totalA : 0.0;
+        const double pb = x < b.size() ? static_cast<double>(b[x]) / totalB : 0.0;
+        sum += std::fabs(pa - pb);
+    }
+    return sum / 2;
+}
+
+DistributionGap DistributionGapOf(const std::vector<std::vector<long>>& measured,
+                                  const std::vector<std::vector<long>>& reference, std::uint32_t seed, int draws) {
+    DistributionGap g;
+    g.replicas = static_cast<long>(measured.size());
+    std::vector<std::size_t> all(measured.size());
+    std::iota(all.begin(), all.end(), std::size_t{0});
+    std::vector<std::size_t> order(reference.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    g.distance = PooledDistance(Pool(measured, all, 0, all.size()), Pool(reference, order, 0, order.size()));
+    const std::size_t size = measured.size();
+    if (size < 1 || reference.size() < size + 1) {
+        g.noiseMean = g.noise95 = notANumber;
+        return g;
+    }
+    std::mt19937 engine(seed);
+    std::vector<double> distances;
+    for (int d = 0; d < draws; ++d) {
+        DrawSubset(order, static_cast<long>(size), engine);
+        distances.push_back(PooledDistance(Pool(reference, order, 0, size), Pool(reference, order, size, order.size())));
+    }
+    double sum = 0;
+    long finite = 0;
+    for (double v : distances)
+        if (std::isfinite(v)) {
+            sum += v;
+            ++finite;
+        }
+    g.noiseMean = finite > 0 ? sum / static_cast<double>(finite) : notANumber;
+    g.noise95 = Quantile95(distances);
+    return g;
+}
+
+WellMixedComparison CompareWithWellMixed(const LabModel& model, const LabSettings& settings,
+                                         const std::vector<ReplicaResult>& boxResults, const Aggregate& box,
+                                         const std::vector<WellMixedTaskResult>& tasks) {
+    WellMixedComparison c;
+    c.wellMixedReplicas = settings.WellMixedReplicas();
+    c.k = settings.WellMixedK();
+    std::vector<std::vector<long>> equalCounts;
+    std::vector<double> equalPasses;
+    RateTally boxRates, wellMixedRates;
+    for (const WellMixedTaskResult& task : tasks) {
+        boxRates.Add(task.boxRates);
+        for (std::size_t i = 0; i < task.replicas.size(); ++i) {
+            c.wellMixedResults.push_back(task.replicas[i]);
+            wellMixedRates.Add(task.rates[i]);
+            equalCounts.push_back(task.equalConversionCounts[i]);
+            equalPasses.push_back(task.equalConversionPasses[i] >= 0
+                                      ? static_cast<double>(task.equalConversionPasses[i])
+                                      : notANumber);
+        }
+    }
+    // In replica order, the histograms at equal conversion with them.
+    std::vector<std::size_t> order(c.wellMixedResults.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return c.wellMixedResults[a].replica < c.wellMixedResults[b].replica;
+    });
+    std::vector<ReplicaResult> sorted;
+    std::vector<std::vector<long>> sortedEqual;
+    std::vector<double> sortedPasses;
+    for (std::size_t i : order) {
+        sorted.push_back(c.wellMixedResults[i]);
+        sortedEqual.push_back(equalCounts[i]);
+        sortedPasses.push_back(equalPasses[i]);
+    }
+    c.wellMixedResults = sorted;
+    LabSettings mixedSettings = settings;
+    mixedSettings.replicas = c.wellMixedReplicas;
+    c.wellMixed = AggregateReplicas(model, mixedSettings, c.wellMixedResults);
+
+    const std::uint32_t seed = NoiseSeed(settings) ^ subsetStream;
+    const std::size_t figures = model.figureNames.size();
+    for (std::size_t s = 0; s < box.series.size(); ++s) {
+        SampleGaps gaps;
+        gaps.pass = box.series[s].pass;
+        for (std::size_t f = 0; f < figures; ++f)
+            gaps.figures.push_back(GapOf(ValuesAtPass(boxResults, gaps.pass, f, s),
+                                         ValuesAtPass(c.wellMixedResults, gaps.pass, f, s), seed));
+        c.series.push_back(gaps);
+    }
+    // The end: each replica's last sample.
+    c.final.pass = settings.passes;
+    for (std::size_t f = 0; f < figures; ++f) {
+        std::vector<double> boxValues, mixedValues;
+        for (const ReplicaResult& r : boxResults)
+            if (!r.samples.empty() && f < r.samples.back().figures.size())
+                boxValues.push_back(r.samples.back().figures[f]);
+        for (const ReplicaResult& r : c.wellMixedResults)
+            if (!r.samples.empty() && f < r.samples.back().figures.size())
+                mixedValues.push_back(r.samples.back().figures[f]);
+        c.final.figures.push_back(GapOf(boxValues, mixedValues, seed));
+    }
+    for (std::size_t f = 0; f < figures; ++f) {
+        int best = -1;
+        double largest = -1;
+        for (std::size_t s = 0; s < c.series.size(); ++s) {
+            const FigureGap& g = c.series[s].figures[f];
+            const double ratio = std::fabs(g.gap) / g.level95;
+            if (std::isfinite(ratio) && ratio > largest) {
+                largest = ratio;
+                best = static_cast<int>(s);
+            }
+        }
+        c.largestGapSample.push_back(best);
+    }
+
+    // Distributions, of the chains the model's theory describes.
+    const int minLength = model.TheoryMinLength(settings);
+    c.population = minLength > 1 ? std::string(model.theoryPopulation) + " chains (" + std::to_string(minLength) +
+                                       " beads or more)"
+                                 : "all chains";
+    std::vector<std::vector<long>> boxFinal, mixedFinal, mixedEqual;
+    for (const ReplicaResult& r : boxResults) boxFinal.push_back(ChainsFrom(r.finalCounts, minLength));
+    for (const ReplicaResult& r : c.wellMixedResults) mixedFinal.push_back(ChainsFrom(r.finalCounts, minLength));
+    for (const std::vector<long>& h : sortedEqual)
+        if (!h.empty()) mixedEqual.push_back(ChainsFrom(h, minLength));
+    c.atEnd = DistributionGapOf(boxFinal, mixedFinal, seed + 1);
+    c.atEqualConversion = DistributionGapOf(boxFinal, mixedEqual, seed + 2);
+    double targets = 0;
+    for (const WellMixedTaskResult& task : tasks) targets += task.equalConversionTarget;
+    c.equalConversionTarget = tasks.empty() ? notANumber : targets / static_cast<double>(tasks.size());
+    c.equalConversionPass = EstimateOf(sortedPasses);
+    std::vector<std::vector<long>> reached;
+    for (const std::vector<long>& h : sortedEqual)
+        if (!h.empty()) reached.push_back(h);
+    c.equalConversionDistribution = DistributionOf(reached);
+
+    for (int b = 0; b < rateBins; ++b) {
+        RateBin bin;
+        bin.conversionLow = static_cast<double>(b) / rateBins;
+        bin.conversionHigh = static_cast<double>(b + 1) / rateBins;
+        const std::size_t i = static_cast<std::size_t>(b);
+        if (i < boxRates.ends.size()) {
+            bin.boxEnds = boxRates.ends[i];
+            bin.boxReactions = boxRates.reactions[i];
+        }
+        if (i < wellMixedRates.ends.size()) {
+            bin.wellMixedEnds = wellMixedRates.ends[i];
+            bin.wellMixedReactions = wellMixedRates.reactions[i];
+        }
+        const bool enough = bin.boxEnds >= rateBinMinimumEnds && bin.wellMixedEnds >= rateBinMinimumEnds &&
+                            bin.wellMixedReactions > 0;
+        bin.kEff = enough ? c.k * (bin.boxReactions / bin.boxEnds) / (bin.wellMixedReactions / bin.wellMixedEnds)
+                          : notANumber;
+        if (bin.boxEnds > 0 || bin.wellMixedEnds > 0) c.rates.push_back(bin);
+    }
+    return c;
+}

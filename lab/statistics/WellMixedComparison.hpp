@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Aggregation.hpp"
+#include "Estimate.hpp"
+#include "LabModel.hpp"
+#include "LabSettings.hpp"
+#include "RateTally.hpp"
+#include "WellMixedTaskResult.hpp"
+
+// The box against the well-mixed model of the same rules, sample by sample
+// and at the end. Pure functions of the replica results.
+//
+// A gap is (box mean - well-mixed mean) / box standard error. Its 95 % level
+// is measured, not assumed: subsets of the well-mixed replicas as many as the
+// box's are drawn, and each subset's gap to the other well-mixed replicas,
+// in its own standard error, is taken; 95 % of them are this large or less.
+
+// Figure f's value in each replica at `pass`, those that sampled it; `hint`
+// is where the pass is looked for first among each replica's samples.
+std::vector<double> ValuesAtPass(const std::vector<ReplicaResult>& results, long pass, std::size_t figure,
+                                 std::size_t hint = 0);
+
+// The 95 % level of |gap| for samples of `size` among `values` (NaN values
+// left out), over `draws` subsets from a generator seeded with `seed`. NaN
+// when fewer than size + 2 values are finite, or size < 2.
+double GapLevel95(const std::vector<double>& values, long size, std::uint32_t seed, int draws = 200);
+
+struct FigureGap {
+    Estimate box;
+    Estimate wellMixed;
+    double gap = 0;      // in box standard errors; NaN without one
+    double level95 = 0;  // NaN when it cannot be measured
+};
+
+struct SampleGaps {
+    long pass = 0;
+    std::vector<FigureGap> figures;  // in the model's figure order
+};
+
+// Total variation distance between two pooled histograms, with the noise
+// floor of same-size subsets of the reference's replicas.
+struct DistributionGap {
+    double distance = 0;  // NaN when either side has no chains
+    double noiseMean = 0;
+    double noise95 = 0;
+    long replicas = 0;  // of the measured side: the subsets' size
+};
+
+// Pooled histograms' distance, lengths from 1 (each side normalised).
+double PooledDistance(const std::vector<long>& a, const std::vector<long>& b);
+
+// `measured` against `reference` (each a list of per-replica histograms):
+// the pooled distance, and the distance of same-size pooled subsets of the
+// reference to the reference's other replicas.
+DistributionGap DistributionGapOf(const std::vector<std::vector<long>>& measured,
+                                  const std::vector<std::vector<long>>& reference, std::uint32_t seed,
+                                  int draws = 200);
+
+struct RateBin {
+    double conversionLow = 0;
+    double conversionHigh = 0;
+    double boxEnds = 0, boxReactions = 0;
+    double wellMixedEnds = 0, wellMixedReactions = 0;
+    double kEff = 0;  // k x box rate / well-mixed rate; NaN where either is too thin
+};
+
+// Ends counted in a bin before its rate is reported: below that, one
+// reaction more or less moves the rate by more than a tenth.
+constexpr double rateBinMinimumEnds = 100;
+
+struct WellMixedComparison {
+    int wellMixedReplicas = 0;
+    double k = 0;
+    Aggregate wellMixed;  // the well-mixed replicas' own aggregate
+    std::vector<SampleGaps> series;
+    SampleGaps final;
+    std::vector<int> largestGapSample;  // per figure: the sample of the largest |gap| / level
+    std::string population;             // the chains the distributions compare
+    DistributionGap atEnd;
+    DistributionGap atEqualConversion;
+    double equalConversionTarget = 0;  // mean over box replicas of the final conversion
+    Estimate equalConversionPass;      // the well-mixed passes at which it was reached
+    DistributionEstimate equalConversionDistribution;  // all chains, of the replicas that reached it
+    std::vector<RateBin> rates;
+    std::vector<ReplicaResult> wellMixedResults;  // in replica order
+};
+
+WellMixedComparison CompareWithWellMixed(const LabModel& model, const LabSettings& settings,
+                                         const std::vector<ReplicaResult>& boxResults, const Aggregate& box,
+                                         const std::vector<WellMixedTaskResult>& tasks);
