@@ -313,7 +313,7 @@ killed_worker_then_resume)
   grep -q "(process $victim) was killed by signal 9" err.txt || fail "the error does not name the worker: $(cat err.txt)"
   no_temporaries killed
   # Only the killed worker's replica is lost.
-  [[ $(find killed -name 'r0*.json' | wc -l) == 5 ]] || fail "not exactly one replica lost: $(find killed -name 'r0*.json')"
+  [[ $(find killed -path '*/replicas/r0*.json' | wc -l) == 5 ]] || fail "not exactly one replica lost: $(find killed -name 'r0*.json')"
   "$step" "${args[@]}" --jobs 2 --resume --out killed 2>err.txt || fail "the resumed run failed: $(cat err.txt)"
   same_data whole killed
   ;;

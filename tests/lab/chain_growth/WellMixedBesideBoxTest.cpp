@@ -1,0 +1,28 @@
+// The chain-growth box beside its well-mixed model: with termination the
+// started chains' distribution is the well-mixed one, the finite pool's
+// narrowing included.
+#include <gtest/gtest.h>
+
+#include "../WellMixedBeside.hpp"
+#include "ChainGrowthLabModel.hpp"
+
+namespace {
+
+// The rate differs (a growing end in the box captures at about 0.7 of the
+// well-mixed rate, so chains end shorter), but the distribution of started
+// chains, pooled over 8 replicas, lies within the noise of 8 well-mixed
+// replicas. Measured: distance 0.116 against a 95 % level of 0.126 with
+// seed 5; 0.061, 0.088 and 0.085 against 0.122 to 0.128 with seeds 6 to 8.
+TEST(ChainGrowthWellMixedBeside, TerminatingChainsHaveTheWellMixedDistribution) {
+    LabSettings s;
+    s.initiators = 20;
+    s.energy = 0;
+    s.termination = 400;
+    s.passes = 200;
+    s.replicas = 8;
+    s.seed = 5;
+    const BesideRun run = RunBeside(chainGrowthLabModel, s);
+    EXPECT_LE(run.comparison.atEnd.distance, run.comparison.atEnd.noise95);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The well-mixed model beside the box, run as a user runs the programs.
+#   lab_well_mixed.sh CHAIN_GROWTH_LAB STEP_GROWTH_LAB CASE
+# Each case works in a scratch folder of its own and removes it when it passes.
+set -euo pipefail
+chain=$1
+step=$2
+case_name=$3
+work=$(mktemp -d "${TMPDIR:-/tmp}/lab_well_mixed.XXXXXX")
+cd "$work"
+
+fail() {
+  echo "FAIL ($case_name): $*" >&2
+  echo "(files left in $work)" >&2
+  exit 1
+}
+
+# refused EXPECTED COMMAND...: COMMAND exits 2 with one line on stderr that
+# says EXPECTED.
+refused() {
+  local expected=$1 status
+  shift
+  set +e
+  "$@" >out.txt 2>err.txt
+  status=$?
+  set -e
+  [[ $status == 2 ]] || fail "$*: status $status, not 2"
+  [[ $(wc -l <err.txt) == 1 ]] || fail "$*: not one line: $(cat err.txt)"
+  grep -qF -- "$expected" err.txt || fail "$*: '$(cat err.txt)' does not say '$expected'"
+}
+
+small_chain=(--beads 60 --passes 20 --sample-every 5 --initiators 3 --plots none --quiet)
+small_step=(--beads 60 --passes 20 --sample-every 5 --plots none --quiet)
+
+case "$case_name" in
+box_files_unchanged)
+  # The box's replica files, series and distribution are the same bytes
+  # with the well-mixed model on (with any number of its replicas and any
+  # k) or off; only the well-mixed files and summary's object are added.
+  for program in "$chain" "$step"; do
+    if [[ $program == "$chain" ]]; then args=("${small_chain[@]}" --termination 200); else args=("${small_step[@]}" --unbonding 50); fi
+    args+=(--replicas 3 --seed 7 --jobs 2)
+    "$program" "${args[@]}" --well-mixed off --out off
+    "$program" "${args[@]}" --out on
+    "$program" "${args[@]}" --well-mixed-replicas 5 --well-mixed-k 3 --out other
+    [[ ! -e off/well_mixed && ! -e off/well_mixed.csv ]] || fail "the well-mixed model ran with --well-mixed off"
+    for run in on other; do
+      diff -r off/replicas "$run/replicas" >/dev/null || fail "$run: the box's replica files changed"
+      for file in series.csv distribution.csv; do
+        cmp -s "off/$file" "$run/$file" || fail "$run: $file changed"
+      done
+      [[ -f $run/well_mixed.csv && -f $run/k_eff.csv && -f $run/well_mixed_distribution.csv ]] ||
+        fail "$run: well-mixed files missing"
+      grep -q '"well_mixed"' "$run/summary.json" || fail "$run: summary.json has no well_mixed object"
+    done
+    [[ $(ls on/well_mixed | wc -l) == 3 ]] || fail "not one well-mixed file per box replica: $(ls on/well_mixed)"
+    grep -q '"replicas": 30' on/summary.json || fail "not 10 x --replicas well-mixed replicas by default"
+    grep -q '"replicas": 5' other/summary.json || fail "--well-mixed-replicas 5 not recorded"
+    [[ $(head -n 1 on/well_mixed.csv | cut -d, -f1-3) == "pass,conversion_box_mean,conversion_box_se" ]] ||
+      fail "well_mixed.csv header: $(head -n 1 on/well_mixed.csv)"
+    rm -rf off on other
+  done
+  ;;
+
+usage_errors)
+  for program in "$chain" "$step"; do
+    refused "--well-mixed-replicas must be 1 or more" "$program" --well-mixed-replicas 0 --out x
+    refused "--well-mixed-replicas must be 1 or more" "$program" --well-mixed-replicas -4 --out x
+    refused "--well-mixed-k must be a number above 0" "$program" --well-mixed-k 0 --out x
+    refused "--well-mixed-k must be a number above 0" "$program" --well-mixed-k=-1 --out x
+    refused "--well-mixed-k must be a number above 0" "$program" --well-mixed-k nan --out x
+    refused "--well-mixed" "$program" --well-mixed maybe --out x
+    [[ ! -e x ]] || fail "a refused run made its folder"
+    "$program" --help | grep -q -- "--well-mixed-replicas.*10 x --replicas" || fail "--help does not give the default"
+  done
+  ;;
+
+*)
+  fail "no such case"
+  ;;
+esac
+rm -rf "$work"
