@@ -35,13 +35,14 @@ void RemoveIfEmpty(const fs::path& folder) {
     if (fs::is_empty(folder, ec)) fs::remove(folder, ec);
 }
 
-void EmptyReplicaFolder(const fs::path& folder, RemovedFiles& removed) {
+// A folder of replica files (replicas/ or well_mixed/), counted in `count`.
+void EmptyReplicaFolder(const fs::path& folder, RemovedFiles& removed, long& count) {
     for (const auto& entry : Entries(folder)) {
         const std::string name = entry.path().filename().string();
         if (!entry.is_regular_file()) continue;
         if (IsReplicaFileName(name)) {
             Remove(entry.path());
-            ++removed.replicaFiles;
+            ++count;
         } else if (IsTemporaryFileName(name)) {
             Remove(entry.path());
             ++removed.temporaryFiles;
@@ -57,7 +58,8 @@ void EmptySettingFolder(const fs::path& folder, bool top, RemovedFiles& removed,
         const std::string name = entry.path().filename().string();
         if (entry.is_directory()) {
             // The box's replicas and their well-mixed companions.
-            if (name == "replicas" || name == "well_mixed") EmptyReplicaFolder(entry.path(), removed);
+            if (name == "replicas") EmptyReplicaFolder(entry.path(), removed, removed.replicaFiles);
+            if (name == "well_mixed") EmptyReplicaFolder(entry.path(), removed, removed.wellMixedFiles);
             continue;
         }
         if (!entry.is_regular_file()) continue;
@@ -85,6 +87,8 @@ std::string RemovedFiles::Text() const {
             " (" + list + ")");
     }
     if (replicaFiles > 0) add(std::to_string(replicaFiles) + " replica file" + (replicaFiles > 1 ? "s" : ""));
+    if (wellMixedFiles > 0)
+        add(std::to_string(wellMixedFiles) + " well-mixed file" + (wellMixedFiles > 1 ? "s" : ""));
     if (temporaryFiles > 0)
         add(std::to_string(temporaryFiles) + " temporary file" + (temporaryFiles > 1 ? "s" : ""));
     return text;
@@ -121,6 +125,7 @@ RemovedFiles RemoveLabFiles(const std::string& dir) {
         if (inside.Empty()) continue;  // a folder of the user's
         RemoveIfEmpty(entry.path());
         removed.replicaFiles += inside.replicaFiles;
+        removed.wellMixedFiles += inside.wellMixedFiles;
         removed.temporaryFiles += inside.temporaryFiles;
         removed.settingFolders.push_back(name);
     }

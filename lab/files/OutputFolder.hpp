@@ -9,10 +9,12 @@ struct RemovedFiles {
     std::vector<std::string> files;           // at the top of the folder
     std::vector<std::string> settingFolders;  // an earlier sweep's settings, each emptied
     long replicaFiles = 0;                    // in every replicas/ folder
+    long wellMixedFiles = 0;                  // in every well_mixed/ folder
     long temporaryFiles = 0;
 
     bool Empty() const {
-        return files.empty() && settingFolders.empty() && replicaFiles == 0 && temporaryFiles == 0;
+        return files.empty() && settingFolders.empty() && replicaFiles == 0 && wellMixedFiles == 0 &&
+               temporaryFiles == 0;
     }
     // "run.json, summary.json, 2 setting folders (a=1, a=2), 8 replica files".
     std::string Text() const;

@@ -10,7 +10,8 @@
 #include "AtomicFile.hpp"
 #include "CsvFormat.hpp"
 #include "JsonNumbers.hpp"
-#include "JsonText.hpp"
+#include "ReplicaFile.hpp"
+#include "RunId.hpp"
 #include "WellMixedFile.hpp"
 #include "WellMixedVerdicts.hpp"
 
@@ -18,8 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string IdentityComment(const LabModel& model, const LabSettings& settings) {
-    return "# " + JsonText(WellMixedIdentity(model, settings)) + "\n";
+// The run_id column's value, as in the box's tables: the run that
+// summary.json describes, well-mixed settings and all.
+std::string RunIdField(const LabModel& model, const LabSettings& settings) {
+    return RunId(RunIdentity(model, settings));
 }
 
 nlohmann::json EstimateJson(const Estimate& e) {
@@ -51,16 +54,16 @@ std::string WellMixedSeriesCsv(const LabModel& model, const LabSettings& setting
         for (const char* column : {"_box_mean", "_box_se", "_well_mixed_mean", "_well_mixed_se", "_gap_in_box_se",
                                    "_gap_level_95"})
             out << ',' << name << column;
-    out << '\n';
+    out << ",run_id\n";
+    const std::string runId = RunIdField(model, settings);
     for (const SampleGaps& sample : c.series) {
         out << sample.pass;
         for (const FigureGap& g : sample.figures)
             out << ',' << CsvNumber(g.box.mean) << ',' << CsvNumber(g.box.standardError) << ','
                 << CsvNumber(g.wellMixed.mean) << ',' << CsvNumber(g.wellMixed.standardError) << ','
                 << CsvNumber(g.gap) << ',' << CsvNumber(g.level95);
-        out << '\n';
+        out << ',' << runId << '\n';
     }
-    out << IdentityComment(model, settings);
     return out.str();
 }
 
@@ -72,7 +75,8 @@ std::string WellMixedDistributionCsv(const LabModel& model, const LabSettings& s
     out << "length,number_fraction_mean,number_fraction_se,weight_fraction_mean,weight_fraction_se,"
            "equal_conversion_number_fraction_mean,equal_conversion_number_fraction_se,"
            "equal_conversion_weight_fraction_mean,equal_conversion_weight_fraction_se,replicas,"
-           "equal_conversion_replicas\n";
+           "equal_conversion_replicas,run_id\n";
+    const std::string runId = RunIdField(model, settings);
     const std::size_t rows = std::max(end.rows.size(), equal.rows.size());
     auto fields = [&out](const DistributionEstimate& d, std::size_t i) {
         if (i < d.rows.size()) {
@@ -87,25 +91,24 @@ std::string WellMixedDistributionCsv(const LabModel& model, const LabSettings& s
         out << i + 1;
         fields(end, i);
         fields(equal, i);
-        out << ',' << end.replicas << ',' << equal.replicas << '\n';
+        out << ',' << end.replicas << ',' << equal.replicas << ',' << runId << '\n';
     }
-    out << IdentityComment(model, settings);
     return out.str();
 }
 
 std::string KEffCsv(const LabModel& model, const LabSettings& settings, const WellMixedComparison& c) {
     std::ostringstream out;
     out << "conversion_from,conversion_to,box_ends,box_reactions,well_mixed_ends,well_mixed_reactions,box_rate,"
-           "well_mixed_rate,k_eff\n";
+           "well_mixed_rate,k_eff,run_id\n";
+    const std::string runId = RunIdField(model, settings);
     for (const RateBin& b : c.rates) {
         const double boxRate = b.boxEnds > 0 ? b.boxReactions / b.boxEnds : std::nan("");
         const double mixedRate = b.wellMixedEnds > 0 ? b.wellMixedReactions / b.wellMixedEnds : std::nan("");
         out << CsvNumber(b.conversionLow) << ',' << CsvNumber(b.conversionHigh) << ',' << CsvNumber(b.boxEnds) << ','
             << CsvNumber(b.boxReactions) << ',' << CsvNumber(b.wellMixedEnds) << ','
             << CsvNumber(b.wellMixedReactions) << ',' << CsvNumber(boxRate) << ',' << CsvNumber(mixedRate) << ','
-            << CsvNumber(b.kEff) << '\n';
+            << CsvNumber(b.kEff) << ',' << runId << '\n';
     }
-    out << IdentityComment(model, settings);
     return out.str();
 }
 

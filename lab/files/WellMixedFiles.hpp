@@ -10,8 +10,8 @@
 
 // A setting's files of the comparison with the well-mixed model, each a pure
 // function of the comparison, beside the box's own files (which do not
-// change with it). Each CSV file starts with its header line and ends with
-// one comment line, "# " and the run's identity with the well-mixed settings.
+// change with it). Each CSV file starts with its header line, and each row
+// ends with the run_id of the setting's summary.json.
 //   well_mixed.csv               by sample: every figure's box mean and
 //                                standard error, the well-mixed mean and
 //                                standard error, the gap in box standard

@@ -126,8 +126,19 @@ int RunWithOneInProcess(const LabModel& model, const SweepPlan& plan, const std:
     });
     const std::size_t p = plan.PointOf(tasks.front());
     try {
-        const ReplicaResult result = inProcess(plan.settings[p], plan.ReplicaOf(tasks.front()), othersDone);
-        WriteReplicaFile(plan.dirs[p], model, plan.settings[p], result);
+        const LabSettings& settings = plan.settings[p];
+        const int replica = plan.ReplicaOf(tasks.front());
+        const ReplicaResult result = inProcess(settings, replica, othersDone);
+        if (settings.wellMixed && result.complete && !StopRequested().load()) {
+            // The live view steps the box itself: the box's reaction counts
+            // and its well-mixed replicas come from the same replica run
+            // again without a window, which repeats the box from (seed,
+            // replica) alone.
+            const BoxAndWellMixed both = RunBoxWithWellMixed(model, settings, replica, &StopRequested());
+            if (both.box.complete && !StopRequested().load())
+                WriteWellMixedFile(plan.dirs[p], model, settings, both.wellMixed);
+        }
+        WriteReplicaFile(plan.dirs[p], model, settings, result);
     } catch (...) {
         RequestStop();
         workers.join();
