@@ -75,12 +75,15 @@ scenario_screen() {
   step "the window: its title and size"
   [[ $(window_title) == "$TITLE" ]] || fail "title '$(window_title)'"
   [[ $(window_size) == 1280x720 ]] || fail "size $(window_size), expected 1280x720"
+  # The law needs chains to fit, and a chain (molecule) in blue needs one of
+  # the right number to have grown: both come within moments of the start.
   wait_until 20 screen_is law_drawn || fail "the closed-form law was not drawn"
+  wait_until 20 screen_is blue_beads || fail "no chain or molecule in blue in the box"
   keep "$SHOT" window
-  step "the box: beads with black outlines, reactive ends red, chains in their colours"
+  step "the box: beads with black outlines, reactive ends red"
   (($(rgb_count "$SHOT" 0 0 680 680 0,0,0) > 2000)) || fail "no bead outlines in the box"
   (($(rgb_count "$SHOT" 0 0 680 680 255,0,0) > 50)) || fail "no red beads in the box"
-  (($(rgb_count "$SHOT" 0 0 680 680 0,0,255) > 50)) || fail "no chain or molecule in blue in the box"
+  law_drawn "$SHOT" || fail "the closed-form law is gone"
   step "both plots: their frames, the replica and the law"
   local plot
   for plot in 0 340; do
@@ -91,6 +94,7 @@ scenario_screen() {
   (($(not_white "$SHOT" 0 682 1280 38) > 500)) || fail "the status line is empty"
 }
 law_drawn() { (($(rgb_count "$1" 680 0 600 340 $LAW_GREEN) > 30)); }
+blue_beads() { (($(rgb_count "$1" 0 0 680 680 0,0,255) > 50)); }
 
 scenario_pause() {
   start_watch --passes 100000 --replicas 1
