@@ -10,6 +10,7 @@
 
 #include <plplot/plstream.h>
 
+#include "PlotFont.hpp"
 #include "PlplotLock.hpp"
 
 namespace {
@@ -244,6 +245,7 @@ const std::vector<std::uint8_t>& PlotCanvas::Render(const LivePlot& plot) {
     cairo_restore(context_);
     {
         std::lock_guard<std::mutex> hold(PlplotMutex());
+        ApplyChosenPlotFont();
         Draw(*stream_, plot, width, height);
     }
     cairo_surface_flush(surface_);

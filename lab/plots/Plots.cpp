@@ -13,6 +13,7 @@
 
 #include "AtomicFile.hpp"
 #include "PlotFile.hpp"
+#include "PlotFont.hpp"
 #include "PlplotLock.hpp"
 
 namespace {
@@ -233,6 +234,7 @@ void WritePlot(const Plot& plot, const std::string& path, Style style, bool logY
     }
     try {
         std::lock_guard<std::mutex> hold(PlplotMutex());
+        ApplyChosenPlotFont();
         auto pls = std::make_unique<plstream>();
         pls->sdev(device);
         pls->sfnam(temporary.c_str());

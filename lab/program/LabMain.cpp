@@ -17,9 +17,8 @@
 
 namespace {
 
-// Every plot of the process is drawn in the font the lab installs; false,
-// with the message given, when it cannot be loaded.
-bool PlotFontReady(const LabModel& model) {
+// The live view draws at once: its font is loaded before the window opens.
+bool PlotFontLoaded(const LabModel& model) {
     const std::string file = PlotFontIn(resourcePath());
     if (UsePlotFont(file)) return true;
     std::cerr << model.programName << ": cannot load the plots' font " << file << "\n";
@@ -30,11 +29,11 @@ bool PlotFontReady(const LabModel& model) {
 
 int LabMain(const LabModel& model, const WatchModel& watch, int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // Every plot of the process is drawn in the font the lab installs, loaded
+    // when the first plot is drawn.
+    ChoosePlotFont(PlotFontIn(resourcePath()));
     try {
-        if (!args.empty() && args[0] == "merge") {
-            if (!PlotFontReady(model)) return statusFailed;
-            return RunMerge(model, {args.begin() + 1, args.end()});
-        }
+        if (!args.empty() && args[0] == "merge") return RunMerge(model, {args.begin() + 1, args.end()});
         LabSettings settings;
         const ParseOutcome parsed = ParseLabSettings(model, args, settings);
         if (!parsed.run) {
@@ -42,14 +41,14 @@ int LabMain(const LabModel& model, const WatchModel& watch, int argc, char** arg
             if (!parsed.error.empty()) std::cerr << parsed.error << "\n";
             return parsed.exitCode;
         }
-        // Before anything is written: a live view needs a display, plots their font.
+        // Before anything is written: a live view needs a display and its font.
         if (settings.watch && !DisplayReachable()) {
             std::cerr << model.programName << ": --watch needs a display, and none could be opened (DISPLAY is "
                       << (std::getenv("DISPLAY") ? "\"" + std::string(std::getenv("DISPLAY")) + "\"" : "not set")
                       << ")\n";
             return statusFailed;
         }
-        if ((settings.watch || !settings.plots.empty()) && !PlotFontReady(model)) return statusFailed;
+        if (settings.watch && !PlotFontLoaded(model)) return statusFailed;
         // A plain run is a sweep of one setting, run in worker processes.
         if (!settings.watch) return RunSweep(model, settings, args);
         return RunSweep(model, settings, args,

@@ -5,10 +5,16 @@
 // memory flat.
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The AddressSanitizer runtime's count of the bytes its allocator holds.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -51,13 +57,17 @@ TEST(PlotCanvas, RefusesSeriesOfUnequalLengths) {
     EXPECT_THROW(canvas.Render(plot), std::invalid_argument);
 }
 
-// Resident memory in kB, from /proc.
-long ResidentKb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
+// Bytes the heap holds for the process now: what a leak adds to, and what
+// caches that have reached their size do not. Under AddressSanitizer its
+// allocator counts them (its quarantine of freed blocks would make the
+// resident size grow without a leak).
+long LiveHeapBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>(info.uordblks + info.hblkhd);
+#endif
 }
 
 TEST(PlotCanvas, HoldsItsMemoryFlatOverTenThousandPages) {
@@ -69,12 +79,12 @@ TEST(PlotCanvas, HoldsItsMemoryFlatOverTenThousandPages) {
     plot.points.push_back(PlotSeries{"points", {1, 2, 3}, {0.5, 0.25, 0.125}, {}});
     plot.curves.push_back(PlotSeries{"band", {1, 2, 3}, {0.4, 0.3, 0.2}, {0.1, 0.1, 0.1}});
     for (int i = 0; i < 1000; ++i) canvas.Render(plot);  // caches and pools reach their size
-    const long before = ResidentKb();
+    const long before = LiveHeapBytes();
     for (int i = 0; i < 9000; ++i) canvas.Render(plot);
-    const long after = ResidentKb();
-    ASSERT_GT(before, 0);
-    // 0.2 kB a page, as PLplot's memcairo device leaks, would be 1800 kB.
-    EXPECT_LT(after - before, 200) << "resident memory grew from " << before << " kB to " << after << " kB";
+    const long after = LiveHeapBytes();
+    // Measured here: no growth at all, in both trees. 0.2 kB a page, as
+    // PLplot's memcairo device leaks, would be 1.8 MB; one byte a page, 9 kB.
+    EXPECT_LT(after - before, 9000) << "the heap grew from " << before << " to " << after << " bytes";
 }
 
 TEST(StraightRgbaFromCairo, UndoesPremultiplicationAndSkipsTheRowPadding) {

@@ -1,6 +1,6 @@
 // The plots' labels come out in the font the project installs, whatever the
 // machine's fontconfig holds. This test runs under an empty fontconfig
-// configuration (FONTCONFIG_FILE names one without a font), where Cairo
+// configuration (it sets FONTCONFIG_FILE to one without a font), where Cairo
 // would draw every character as a box of one width. After UsePlotFont, a
 // title of eight "W"s is drawn much wider than one of eight "i"s, as real
 // glyphs are.
@@ -36,8 +36,8 @@ int TitleInkWidth(PlotCanvas& canvas, const std::string& title) {
 }
 
 TEST(PlotFont, LabelsAreDrawnInTheInstalledFontUnderAnEmptyConfiguration) {
-    const char* environment = std::getenv("FONTCONFIG_FILE");
-    ASSERT_NE(environment, nullptr) << "run with FONTCONFIG_FILE naming an empty configuration";
+    // Before fontconfig first reads its configuration (nothing has drawn text yet).
+    ASSERT_EQ(setenv("FONTCONFIG_FILE", TAVIR_EMPTY_FONTCONFIG, 1), 0);
     ASSERT_TRUE(UsePlotFont(TAVIR_PLOT_FONT)) << TAVIR_PLOT_FONT;
     PlotCanvas canvas(width, height);
     const int narrow = TitleInkWidth(canvas, "iiiiiiii");
