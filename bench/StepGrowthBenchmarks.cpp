@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "BenchWorlds.hpp"
 #include "FrameLoop.hpp"
@@ -63,13 +64,16 @@ void BM_NormalPairFastCalls(benchmark::State& state) {
 
 // The C library's logarithm alone, as Fill calls it: on the squared radii of
 // accepted points, 64 at a time in a loop without dependencies, 300 for each
-// iteration. Its share of BM_NormalPairFast is the logarithm's share of the
-// new stream's time.
+// iteration. The radii run through a table of 65,536 (512 KB, in the L2
+// cache), so that the branch predictor cannot learn the paths that log takes
+// for them, as it would for 300 values met again at every iteration. Its
+// share of BM_NormalPairFast is the logarithm's share of the new stream's time.
 void BM_NormalPairLog(benchmark::State& state) {
     std::mt19937 engine(1);
     std::uniform_real_distribution<double> uniform(-1.0, 1.0);
     constexpr int block = 64;
-    double r2[defaultBeads];
+    constexpr int tableSize = 1 << 16;
+    std::vector<double> r2(tableSize + defaultBeads);
     for (double& r : r2) {
         double x;
         double y;
@@ -80,13 +84,16 @@ void BM_NormalPairLog(benchmark::State& state) {
         } while (r > 1.0 || r == 0.0);
     }
     double logs[block];
+    int start = 0;
     for (auto _ : state) {
+        const double* radii = r2.data() + start;
         for (int first = 0; first < defaultBeads; first += block) {
             const int count = std::min(block, defaultBeads - first);
-            for (int i = 0; i < count; ++i) logs[i] = std::log(r2[first + i]);
+            for (int i = 0; i < count; ++i) logs[i] = std::log(radii[first + i]);
             benchmark::DoNotOptimize(logs);
             benchmark::ClobberMemory();
         }
+        start = (start + defaultBeads) % tableSize;
     }
     ReportPerBead(state, defaultBeads);
 }
