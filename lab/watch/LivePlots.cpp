@@ -57,7 +57,7 @@ LivePlot DistributionPlot(const LabModel& model, const WellMixedEnsemble& wellMi
     plot.points.push_back(mixed);
 
     PlotSeries law{"closed-form law", {}, {}, {}};
-    if (chains > 0) {
+    if (chains > 0 && model.TheoryNumberFractions) {
         try {
             const Aggregate aggregate = AggregateReplicas(model, settings, {SoFar(series, latest)});
             const std::vector<double> fractions = model.TheoryNumberFractions(settings, aggregate, longest);

@@ -143,7 +143,7 @@ ReplicaResult WatchReplica(const LabModel& model, const WatchModel& watch, const
     PanState pan;
     int shiftX = 0, shiftY = 0;  // window pixels
     long stepsThisSecond = 0;
-    double stepsPerSecond = 0;
+    double stepsPerSecond = -1;  // none measured until a second has passed
     auto secondStart = std::chrono::steady_clock::now();
 
     auto lastShown = std::chrono::steady_clock::now();
@@ -222,7 +222,8 @@ ReplicaResult WatchReplica(const LabModel& model, const WatchModel& watch, const
         std::ostringstream line;
         line << "pass " << stepper.Passes() << " of " << settings.passes << "    conversion "
              << Figure(model, shown, "conversion", 4) << "    X_n " << Figure(model, shown, "xn", 2) << "    PDI "
-             << Figure(model, shown, "pdi", 3) << "    steps/s " << std::lround(stepsPerSecond) << "    "
+             << Figure(model, shown, "pdi", 3) << "    steps/s "
+             << (stepsPerSecond >= 0 ? std::to_string(std::lround(stepsPerSecond)) : std::string("-")) << "    "
              << stepsPerFrame << " steps/frame    " << StateName(state)
              << (settings.replicas > 1 ? (othersDone.load() ? "    other replicas done" : "    other replicas running")
                                        : "");
