@@ -30,11 +30,13 @@ struct LiveColour {
 };
 // The colours of the three kinds, told apart by colour-blind readers (the
 // Okabe-Ito palette): the replica blue, the well-mixed model vermillion, the
-// law bluish green; a second series of a kind takes the next entry (the
-// second points are the well-mixed model's, the second curve the replica's).
-constexpr LiveColour livePointColours[] = {{0, 114, 178}, {213, 94, 0}};
-constexpr LiveColour liveCurveColours[] = {{213, 94, 0}, {0, 114, 178}};
-constexpr LiveColour liveLawColours[] = {{0, 158, 115}, {230, 159, 0}};
+// law bluish green; a second or third series of a kind takes the next entry
+// (the second points are the well-mixed model's and the third the other
+// replicas', the second curve the replica's).
+constexpr int liveSeriesPerKind = 3;  // colours of a kind; a fourth series takes the first again
+constexpr LiveColour livePointColours[liveSeriesPerKind] = {{0, 114, 178}, {213, 94, 0}, {86, 180, 233}};
+constexpr LiveColour liveCurveColours[liveSeriesPerKind] = {{213, 94, 0}, {0, 114, 178}, {86, 180, 233}};
+constexpr LiveColour liveLawColours[liveSeriesPerKind] = {{0, 158, 115}, {230, 159, 0}, {204, 121, 167}};
 
 // The indices of the points of a curve that are kept when it is drawn
 // `columns` pixels wide over [xMin, xMax]: in each column, the first point

@@ -20,9 +20,10 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 // Colour map 0 as the live plots use it: 0 the background, 1 axes and text,
 // then two entries per kind of series and the curves' bands.
 constexpr int pointColour = 2;
-constexpr int curveColour = 4;
-constexpr int lawColour = 6;
-constexpr int bandColour = 8;
+constexpr int curveColour = pointColour + liveSeriesPerKind;
+constexpr int lawColour = curveColour + liveSeriesPerKind;
+constexpr int bandColour = lawColour + liveSeriesPerKind;
+int Nth(std::size_t i) { return static_cast<int>(i % liveSeriesPerKind); }
 // A band lets the curves and points under it show through.
 constexpr double bandOpacity = 0.25;
 // Markers: squares this many pixels across, big enough to see on a
@@ -117,10 +118,10 @@ void DrawLegend(plstream& pls, const LivePlot& plot) {
     };
     std::vector<Entry> entries;
     for (std::size_t i = 0; i < plot.points.size(); ++i)
-        entries.push_back({&plot.points[i].label, pointColour + int(i % 2)});
+        entries.push_back({&plot.points[i].label, pointColour + Nth(i)});
     for (std::size_t i = 0; i < plot.curves.size(); ++i)
-        entries.push_back({&plot.curves[i].label, curveColour + int(i % 2)});
-    for (std::size_t i = 0; i < plot.laws.size(); ++i) entries.push_back({&plot.laws[i].label, lawColour + int(i % 2)});
+        entries.push_back({&plot.curves[i].label, curveColour + Nth(i)});
+    for (std::size_t i = 0; i < plot.laws.size(); ++i) entries.push_back({&plot.laws[i].label, lawColour + Nth(i)});
     pls.schr(0, 0.8);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         pls.col0(entries[i].colour);
@@ -152,18 +153,18 @@ void Draw(plstream& pls, const LivePlot& plot, int width, int height) {
 
     for (std::size_t i = 0; i < plot.curves.size(); ++i)
         if (!plot.curves[i].error.empty())
-            DrawBand(pls, DrawableOf(plot.curves[i], box, plot.logY, columns), bandColour + int(i % 2));
+            DrawBand(pls, DrawableOf(plot.curves[i], box, plot.logY, columns), bandColour + Nth(i));
     for (std::size_t i = 0; i < plot.curves.size(); ++i)
-        DrawLine(pls, DrawableOf(plot.curves[i], box, plot.logY, columns), curveColour + int(i % 2), 2.0);
+        DrawLine(pls, DrawableOf(plot.curves[i], box, plot.logY, columns), curveColour + Nth(i), 2.0);
     const double halfX = 0.5 * markerPixels * (box.xMax - box.xMin) / ((boxRight - boxLeft) * width);
     const double halfY = 0.5 * markerPixels * (box.yMax - box.yMin) / ((boxTop - boxBottom) * height);
     for (std::size_t i = 0; i < plot.points.size(); ++i) {
         // Markers are not thinned: each is one length of the distribution.
         const Drawable all = DrawableOf(plot.points[i], box, plot.logY, std::numeric_limits<int>::max());
-        DrawMarkers(pls, all, pointColour + int(i % 2), halfX, halfY);
+        DrawMarkers(pls, all, pointColour + Nth(i), halfX, halfY);
     }
     for (std::size_t i = 0; i < plot.laws.size(); ++i)
-        DrawLine(pls, DrawableOf(plot.laws[i], box, plot.logY, columns), lawColour + int(i % 2), 2.0);
+        DrawLine(pls, DrawableOf(plot.laws[i], box, plot.logY, columns), lawColour + Nth(i), 2.0);
 
     pls.col0(1);
     pls.width(1);
@@ -215,7 +216,7 @@ PlotCanvas::PlotCanvas(int width_, int height_) : width(width_), height(height_)
     stream_->spage(0, 0, width, height, 0, 0);
     SetColour(*stream_, 0, {255, 255, 255});
     SetColour(*stream_, 1, {0, 0, 0});
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < liveSeriesPerKind; ++i) {
         SetColour(*stream_, pointColour + i, livePointColours[i]);
         SetColour(*stream_, curveColour + i, liveCurveColours[i]);
         SetColour(*stream_, lawColour + i, liveLawColours[i]);

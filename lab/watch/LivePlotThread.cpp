@@ -4,12 +4,19 @@
 #include <iostream>
 
 #include "LivePlots.hpp"
+#include "OtherReplicas.hpp"
 #include "PlotCanvas.hpp"
 #include "WellMixedEnsemble.hpp"
 
-LivePlotThread::LivePlotThread(const LabModel& model, const WatchModel& watch, const LabSettings& settings,
+LivePlotThread::LivePlotThread(const LabModel& model, const WatchModel& watch, const LabSettings& settings, int replica,
                                LiveData& data, int width, int height)
-    : model_(model), watch_(watch), settings_(settings), data_(data), width_(width), height_(height) {
+    : model_(model),
+      watch_(watch),
+      settings_(settings),
+      replica_(replica),
+      data_(data),
+      width_(width),
+      height_(height) {
     thread_ = std::thread([this] { Run(); });
 }
 
@@ -32,9 +39,12 @@ void LivePlotThread::Run() {
     long drawnVersion[plotCount] = {-1, -1};
     int drawnCurve = -1;
     WellMixedEnsemble wellMixed(watch_, settings_);
+    OtherReplicas others(model_, settings_, replica_);
     int turn = 0;
+    long tick = 0;
     auto next = std::chrono::steady_clock::now();
     while (!stop_) {
+        if (tick++ % ticksPerLookForFiles == 0 && others.Refresh()) drawnVersion[0] = -1;
         std::vector<Sample> series;
         ReplicaSnapshot latest;
         long version = 0;
@@ -53,8 +63,9 @@ void LivePlotThread::Run() {
         if (!series.empty()) {
             try {
                 wellMixed.AdvanceTo(latest.pass);
-                const LivePlot plot = turn == 0 ? DistributionPlot(model_, wellMixed, settings_, series, latest)
-                                                : TimeCurvePlot(model_, wellMixed, series, curve);
+                const LivePlot plot = turn == 0
+                                          ? DistributionPlot(model_, wellMixed, settings_, series, latest, &others)
+                                          : TimeCurvePlot(model_, wellMixed, series, curve);
                 const std::vector<std::uint8_t>& rgba = canvases[turn].Render(plot);
                 std::lock_guard<std::mutex> hold(outputMutex_);
                 output_[turn] = rgba;

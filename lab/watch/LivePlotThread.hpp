@@ -19,9 +19,12 @@ class LivePlotThread {
 public:
     static constexpr int plotCount = 2;  // 0 the distribution, 1 the time curve
     static constexpr int tickMilliseconds = 100;
+    // Ticks between looks for the other replicas' files: a second.
+    static constexpr int ticksPerLookForFiles = 10;
 
-    LivePlotThread(const LabModel& model, const WatchModel& watch, const LabSettings& settings, LiveData& data,
-                   int width, int height);
+    // `replica` is the watched one; the others' files are read as they appear.
+    LivePlotThread(const LabModel& model, const WatchModel& watch, const LabSettings& settings, int replica,
+                   LiveData& data, int width, int height);
     ~LivePlotThread();  // stops the thread and waits for it
     LivePlotThread(const LivePlotThread&) = delete;
     LivePlotThread& operator=(const LivePlotThread&) = delete;
@@ -38,6 +41,7 @@ private:
     const LabModel& model_;
     const WatchModel& watch_;
     const LabSettings& settings_;
+    int replica_;
     LiveData& data_;
     int width_, height_;
     std::mutex outputMutex_;

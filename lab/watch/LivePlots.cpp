@@ -27,7 +27,8 @@ ReplicaResult SoFar(const std::vector<Sample>& series, const ReplicaSnapshot& la
 }  // namespace
 
 LivePlot DistributionPlot(const LabModel& model, const WellMixedEnsemble& wellMixed, const LabSettings& settings,
-                          const std::vector<Sample>& series, const ReplicaSnapshot& latest) {
+                          const std::vector<Sample>& series, const ReplicaSnapshot& latest,
+                          const OtherReplicas* others) {
     LivePlot plot;
     plot.title = "Chain-length distribution at pass " + std::to_string(latest.pass);
     plot.xLabel = "chain length (beads)";
@@ -55,6 +56,19 @@ LivePlot DistributionPlot(const LabModel& model, const WellMixedEnsemble& wellMi
             mixed.y.push_back(pooled[x]);
         }
     plot.points.push_back(mixed);
+
+    if (others && others->count > 0) {
+        const std::vector<long> ended = ChainsFrom(others->pooledCounts, minLength);
+        long pooledChains = 0;
+        for (long n : ended) pooledChains += n;
+        PlotSeries rest{"other replicas at their end (" + std::to_string(others->count) + ")", {}, {}, {}};
+        for (std::size_t x = 0; x < ended.size() && pooledChains > 0; ++x)
+            if (ended[x] > 0) {
+                rest.x.push_back(static_cast<double>(x));
+                rest.y.push_back(static_cast<double>(ended[x]) / static_cast<double>(pooledChains));
+            }
+        plot.points.push_back(rest);
+    }
 
     PlotSeries law{"closed-form law", {}, {}, {}};
     if (chains > 0 && model.TheoryNumberFractions) {

@@ -5,6 +5,7 @@
 #include "LabModel.hpp"
 #include "LabSettings.hpp"
 #include "LivePlot.hpp"
+#include "OtherReplicas.hpp"
 #include "ReplicaStepper.hpp"
 #include "WatchModel.hpp"
 #include "WellMixedEnsemble.hpp"
@@ -17,11 +18,14 @@ constexpr const char* liveCurveNames[] = {"conversion", "X_n", "PDI"};
 // pass order, and the latest snapshot), each a pure function of its inputs.
 //   distribution  the replica's number fractions by length now (points,
 //                 over the chains the model's law describes), the
-//                 well-mixed reactor's, pooled (points too) and the closed-form law for
+//                 well-mixed reactor's, pooled (points too), the other
+//                 replicas' final ones pooled as their workers finish
+//                 (points), and the closed-form law for
 //                 the replica as it stands (law)
 //   time curve    the chosen figure against passes (the replica's curve)
 //                 over the well-mixed reactor's band
 LivePlot DistributionPlot(const LabModel& model, const WellMixedEnsemble& wellMixed, const LabSettings& settings,
-                          const std::vector<Sample>& series, const ReplicaSnapshot& latest);
+                          const std::vector<Sample>& series, const ReplicaSnapshot& latest,
+                          const OtherReplicas* others = nullptr);
 LivePlot TimeCurvePlot(const LabModel& model, const WellMixedEnsemble& wellMixed, const std::vector<Sample>& series,
                        int curve);

@@ -1,0 +1,35 @@
+#include "OtherReplicas.hpp"
+
+#include <filesystem>
+#include <string>
+
+#include "ReplicaFile.hpp"
+
+OtherReplicas::OtherReplicas(const LabModel& model, const LabSettings& settings, int watched)
+    : model_(model),
+      settings_(settings),
+      watched_(watched),
+      read_(static_cast<std::size_t>(settings.replicas), false) {}
+
+bool OtherReplicas::Refresh() {
+    bool added = false;
+    for (int r = 0; r < settings_.replicas; ++r) {
+        if (r == watched_ || read_[static_cast<std::size_t>(r)]) continue;
+        const std::string path = (std::filesystem::path(settings_.out) / ReplicaFileName(r)).string();
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) continue;
+        ReplicaResult result;
+        std::string error;
+        // A file is renamed into place whole; one of another run, or stopped
+        // early, is not this run's final distribution.
+        if (ReadReplicaFileOfRun(path, model_, settings_, result, error) != ReplicaFileRead::OfThisRun ||
+            !result.complete)
+            continue;
+        read_[static_cast<std::size_t>(r)] = true;
+        if (pooledCounts.size() < result.finalCounts.size()) pooledCounts.resize(result.finalCounts.size(), 0);
+        for (std::size_t x = 0; x < result.finalCounts.size(); ++x) pooledCounts[x] += result.finalCounts[x];
+        ++count;
+        added = true;
+    }
+    return added;
+}
