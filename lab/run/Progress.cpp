@@ -1,45 +1,107 @@
 #include "Progress.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <utility>
 
-Progress::Progress(bool on, long replicas, long passesPerReplica)
+#include "PassCounts.hpp"
+
+namespace {
+
+// A terminal's line is redrawn four times a second, fast enough to look
+// alive and slow enough not to flicker; a log gets one line a second.
+constexpr auto terminalPeriod = std::chrono::milliseconds(250);
+constexpr auto logPeriod = std::chrono::seconds(1);
+
+}  // namespace
+
+double SecondsLeft(const ProgressFigures& f) {
+    if (f.workDone <= 0 || f.seconds <= 0) return -1;
+    const double left = std::max(0.0, f.workPlanned - f.workDone);
+    return left * f.seconds / f.workDone;
+}
+
+std::string ClockText(long seconds) {
+    if (seconds < 0) seconds = 0;
+    char text[32];
+    if (seconds >= 3600) {
+        std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    } else {
+        std::snprintf(text, sizeof text, "%ld:%02ld", seconds / 60, seconds % 60);
+    }
+    return text;
+}
+
+std::string ProgressLine(const ProgressFigures& f) {
+    char head[160];
+    const double rate = f.seconds > 0 ? static_cast<double>(f.passesDone) / f.seconds : 0;
+    std::snprintf(head, sizeof head, "replicas %ld/%ld, passes %ld/%ld, %.0f passes/s", f.replicasDone, f.replicas,
+                  f.passesDone, f.passesPlanned, rate);
+    std::string line = head;
+    if (f.replicas > 0 && f.replicasDone >= f.replicas) return line + ", done in " + ClockText(std::lround(f.seconds));
+    const double left = SecondsLeft(f);
+    return line + (left < 0 ? ", time left not yet known" : ", " + ClockText(std::lround(left)) + " left");
+}
+
+ProgressDisplay::ProgressDisplay(bool on, bool terminal, std::vector<ProgressTask> tasks, const PassCounts& counts)
     : on_(on),
-      replicas_(replicas),
-      passesPerReplica_(passesPerReplica),
+      terminal_(terminal),
+      tasks_(std::move(tasks)),
+      counts_(counts),
+      done_(counts.Size(), false),
       start_(std::chrono::steady_clock::now()),
-      lastDraw_(start_) {}
-
-void Progress::ReplicaDone() {
-    ++replicasDone_;
-    passesDone_ = 0;
-    Draw(true);
+      lastDraw_(start_) {
+    if (on_) Draw();  // from the start, before any pass is done
 }
 
-void Progress::Pass(long passesDone) {
-    passesTotal_ += passesDone - passesDone_;
-    passesDone_ = passesDone;
-    Draw(false);
+void ProgressDisplay::TaskDone(std::size_t task) {
+    if (task < done_.size() && !done_[task]) {
+        done_[task] = true;
+        ++replicasDone_;
+    }
 }
 
-void Progress::Finish() {
-    if (on_) std::fprintf(stderr, "\n");
-}
-
-void Progress::Draw(bool force) {
+void ProgressDisplay::Tick() {
     if (!on_) return;
     const auto now = std::chrono::steady_clock::now();
-    if (!force && now - lastDraw_ < std::chrono::milliseconds(250)) return;
-    lastDraw_ = now;
-    const double seconds = std::chrono::duration<double>(now - start_).count();
-    const double rate = seconds > 0 ? static_cast<double>(passesTotal_) / seconds : 0;
-    // Time left from the passes still to run, at most passesPerReplica each
-    // (a run to a conversion may end sooner).
-    const double left = static_cast<double>((replicas_ - replicasDone_) * passesPerReplica_ - passesDone_);
-    std::fprintf(stderr, "\rreplicas %ld/%ld, pass %ld/%ld, %.0f passes/s", replicasDone_, replicas_, passesDone_,
-                 passesPerReplica_, rate);
-    if (rate > 0) {
-        const long secondsLeft = static_cast<long>(left / rate + 0.5);
-        std::fprintf(stderr, ", %ld:%02ld left   ", secondsLeft / 60, secondsLeft % 60);
+    const std::chrono::steady_clock::duration period =
+        terminal_ ? std::chrono::steady_clock::duration(terminalPeriod) : std::chrono::steady_clock::duration(logPeriod);
+    if (now - lastDraw_ >= period) Draw();
+}
+
+void ProgressDisplay::Finish() {
+    if (!on_) return;
+    Draw();
+    if (terminal_) std::fprintf(stderr, "\n");
+    std::fflush(stderr);
+}
+
+ProgressFigures ProgressDisplay::Figures() const {
+    ProgressFigures f;
+    f.replicas = static_cast<long>(tasks_.size());
+    f.replicasDone = replicasDone_;
+    for (const ProgressTask& t : tasks_) {
+        const long passes = counts_.Get(t.task);
+        // An ended task needs no more; a running one at most its bound.
+        const long planned = done_[t.task] ? passes : std::max(passes, t.passes);
+        f.passesDone += passes;
+        f.passesPlanned += planned;
+        f.workDone += static_cast<double>(passes) * t.passCost;
+        f.workPlanned += static_cast<double>(planned) * t.passCost;
+    }
+    f.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    return f;
+}
+
+void ProgressDisplay::Draw() {
+    lastDraw_ = std::chrono::steady_clock::now();
+    const std::string line = ProgressLine(Figures());
+    if (terminal_) {
+        // Spaces clear what a longer line before left on the terminal.
+        std::fprintf(stderr, "\r%s   ", line.c_str());
+    } else {
+        std::fprintf(stderr, "%s\n", line.c_str());
     }
     std::fflush(stderr);
 }

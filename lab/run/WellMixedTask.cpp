@@ -93,7 +93,7 @@ ReplicaResult RunWellMixedReplica(const LabModel& model, const LabSettings& sett
 }
 
 BoxAndWellMixed RunBoxWithWellMixed(const LabModel& model, const LabSettings& settings, int boxReplica,
-                                    const std::atomic<bool>* stop) {
+                                    const std::atomic<bool>* stop, const PassObserver& onPass) {
     BoxAndWellMixed out;
     const double side = settings.BoxSide();
     Simulation world(side, side);
@@ -102,6 +102,7 @@ BoxAndWellMixed RunBoxWithWellMixed(const LabModel& model, const LabSettings& se
         const ReactionCount now = model.BoxReactions(world);
         if (pass > 0) out.wellMixed.boxRates.Add(before, now);
         before = now;
+        if (onPass) onPass(pass);
     });
     WellMixedTaskResult& mixed = out.wellMixed;
     mixed.boxReplica = boxReplica;

@@ -5,6 +5,7 @@
 
 #include "LabModel.hpp"
 #include "LabSettings.hpp"
+#include "ReplicaRunner.hpp"
 #include "ReplicaResult.hpp"
 #include "WellMixedTaskResult.hpp"
 
@@ -21,7 +22,7 @@ struct BoxAndWellMixed {
     WellMixedTaskResult wellMixed;
 };
 BoxAndWellMixed RunBoxWithWellMixed(const LabModel& model, const LabSettings& settings, int boxReplica,
-                                    const std::atomic<bool>* stop = nullptr);
+                                    const std::atomic<bool>* stop = nullptr, const PassObserver& onPass = {});
 
 // One well-mixed replica on the box's schedule of samples and stops; the
 // histogram at `equalConversion` goes into `equalCounts`.

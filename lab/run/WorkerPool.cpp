@@ -108,6 +108,10 @@ extern "C" void OnWorkerStopSignal(int) {
     errno = saved;
 }
 
+// SIGCHLD is blocked in the caller while it runs workers, and taken by
+// sigtimedwait; the handler only makes sure the signal is kept pending.
+extern "C" void OnChildEnded(int) {}
+
 extern "C" void OnEndNowSignal(int) {
     RemoveTemporaryFile();
     _exit(statusStopped);
@@ -148,7 +152,9 @@ std::string Describe(int status) {
     // set has made this process an orphan already: it ends here.
     prctl(PR_SET_PDEATHSIG, endNowSignal);
     if (getppid() != parent) _exit(statusStopped);
-    const sigset_t signals = StopSignals();
+    signal(SIGCHLD, SIG_DFL);
+    sigset_t signals = StopSignals();
+    sigaddset(&signals, SIGCHLD);
     sigprocmask(SIG_UNBLOCK, &signals, nullptr);
     int status = 1;
     try {
@@ -185,8 +191,21 @@ int DefaultJobs() {
 
 PoolOutcome RunInWorkers(const std::vector<std::size_t>& tasks, int jobs,
                          const std::function<int(std::size_t task)>& work,
-                         const std::function<void(std::size_t task)>& finished) {
+                         const std::function<void(std::size_t task)>& finished,
+                         const std::function<void()>& tick) {
     InstallStopHandlers();
+    // A worker's end is waited for with a timeout (sigtimedwait on SIGCHLD),
+    // so that the caller can tick between ends.
+    struct sigaction childAction {};
+    struct sigaction previousChildAction {};
+    childAction.sa_handler = OnChildEnded;
+    sigemptyset(&childAction.sa_mask);
+    sigaction(SIGCHLD, &childAction, &previousChildAction);
+    sigset_t childSignal;
+    sigemptyset(&childSignal);
+    sigaddset(&childSignal, SIGCHLD);
+    sigset_t maskBefore;
+    sigprocmask(SIG_BLOCK, &childSignal, &maskBefore);
     if (jobs < 1) jobs = 1;
     if (jobs > maxWorkers) jobs = maxWorkers;
     PoolOutcome outcome;
@@ -235,7 +254,15 @@ PoolOutcome RunInWorkers(const std::vector<std::size_t>& tasks, int jobs,
         if (running.empty()) break;
 
         int status = 0;
-        const pid_t pid = waitpid(-1, &status, 0);
+        const pid_t pid = waitpid(-1, &status, WNOHANG);
+        if (pid == 0) {
+            // None has ended: tick, then wait for an end, a stop signal (its
+            // handler interrupts the wait) or the next tick.
+            if (tick) tick();
+            const timespec timeout{0, poolTickMilliseconds * 1'000'000};
+            sigtimedwait(&childSignal, nullptr, &timeout);
+            continue;
+        }
         if (pid < 0) {
             if (errno == EINTR) continue;
             break;  // ECHILD: nothing left to wait for
@@ -255,6 +282,8 @@ PoolOutcome RunInWorkers(const std::vector<std::size_t>& tasks, int jobs,
             outcome.failures.push_back({task, static_cast<long>(pid), Describe(status)});
         }
     }
+    sigprocmask(SIG_SETMASK, &maskBefore, nullptr);
+    sigaction(SIGCHLD, &previousChildAction, nullptr);
     outcome.stopped = StopRequested().load();
     return outcome;
 }

@@ -40,10 +40,18 @@ struct PoolOutcome {
 // `work(task)` runs in the worker and returns its exit status (0 for done).
 // An exception escaping it is printed on stderr and ends the worker with
 // status 1. `finished(task)` runs in the caller as each successful worker is
-// reaped, in order of completion.
+// reaped, in order of completion. `tick()` runs in the caller while it waits
+// for workers, at least every poolTickPeriod (a progress display draws from
+// it; the caller has no thread of its own, since a thread may hold a lock at
+// a fork that the worker then never gets).
 PoolOutcome RunInWorkers(const std::vector<std::size_t>& tasks, int jobs,
                          const std::function<int(std::size_t task)>& work,
-                         const std::function<void(std::size_t task)>& finished = {});
+                         const std::function<void(std::size_t task)>& finished = {},
+                         const std::function<void()>& tick = {});
+
+// The longest wait between two ticks: a tenth of a second, well inside the
+// once a second that a progress line promises.
+constexpr long poolTickMilliseconds = 100;
 
 // The handlers of SIGINT and SIGTERM in the caller (RunInWorkers installs
 // them too), which set StopRequested() for the tasks to read. With

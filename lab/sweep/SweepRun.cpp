@@ -1,6 +1,7 @@
 #include "SweepRun.hpp"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "LabVersion.hpp"
 #include "MergeCheck.hpp"
 #include "OutputFolder.hpp"
+#include "PassCounts.hpp"
 #include "Progress.hpp"
 #include "ReplicaFile.hpp"
 #include "ReplicaRunner.hpp"
@@ -56,22 +58,30 @@ std::string TaskName(const SweepPlan& plan, std::size_t task) {
 // statusFailed after a lost worker, statusStopped after a stop).
 int RunTasks(const LabModel& model, const SweepPlan& plan, const std::vector<std::size_t>& tasks, int jobs) {
     const LabSettings& first = plan.settings.front();
-    long mostPasses = 0;
-    for (const LabSettings& settings : plan.settings) mostPasses = std::max(mostPasses, settings.passes);
-    Progress progress(first.progress, static_cast<long>(tasks.size()), mostPasses);
+    // Passes counted per task as the workers run them, in memory they share
+    // with this process.
+    PassCounts passes(plan.TaskCount());
+    std::vector<ProgressTask> counted;
+    for (const std::size_t task : tasks) {
+        const LabSettings& settings = plan.settings[plan.PointOf(task)];
+        counted.push_back({task, settings.passes, static_cast<double>(settings.beads)});
+    }
+    ProgressDisplay progress(first.progress, isatty(STDERR_FILENO) != 0, std::move(counted), passes);
     const PoolOutcome outcome = RunInWorkers(
         tasks, jobs,
         [&](std::size_t task) {
             const std::size_t p = plan.PointOf(task);
             const LabSettings& settings = plan.settings[p];
+            const PassObserver countPasses = [&passes, task](long done) { passes.Set(task, done); };
             try {
                 if (!settings.wellMixed) {
-                    const ReplicaResult result = RunReplica(model, settings, plan.ReplicaOf(task), &StopRequested());
+                    const ReplicaResult result =
+                        RunReplica(model, settings, plan.ReplicaOf(task), &StopRequested(), countPasses);
                     WriteReplicaFile(plan.dirs[p], model, settings, result);
                     return 0;
                 }
                 const BoxAndWellMixed both =
-                    RunBoxWithWellMixed(model, settings, plan.ReplicaOf(task), &StopRequested());
+                    RunBoxWithWellMixed(model, settings, plan.ReplicaOf(task), &StopRequested(), countPasses);
                 // The well-mixed file first: a box replica on disk is complete
                 // only with its well-mixed companions beside it.
                 if (both.box.complete && !StopRequested().load())
@@ -83,10 +93,7 @@ int RunTasks(const LabModel& model, const SweepPlan& plan, const std::vector<std
             }
             return 0;
         },
-        [&](std::size_t task) {
-            progress.Pass(plan.settings[plan.PointOf(task)].passes);
-            progress.ReplicaDone();
-        });
+        [&](std::size_t task) { progress.TaskDone(task); }, [&] { progress.Tick(); });
     progress.Finish();
     if (outcome.forkWaits > 0 && !first.quiet) {
         std::cerr << model.programName << ": the system had no process to spare " << outcome.forkWaits

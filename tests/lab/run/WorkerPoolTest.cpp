@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "PassCounts.hpp"
 #include "WorkerPool.hpp"
 
 namespace {
@@ -130,6 +131,38 @@ int StopFromInsideAWorker() {
 TEST(WorkerPoolDeathTest, SigintStopsEveryWorkerAndStartsNoMore) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::exit(StopFromInsideAWorker()), testing::ExitedWithCode(0), "");
+}
+
+// The caller ticks while a worker runs, and sees the passes the worker
+// counts in shared memory before the worker ends: the worker counts a pass,
+// then waits until a tick has seen it and answered.
+TEST(WorkerPool, TicksWhileWorkersRunAndSeesTheirPassesAsTheyHappen) {
+    PassCounts passes(1);
+    PassCounts seen(1);
+    bool seenBeforeEnd = false;
+    bool ended = false;
+    long ticks = 0;
+    const PoolOutcome outcome = RunInWorkers(
+        {0}, 1,
+        [&](std::size_t) {
+            passes.Set(0, 1);
+            // A bound, so that a caller that never ticks fails the test
+            // instead of hanging it: 20,000 rounds of 1 ms.
+            for (int i = 0; i < 20000 && seen.Get(0) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return seen.Get(0) == 1 ? 0 : 5;
+        },
+        [&](std::size_t) { ended = true; },
+        [&] {
+            ++ticks;
+            if (passes.Get(0) == 1 && !ended) {
+                seenBeforeEnd = true;
+                seen.Set(0, 1);
+            }
+        });
+    EXPECT_TRUE(outcome.failures.empty()) << (outcome.failures.empty() ? "" : outcome.failures[0].what);
+    EXPECT_TRUE(seenBeforeEnd);
+    EXPECT_TRUE(ended);
+    EXPECT_GE(ticks, 1);
 }
 
 TEST(WorkerPool, DefaultJobsIsAtLeastOne) { EXPECT_GE(DefaultJobs(), 1); }
