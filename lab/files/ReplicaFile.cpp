@@ -28,6 +28,12 @@ std::string ReplicaFileName(int replica) {
 }
 
 nlohmann::json RunIdentity(const LabModel& model, const LabSettings& settings) {
+    nlohmann::json identity = ReplicaIdentity(model, settings);
+    identity["settings"]["replicas"] = settings.replicas;
+    return identity;
+}
+
+nlohmann::json ReplicaIdentity(const LabModel& model, const LabSettings& settings) {
     nlohmann::json s;
     s["beads"] = settings.beads;
     s["box"] = settings.BoxSide();
@@ -36,7 +42,6 @@ nlohmann::json RunIdentity(const LabModel& model, const LabSettings& settings) {
     s["passes"] = settings.passes;
     s["until_conversion"] = settings.untilConversion >= 0 ? NumberToJson(settings.untilConversion) : nullptr;
     s["sample_every"] = settings.sampleEvery;
-    s["replicas"] = settings.replicas;
     s["snapshot_at"] = NumbersToJson(settings.snapshotAt);
     const nlohmann::json own = model.SettingsJson(settings);
     s.update(own);
@@ -96,7 +101,7 @@ void WriteReplicaFile(const std::string& settingDir, const LabModel& model, cons
     if (ec) throw std::runtime_error("cannot create " + path.parent_path().string() + ": " + ec.message());
     nlohmann::json j;
     j["format"] = replicaFormat;
-    j["identity"] = RunIdentity(model, settings);
+    j["identity"] = ReplicaIdentity(model, settings);
     j["result"] = ReplicaToJson(result);
     WriteFileAtomically(path.string(), JsonText(j, 1) + "\n");
 }
@@ -125,7 +130,7 @@ ReplicaFileRead ReadReplicaFileOfRun(const std::string& path, const LabModel& mo
                                      ReplicaResult& result, std::string& error) {
     nlohmann::json recorded;
     if (!ReadReplicaFile(path, result, recorded, error)) return ReplicaFileRead::Failed;
-    return recorded == RunIdentity(model, settings) ? ReplicaFileRead::OfThisRun : ReplicaFileRead::OfOtherRun;
+    return recorded == ReplicaIdentity(model, settings) ? ReplicaFileRead::OfThisRun : ReplicaFileRead::OfOtherRun;
 }
 
 std::vector<ReplicaResult> ReadReplicaFiles(const std::string& settingDir, const nlohmann::json& identity) {

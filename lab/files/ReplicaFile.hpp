@@ -11,15 +11,22 @@
 
 // Each finished replica is kept as its own file, replicas/rNNNNN.json inside
 // its setting's folder, with every double written so that it reads back
-// exactly. The file also records the run's identity (program, version, seed
-// and settings), so that folders from different runs are told apart.
+// exactly. The file also records the identity of its replicas (program,
+// version, seed and settings, but not how many replicas the run has), so that
+// folders from different runs are told apart, while a replica stays valid for
+// every run of the same settings that has its index: a finished run can be
+// given more replicas.
 
 // "replicas/r00042.json" for replica 42, relative to the setting's folder.
 std::string ReplicaFileName(int replica);
 
-// The identity of a run: program, version, seed and every setting. Equal for
-// all replicas of one setting, and part of every file written for it.
+// The identity of a run: program, version, seed and every setting, the
+// number of replicas among them. Part of every file written for the setting.
 nlohmann::json RunIdentity(const LabModel& model, const LabSettings& settings);
+
+// The identity of the replicas of a setting: the run's without the number of
+// replicas. Recorded in every replica file.
+nlohmann::json ReplicaIdentity(const LabModel& model, const LabSettings& settings);
 
 nlohmann::json ReplicaToJson(const ReplicaResult& result);
 // False, with a one-line reason, when the JSON is not a replica record.
@@ -35,7 +42,7 @@ void WriteReplicaFile(const std::string& settingDir, const LabModel& model, cons
 bool ReadReplicaFile(const std::string& path, ReplicaResult& result, nlohmann::json& identity, std::string& error);
 
 // Reads one replica file, as ReadReplicaFile does, and tells whether it
-// records the run of `settings` (its RunIdentity).
+// records a replica of the run of `settings` (its ReplicaIdentity).
 enum class ReplicaFileRead {
     OfThisRun,   // `result` holds the replica
     OfOtherRun,  // a replica file, of another run
@@ -45,5 +52,6 @@ ReplicaFileRead ReadReplicaFileOfRun(const std::string& path, const LabModel& mo
                                      ReplicaResult& result, std::string& error);
 
 // Every replica file of a setting's folder, sorted by replica index. Throws
-// std::runtime_error when a file is malformed or records another run.
+// std::runtime_error when a file is malformed or records another run than
+// `identity` (a ReplicaIdentity).
 std::vector<ReplicaResult> ReadReplicaFiles(const std::string& settingDir, const nlohmann::json& identity);

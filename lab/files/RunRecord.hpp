@@ -27,7 +27,13 @@ struct RunRecord {
     // --quiet, --watch): a merge parses them again to write the run's files.
     std::vector<std::string> arguments;
 
+    // Task t is replica t / S of setting t % S, for S settings: replica 0 of
+    // every setting, then replica 1, and so on. So the tasks of a run with
+    // fewer replicas are the first of a run with more, numbered alike, and a
+    // shard (every K-th task) keeps its tasks when replicas are added.
     std::size_t TaskCount() const { return folders.size() * static_cast<std::size_t>(replicas); }
+    std::size_t PointOf(std::size_t task) const { return task % folders.size(); }
+    int ReplicaOf(std::size_t task) const { return static_cast<int>(task / folders.size()); }
 };
 
 constexpr const char* runRecordFile = "run.json";

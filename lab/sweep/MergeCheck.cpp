@@ -108,8 +108,8 @@ std::string MergeRefusal(const std::vector<PartFolder>& parts) {
     }
     // Every task of every part complete on disk.
     for (std::size_t task = 0; task < one.TaskCount(); ++task) {
-        const std::string& folder = one.folders[task / static_cast<std::size_t>(one.replicas)];
-        const int replica = static_cast<int>(task % static_cast<std::size_t>(one.replicas));
+        const std::string& folder = one.folders[one.PointOf(task)];
+        const int replica = one.ReplicaOf(task);
         const auto at = holder.find({folder, replica});
         const PartFolder& owner = *byIndex.at(static_cast<int>(task % static_cast<std::size_t>(one.shard.count)) + 1);
         const std::string which = "replica " + std::to_string(replica) + " of " + Setting(folder);

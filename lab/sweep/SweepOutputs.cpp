@@ -155,7 +155,7 @@ RunCount WriteRunOutputs(const LabModel& model, const SweepPlan& plan) {
     for (std::size_t p = 0; p < plan.points.size(); ++p) {
         const LabSettings& settings = plan.settings[p];
         fs::create_directories(plan.dirs[p]);
-        const std::vector<ReplicaResult> results = ReadReplicaFiles(plan.dirs[p], RunIdentity(model, settings));
+        const std::vector<ReplicaResult> results = ReadReplicaFiles(plan.dirs[p], ReplicaIdentity(model, settings));
         const Aggregate aggregate = AggregateReplicas(model, settings, results);
         nlohmann::json wellMixed;
         if (settings.wellMixed) {

@@ -11,8 +11,8 @@
 
 // A run laid out: its settings, each with its folder, and its record. Every
 // run is a sweep; a run without --sweep is a sweep of one setting whose
-// folder is the run's folder itself. Task t is replica t % R of setting
-// t / R, for R replicas per setting.
+// folder is the run's folder itself. Its tasks are numbered as RunRecord
+// says: replica 0 of every setting, then replica 1, and so on.
 struct SweepPlan {
     RunRecord record;  // of the whole run; shard set for a part
     std::string dir;   // the run's folder
@@ -22,8 +22,8 @@ struct SweepPlan {
     std::vector<std::string> plotFigures;
 
     std::size_t TaskCount() const { return record.TaskCount(); }
-    std::size_t PointOf(std::size_t task) const { return task / static_cast<std::size_t>(record.replicas); }
-    int ReplicaOf(std::size_t task) const { return static_cast<int>(task % static_cast<std::size_t>(record.replicas)); }
+    std::size_t PointOf(std::size_t task) const { return record.PointOf(task); }
+    int ReplicaOf(std::size_t task) const { return record.ReplicaOf(task); }
 };
 
 // A problem with the command line: its one line, for an exit status of 2.

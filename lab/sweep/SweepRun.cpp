@@ -156,8 +156,10 @@ int RunWithOneInProcess(const LabModel& model, const SweepPlan& plan, const std:
 }
 
 // Opens, locks and prepares the run's folder; returns an empty string or the
-// one-line problem.
-std::string PrepareRunFolder(const SweepPlan& plan, const LabSettings& settings, RunLock& lock) {
+// one-line problem. A resumed run sets `replicasBefore` to the replicas per
+// setting that the folder's run had (0 for a new run).
+std::string PrepareRunFolder(const SweepPlan& plan, const LabSettings& settings, RunLock& lock, int& replicasBefore) {
+    replicasBefore = 0;
     const bool resume = settings.sweep.resume;
     if (!resume) {
         RemovedFiles removed;
@@ -184,11 +186,26 @@ std::string PrepareRunFolder(const SweepPlan& plan, const LabSettings& settings,
     } catch (const std::exception& error) {
         return "--resume: " + recordPath + " " + error.what();
     }
-    const std::string difference = RunDifference(existing, plan.record);
+    // The replica count aside, the folder must hold this run. A replica does
+    // not depend on the count, so more replicas extend the run: those on
+    // disk are the first of the larger run, numbered alike.
+    RunRecord compared = existing;
+    compared.replicas = plan.record.replicas;
+    if (compared.settings.is_object() && compared.settings.contains("replicas")) {
+        compared.settings["replicas"] = plan.record.replicas;
+    }
+    const std::string difference = RunDifference(compared, plan.record);
     if (!difference.empty()) return "--resume: " + plan.dir + " holds another run: the two " + difference;
     if (existing.shard.index != plan.record.shard.index) {
         return "--resume: " + plan.dir + " holds shard " + existing.shard.Text() + ", not " + plan.record.shard.Text();
     }
+    // Fewer would leave replicas on disk that the run does not have.
+    if (plan.record.replicas < existing.replicas) {
+        const std::string had = std::to_string(existing.replicas);
+        return "--resume: " + plan.dir + " holds a run of " + had + " replicas of each setting, more than --replicas " +
+               std::to_string(plan.record.replicas) + "; resume it with --replicas " + had + " or more";
+    }
+    replicasBefore = existing.replicas;
     return "";
 }
 
@@ -272,7 +289,8 @@ int RunSweep(const LabModel& model, const LabSettings& settings, const std::vect
         if (!settings.quiet) std::cerr << program << ": writing into " << plan.dir << "\n";
     }
     try {
-        const std::string problem = PrepareRunFolder(plan, settings, lock);
+        int replicasBefore = 0;
+        const std::string problem = PrepareRunFolder(plan, settings, lock, replicasBefore);
         if (!problem.empty()) {
             std::cerr << program << ": " << problem << "\n";
             return statusFailed;
@@ -293,7 +311,11 @@ int RunSweep(const LabModel& model, const LabSettings& settings, const std::vect
         }
         if (settings.sweep.resume && !settings.quiet) {
             std::cerr << program << ": resuming: " << skipped << " replicas complete on disk, " << tasks.size()
-                      << " to run\n";
+                      << " to run";
+            if (replicasBefore > 0 && replicasBefore < plan.record.replicas) {
+                std::cerr << " (from " << replicasBefore << " to " << plan.record.replicas << " replicas of each setting)";
+            }
+            std::cerr << "\n";
         }
         const std::string blocked = MakeReplicaFolders(plan, tasks);
         if (!blocked.empty()) {

@@ -173,7 +173,7 @@ merge_refusals)
   cp -r s3 holey3
   rm holey3/unbonding=50/replicas/r00002.json
   cp -r s1 extra1
-  cp s2/unbonding=0/replicas/r00001.json extra1/unbonding=0/replicas/
+  cp s2/unbonding=0/replicas/r00002.json extra1/unbonding=0/replicas/
   mkdir plainfolder
   while IFS='|' read -r expected parts; do
     [[ -z "$parts" ]] && continue
@@ -186,7 +186,7 @@ merge: split4 and s1 are parts of different splits (shard 2/4, shard 1/3)|s1 spl
 merge: version2 and s1 come from different versions (another-version,|s1 version2 s3
 chain2 and s1 come from different programs (chain_growth_lab, step_growth_lab)|s1 chain2 s3
 merge: s2 and s2 overlap: both are shard 2/3|s1 s2 s2 s3
-merge: extra1 and s2 overlap: both hold replica 1 of unbonding=0|extra1 s2 s3
+merge: extra1 and s2 overlap: both hold replica 2 of unbonding=0|extra1 s2 s3
 merge: parts are missing: shard 3/3 is not among the folders|s1 s2
 merge: parts are missing: shards 1/3, 3/3 are not among the folders|s2
 merge: parts are missing: replica 2 of unbonding=50 is not in holey3 (shard 3/3)|s1 s2 holey3
@@ -352,6 +352,87 @@ resume_refuses_another_run)
   cp -r run before
   "$step" "${small_step[@]}" --sweep unbonding=0,50 --replicas 2 --resume --out run
   same_data before run
+  ;;
+
+more_replicas_on_resume)
+  # --resume with more --replicas adds the missing replicas: every file, the
+  # plots and run.json included, is then that of a run made with that many
+  # from the start. Shards are extended each in its own folder, then merged.
+  # Each row: program | replica counts, the first run new and each later one
+  # resumed | shards | options.
+  while IFS='|' read -r program counts shards options; do
+    [[ -z "$program" ]] && continue
+    bin=$step
+    [[ $program == chain ]] && bin=$chain
+    read -r -a extra <<<"$options"
+    args=(--beads 60 --passes 20 --sample-every 5 --plots png,svg --quiet --seed 3 "${extra[@]}")
+    IFS=, read -r -a steps <<<"$counts"
+    row="$program $counts $shards $options"
+    "$bin" "${args[@]}" --replicas "${steps[-1]}" --out fresh || fail "$row: the fresh run failed"
+    parts=()
+    for ((k = 1; k <= shards; k++)); do
+      shard=()
+      ((shards > 1)) && shard=(--shard "$k/$shards")
+      resume=()
+      for replicas in "${steps[@]}"; do
+        "$bin" "${args[@]}" "${shard[@]}" --replicas "$replicas" "${resume[@]}" --out "part$k" ||
+          fail "$row: the run of $replicas replicas into part$k failed"
+        resume=(--resume)
+      done
+      parts+=("part$k")
+    done
+    if ((shards > 1)); then
+      "$bin" merge "${parts[@]}" --out extended --quiet || fail "$row: the merge failed"
+    else
+      mv part1 extended
+    fi
+    diff -r fresh extended >diff.txt || fail "$row: the extended run differs from a fresh one: $(head -20 diff.txt)"
+    no_temporaries extended
+    rm -rf fresh extended part*
+  done <<'ROWS'
+step|3,7|1|
+chain|2,3,5|1|--initiators 3 --termination 200
+step|2,5|1|--sweep unbonding=0,50
+chain|2,4|1|--initiators 3 --sweep energy=20,50 --sweep termination=0,200
+step|3,7|3|--sweep unbonding=0,50
+step|2,2,4|2|
+ROWS
+  ;;
+
+fewer_replicas_on_resume)
+  # --resume with fewer --replicas than the folder's run, or with more and
+  # another difference, is refused in one line (status 1) that says what the
+  # folder holds, and leaves every file as it was. Each row: replicas of the
+  # first run | what the resume changes | shard | the line.
+  while IFS='|' read -r before change shard expected; do
+    [[ -z "$before" ]] && continue
+    read -r -a changed <<<"$change"
+    shard_args=()
+    [[ -n "$shard" ]] && shard_args=(--shard "$shard")
+    args=("${small_step[@]}" --sweep unbonding=0,50 "${shard_args[@]}")
+    "$step" "${args[@]}" --replicas "$before" --out run
+    cp -r run before
+    set +e
+    "$step" "${args[@]}" "${changed[@]}" --resume --out run 2>err.txt
+    status=$?
+    set -e
+    [[ $status == 1 ]] || fail "$change: status $status, not 1"
+    [[ $(wc -l <err.txt) == 1 ]] || fail "$change: not one line: $(cat err.txt)"
+    grep -qxF "$expected" err.txt || fail "$change: '$(cat err.txt)' is not '$expected'"
+    diff -r before run >/dev/null || fail "$change: the refused resume changed the folder"
+    rm -rf run before
+  done <<'ROWS'
+4|--replicas 3||step_growth_lab: --resume: run holds a run of 4 replicas of each setting, more than --replicas 3; resume it with --replicas 4 or more
+4|--replicas 1|2/3|step_growth_lab: --resume: run holds a run of 4 replicas of each setting, more than --replicas 1; resume it with --replicas 4 or more
+2|--replicas 4 --seed 9||step_growth_lab: --resume: run holds another run: the two have different seeds (1, 9)
+2|--replicas 4 --energy 60||step_growth_lab: --resume: run holds another run: the two have different settings (energy 50.0 against 60.0)
+ROWS
+  # Shards extended apart must agree on their replica count to be merged.
+  "$step" "${small_step[@]}" --replicas 2 --shard 1/2 --out part1
+  "$step" "${small_step[@]}" --replicas 2 --shard 2/2 --out part2
+  "$step" "${small_step[@]}" --replicas 4 --shard 2/2 --resume --out part2
+  refused 1 "merge: part2 and part1 have different settings (replicas 4 against 2)" merged \
+    "$step" merge part1 part2 --out merged --quiet
   ;;
 
 *)

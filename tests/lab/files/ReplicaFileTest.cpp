@@ -67,7 +67,7 @@ TEST(ReplicaFile, WrittenAndReadBackExactly) {
     std::string error;
     ASSERT_TRUE(ReadReplicaFile(dir.Path() + "/replicas/r00003.json", back, identity, error)) << error;
     ExpectSame(back, Awkward(3));
-    EXPECT_EQ(identity, RunIdentity(model, settings));
+    EXPECT_EQ(identity, ReplicaIdentity(model, settings));
 }
 
 TEST(ReplicaFile, AFolderIsReadInReplicaOrderWithoutTemporaries) {
@@ -77,7 +77,7 @@ TEST(ReplicaFile, AFolderIsReadInReplicaOrderWithoutTemporaries) {
     for (int r : {11, 2, 7}) WriteReplicaFile(dir.Path(), model, settings, Awkward(r));
     // A writer stopped half way leaves its temporary, never a finished name.
     std::ofstream(TemporaryNameFor(dir.Path() + "/replicas/r00005.json")) << "{\"half";
-    const auto results = ReadReplicaFiles(dir.Path(), RunIdentity(model, settings));
+    const auto results = ReadReplicaFiles(dir.Path(), ReplicaIdentity(model, settings));
     ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[0].replica, 2);
     EXPECT_EQ(results[1].replica, 7);
@@ -92,13 +92,52 @@ TEST(ReplicaFile, FilesOfAnotherRunOrBrokenFilesAreRefused) {
     WriteReplicaFile(dir.Path(), model, settings, Awkward(0));
     LabSettings other = settings;
     other.unbonding = 50;
-    EXPECT_THROW(ReadReplicaFiles(dir.Path(), RunIdentity(model, other)), std::runtime_error);
+    EXPECT_THROW(ReadReplicaFiles(dir.Path(), ReplicaIdentity(model, other)), std::runtime_error);
     other = settings;
     other.seed = 2;
-    EXPECT_THROW(ReadReplicaFiles(dir.Path(), RunIdentity(model, other)), std::runtime_error);
+    EXPECT_THROW(ReadReplicaFiles(dir.Path(), ReplicaIdentity(model, other)), std::runtime_error);
 
     std::ofstream(dir.Path() + "/replicas/r00001.json") << "{\"format\": \"tavir-lab-replica-1\"";
-    EXPECT_THROW(ReadReplicaFiles(dir.Path(), RunIdentity(model, settings)), std::runtime_error);
+    EXPECT_THROW(ReadReplicaFiles(dir.Path(), ReplicaIdentity(model, settings)), std::runtime_error);
+}
+
+// A replica file does not depend on how many replicas its run has: replica 3
+// written by a run of 4 is replica 3 of the same settings run with 8 or 100,
+// and of no run with other settings.
+TEST(ReplicaFile, BelongsToEveryRunOfItsSettingsWhateverItsReplicaCount) {
+    ScratchFolder dir;
+    const LabModel model = TwoFigureModel();
+    LabSettings written;
+    written.replicas = 4;
+    WriteReplicaFile(dir.Path(), model, written, Awkward(3));
+    struct Case {
+        const char* what;
+        void (*change)(LabSettings&);
+        ReplicaFileRead read;
+    };
+    const Case cases[] = {
+        {"the same run", [](LabSettings&) {}, ReplicaFileRead::OfThisRun},
+        {"more replicas", [](LabSettings& s) { s.replicas = 8; }, ReplicaFileRead::OfThisRun},
+        {"many more replicas", [](LabSettings& s) { s.replicas = 100; }, ReplicaFileRead::OfThisRun},
+        {"another seed", [](LabSettings& s) { s.seed = 2; }, ReplicaFileRead::OfOtherRun},
+        {"more replicas and another seed", [](LabSettings& s) { s.replicas = 8; s.seed = 2; },
+         ReplicaFileRead::OfOtherRun},
+        {"another setting", [](LabSettings& s) { s.passes = 999; }, ReplicaFileRead::OfOtherRun},
+    };
+    for (const Case& c : cases) {
+        LabSettings settings = written;
+        c.change(settings);
+        ReplicaResult back;
+        std::string error;
+        EXPECT_EQ(ReadReplicaFileOfRun(dir.Path() + "/replicas/r00003.json", model, settings, back, error), c.read)
+            << c.what << " " << error;
+    }
+    // The run's own identity, which its summary and run.json record, still
+    // tells the replica counts apart.
+    LabSettings more = written;
+    more.replicas = 8;
+    EXPECT_NE(RunIdentity(model, written), RunIdentity(model, more));
+    EXPECT_EQ(ReplicaIdentity(model, written), ReplicaIdentity(model, more));
 }
 
 TEST(AtomicFile, ReplacesWholeAndFailsWithTheName) {

@@ -9,9 +9,10 @@
 
 namespace {
 
-// Two settings of three replicas, dealt over three shards:
-// shard 1 holds tasks 0, 3 (energy=10 r0, energy=20 r0), shard 2 tasks 1, 4,
-// shard 3 tasks 2, 5.
+// Two settings of three replicas, dealt over three shards. Task t is replica
+// t / 2 of setting t % 2, so shard 1 holds tasks 0, 3 (energy=10 r0,
+// energy=20 r1), shard 2 tasks 1, 4 (energy=20 r0, energy=10 r2), shard 3
+// tasks 2, 5 (energy=10 r1, energy=20 r2).
 std::vector<PartFolder> ThreeShards() {
     std::vector<PartFolder> parts;
     for (int k = 1; k <= 3; ++k) {
@@ -25,8 +26,9 @@ std::vector<PartFolder> ThreeShards() {
         part.record.folders = {"energy=10", "energy=20"};
         part.record.replicas = 3;
         part.record.shard = Shard{k, 3};
-        part.complete["energy=10"] = {k - 1};
-        part.complete["energy=20"] = {k - 1};
+        const int held[3][2] = {{0, 1}, {2, 0}, {1, 2}};  // per shard: replica of energy=10, of energy=20
+        part.complete["energy=10"] = {held[k - 1][0]};
+        part.complete["energy=20"] = {held[k - 1][1]};
         parts.push_back(part);
     }
     return parts;
@@ -89,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                     p.back().path = "copy";
                 },
                 "merge: s2 and copy overlap: both are shard 2/3"},
-        Refusal{"SameReplicaInTwoParts", [](auto& p) { p[0].complete["energy=20"].push_back(1); },
-                "merge: s1 and s2 overlap: both hold replica 1 of energy=20"},
+        Refusal{"SameReplicaInTwoParts", [](auto& p) { p[0].complete["energy=20"].push_back(0); },
+                "merge: s1 and s2 overlap: both hold replica 0 of energy=20"},
         Refusal{"AReplicaTheRunHasNot", [](auto& p) { p[0].complete["energy=20"].push_back(3); },
                 "merge: s1 holds replica 3 of energy=20, which its run does not have"},
         Refusal{"AFolderTheRunHasNot", [](auto& p) { p[0].complete["energy=30"] = {0}; },
@@ -104,9 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"AReplicaIncomplete",
                 [](auto& p) {
                     p[1].complete["energy=10"].clear();
-                    p[1].incomplete["energy=10"] = {1};
+                    p[1].incomplete["energy=10"] = {2};
                 },
-                "merge: parts are missing: replica 1 of energy=10 in s2 is incomplete (rerun that shard with "
+                "merge: parts are missing: replica 2 of energy=10 in s2 is incomplete (rerun that shard with "
                 "--resume)"}),
     CaseName());
 
