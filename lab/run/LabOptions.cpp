@@ -44,7 +44,9 @@ void AddSweepOptions(CLI::App& app, SweepRequest& request) {
                    "SLURM_ARRAY_TASK_MIN to _MAX, or _COUNT)")
         ->check(notEmpty)
         ->default_str("1/1");
-    app.add_flag("--resume", request.resume, "skip the replicas already complete in --out, run the rest");
+    app.add_flag("--resume", request.resume,
+                 "skip the replicas already complete in --out, run the rest; with more --replicas than before, add "
+                 "the missing ones");
     app.add_option("--jobs", request.jobs, "worker processes running replicas at once")
         ->check(WholeNumberFrom(1, maxJobs))
         ->default_str(std::to_string(DefaultJobs()) +

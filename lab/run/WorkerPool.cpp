@@ -200,6 +200,10 @@ PoolOutcome RunInWorkers(const std::vector<std::size_t>& tasks, int jobs,
     struct sigaction previousChildAction {};
     childAction.sa_handler = OnChildEnded;
     sigemptyset(&childAction.sa_mask);
+    // Another thread of the caller (a live view's window) may take the
+    // signal instead: its calls go on rather than fail, and the wait here
+    // ends at the next tick.
+    childAction.sa_flags = SA_RESTART;
     sigaction(SIGCHLD, &childAction, &previousChildAction);
     sigset_t childSignal;
     sigemptyset(&childSignal);
