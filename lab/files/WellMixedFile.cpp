@@ -99,6 +99,16 @@ std::string WellMixedFileName(int boxReplica) {
 }
 
 nlohmann::json WellMixedIdentity(const LabModel& model, const LabSettings& settings) {
+    // By default a box replica's companions do not depend on the number of
+    // box replicas, and neither does their file, as a replica file does not;
+    // with a count of their own they are dealt over the box replicas, and
+    // the file belongs to that number only.
+    if (settings.wellMixedReplicas == 0) {
+        nlohmann::json identity = ReplicaIdentity(model, settings);
+        identity["well_mixed"] = {{"per_box_replica", wellMixedReplicasPerBox},
+                                  {"k", NumberToJson(settings.WellMixedK())}};
+        return identity;
+    }
     nlohmann::json identity = RunIdentity(model, settings);
     identity["well_mixed"] = {{"replicas", settings.WellMixedReplicas()}, {"k", NumberToJson(settings.WellMixedK())}};
     return identity;

@@ -17,7 +17,8 @@
 // "well_mixed/r00042.json" for box replica 42, relative to the setting's folder.
 std::string WellMixedFileName(int boxReplica);
 
-// The box run's identity with the well-mixed settings.
+// The box replicas' identity with the well-mixed settings: without the number
+// of box replicas by default, with it when the well-mixed count is given.
 nlohmann::json WellMixedIdentity(const LabModel& model, const LabSettings& settings);
 
 // Writes the task's file atomically into settingDir (creating well_mixed/).

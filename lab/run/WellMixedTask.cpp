@@ -7,6 +7,13 @@
 
 std::vector<int> WellMixedReplicasOf(const LabSettings& settings, int boxReplica) {
     std::vector<int> replicas;
+    if (settings.wellMixedReplicas == 0) {
+        // So many per box replica, in a block of their own: the same for any
+        // number of box replicas, so that a run given more keeps its files.
+        for (int w = boxReplica * wellMixedReplicasPerBox; w < (boxReplica + 1) * wellMixedReplicasPerBox; ++w)
+            replicas.push_back(w);
+        return replicas;
+    }
     for (int w = boxReplica; w < settings.WellMixedReplicas(); w += settings.replicas) replicas.push_back(w);
     return replicas;
 }

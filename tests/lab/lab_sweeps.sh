@@ -396,6 +396,24 @@ step|2,5|1|--sweep unbonding=0,50
 chain|2,4|1|--initiators 3 --sweep energy=20,50 --sweep termination=0,200
 step|3,7|3|--sweep unbonding=0,50
 step|2,2,4|2|
+step|2,4|1|--well-mixed off
+step|2,3|1|--well-mixed-replicas 12
+ROWS
+  # Only the replicas added run: those on disk, with their well-mixed
+  # companions, are kept. A well-mixed count of its own is dealt over the box
+  # replicas, so their tasks run again.
+  while IFS='|' read -r options expected; do
+    read -r -a extra <<<"$options"
+    args=(--beads 60 --passes 20 --sample-every 5 --plots none "${extra[@]}")
+    "$step" "${args[@]}" --quiet --replicas 2 --out grown
+    "$step" "${args[@]}" --replicas 5 --resume --out grown 2>err.txt
+    grep -qF "step_growth_lab: resuming: $expected (from 2 to 5 replicas of each setting)" err.txt ||
+      fail "$options: $(cat err.txt)"
+    rm -rf grown
+  done <<'ROWS'
+|2 replicas complete on disk, 3 to run
+--sweep unbonding=0,50|4 replicas complete on disk, 6 to run
+--well-mixed-replicas 12|0 replicas complete on disk, 5 to run
 ROWS
   ;;
 
