@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CompareRuns.hpp"
 #include "DisplayConnection.hpp"
 #include "ExitStatus.hpp"
 #include "LabOptions.hpp"
@@ -33,6 +34,7 @@ int LabMain(const LabModel& model, const WatchModel& watch, int argc, char** arg
     // when the first plot is drawn.
     ChoosePlotFont(PlotFontIn(resourcePath()));
     try {
+        if (!args.empty() && args[0] == "compare") return RunCompare(model, {args.begin() + 1, args.end()});
         if (!args.empty() && args[0] == "merge") return RunMerge(model, {args.begin() + 1, args.end()});
         LabSettings settings;
         const ParseOutcome parsed = ParseLabSettings(model, args, settings);

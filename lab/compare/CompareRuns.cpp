@@ -1,0 +1,208 @@
+#include "CompareRuns.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "AtomicFile.hpp"
+#include "ExitStatus.hpp"
+#include "JsonNumbers.hpp"
+#include "JsonText.hpp"
+#include "LabVersion.hpp"
+#include "TwoRunDistance.hpp"
+
+namespace {
+
+double NumberIn(const nlohmann::json& object, const char* key) {
+    return object.is_object() && object.contains(key) && object.at(key).is_number() ? object.at(key).get<double>()
+                                                                                     : std::nan("");
+}
+
+std::string Shown(double value) {
+    if (!std::isfinite(value)) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4g", value);
+    return text;
+}
+
+std::string Shown(const nlohmann::json& value) {
+    if (value.is_number()) return Shown(value.get<double>());
+    if (value.is_null()) return "-";
+    return JsonText(value);
+}
+
+// Every setting whose value differs, "name A / B".
+nlohmann::json SettingDifferences(const nlohmann::json& a, const nlohmann::json& b) {
+    nlohmann::json differences = nlohmann::json::object();
+    for (const auto& item : a.items()) {
+        const nlohmann::json other = b.contains(item.key()) ? b.at(item.key()) : nlohmann::json();
+        if (other != item.value()) differences[item.key()] = {{"a", item.value()}, {"b", other}};
+    }
+    for (const auto& item : b.items())
+        if (!a.contains(item.key())) differences[item.key()] = {{"a", nullptr}, {"b", item.value()}};
+    return differences;
+}
+
+}  // namespace
+
+nlohmann::json CompareFolders(const RunFolder& a, const RunFolder& b, unsigned seed, int draws) {
+    nlohmann::json out;
+    out["program"] = a.summary.at("program");
+    out["compare_version"] = labVersion;
+    auto side = [](const RunFolder& f) {
+        return nlohmann::json{{"folder", f.path},
+                              {"run_id", f.summary.value("run_id", std::string())},
+                              {"version", f.summary.at("version")},
+                              {"seed", f.summary.at("seed")},
+                              {"replicas", f.finalHistograms.size()},
+                              {"complete", f.summary.value("complete", false)}};
+    };
+    out["a"] = side(a);
+    out["b"] = side(b);
+    out["settings_differ"] = SettingDifferences(a.summary.at("settings"), b.summary.at("settings"));
+    nlohmann::json figures = nlohmann::json::array();
+    const nlohmann::json& finalA = a.summary.at("final");
+    for (const auto& item : finalA.items()) {
+        if (!b.summary.at("final").contains(item.key())) continue;
+        const nlohmann::json& fb = b.summary.at("final").at(item.key());
+        const double meanA = NumberIn(item.value(), "mean"), seA = NumberIn(item.value(), "standard_error");
+        const double meanB = NumberIn(fb, "mean"), seB = NumberIn(fb, "standard_error");
+        const double difference = meanB - meanA;
+        const double differenceSe = std::sqrt(seA * seA + seB * seB);
+        // Equal means differ by 0 standard errors, even when both errors are 0.
+        const double inSe = difference == 0 ? 0.0 : difference / differenceSe;
+        figures.push_back({{"figure", item.key()},
+                           {"a_mean", NumberToJson(meanA)},
+                           {"a_standard_error", NumberToJson(seA)},
+                           {"b_mean", NumberToJson(meanB)},
+                           {"b_standard_error", NumberToJson(seB)},
+                           {"difference", NumberToJson(difference)},
+                           {"difference_standard_error", NumberToJson(differenceSe)},
+                           {"difference_in_standard_errors", NumberToJson(inSe)}});
+    }
+    out["figures"] = figures;
+    try {
+        const TwoRunDistance d = CompareReplicaHistograms(a.finalHistograms, b.finalHistograms, seed, draws);
+        out["distance"] = {{"total_variation", d.distance},
+                           {"noise_mean", d.noiseMean},
+                           {"noise_95", d.noise95},
+                           {"noise_draws", d.draws},
+                           {"noise_seed", d.seed},
+                           {"noise_method", "random splits of both runs' replicas into groups of their sizes"},
+                           {"verdict", d.withinNoise ? "within noise" : "beyond noise"}};
+    } catch (const std::exception& e) {
+        out["distance"] = nullptr;
+        out["distance_reason"] = e.what();
+    }
+    return out;
+}
+
+std::string ComparisonText(const nlohmann::json& c) {
+    std::ostringstream out;
+    auto describe = [](const nlohmann::json& side) {
+        return side.at("folder").get<std::string>() + " (seed " + JsonText(side.at("seed")) + ", " +
+               JsonText(side.at("replicas")) + " replicas" + (side.at("complete").get<bool>() ? "" : ", INCOMPLETE") +
+               ")";
+    };
+    out << c.at("program").get<std::string>() << " compare: A = " << describe(c.at("a")) << ", B = "
+        << describe(c.at("b")) << "\n";
+    if (c.at("settings_differ").empty()) {
+        out << "  the same settings\n";
+    } else {
+        out << "  settings that differ (A / B):";
+        for (const auto& item : c.at("settings_differ").items())
+            out << " " << item.key() << " " << Shown(item.value().at("a")) << " / " << Shown(item.value().at("b"));
+        out << "\n";
+    }
+    std::vector<std::vector<std::string>> cells = {{"figure", "A", "+/- se", "B", "+/- se", "B - A", "in se"}};
+    for (const auto& f : c.at("figures"))
+        cells.push_back({f.at("figure").get<std::string>(), Shown(f.at("a_mean")), Shown(f.at("a_standard_error")),
+                         Shown(f.at("b_mean")), Shown(f.at("b_standard_error")), Shown(f.at("difference")),
+                         Shown(f.at("difference_in_standard_errors"))});
+    std::vector<std::size_t> widths(cells.front().size(), 0);
+    for (const auto& line : cells)
+        for (std::size_t i = 0; i < line.size(); ++i) widths[i] = std::max(widths[i], line[i].size());
+    for (const auto& line : cells) {
+        out << " ";
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const std::string pad(widths[i] - line[i].size(), ' ');
+            out << "  " << (i == 0 ? line[i] + pad : pad + line[i]);
+        }
+        out << "\n";
+    }
+    const nlohmann::json& d = c.at("distance");
+    if (d.is_object()) {
+        out << "  distance between the final distributions " << Shown(d.at("total_variation"))
+            << " (noise: 95 % of " << JsonText(d.at("noise_draws")) << " random splits of the replicas within "
+            << Shown(d.at("noise_95")) << ", seed " << JsonText(d.at("noise_seed"))
+            << "): " << d.at("verdict").get<std::string>() << "\n";
+    } else {
+        out << "  no distance: " << c.value("distance_reason", std::string()) << "\n";
+    }
+    return out.str();
+}
+
+int RunCompare(const LabModel& model, const std::vector<std::string>& args) {
+    const std::string program = model.programName;
+    std::vector<std::string> dirs;
+    std::string out;
+    unsigned seed = 1;
+    int draws = defaultSplitDraws;
+    bool quiet = false;
+    CLI::App app("Compares two runs of this program, or a run and a sweep's setting folder: their final figures "
+                 "side by side, their differences in standard errors, and the distance between their final "
+                 "distributions with its noise.",
+                 program + " compare");
+    app.add_option("DIR", dirs, "the two folders, A then B, each a run's --out or a sweep's setting folder")
+        ->required()
+        ->expected(2);
+    app.add_option("--out", out, "also write the comparison as JSON to this file")->default_str("none");
+    app.add_option("--seed", seed, "seed of the random splits that give the distance's noise")
+        ->capture_default_str()
+        ->check(CLI::Range(0u, 4294967295u));
+    app.add_option("--splits", draws, "random splits of the replicas for the noise")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 100000));
+    app.add_flag("--quiet", quiet, "no table on stderr (with --out)");
+    app.set_version_flag("--version", std::string(program) + " " + labVersion);
+    try {
+        std::vector<std::string> reversed(args.rbegin(), args.rend());
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::CallForVersion&) {
+        std::cout << program << " " << labVersion << "\n";
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        std::cerr << program << " compare: " << error.what() << "\n";
+        return statusUsage;
+    }
+    if (quiet && out.empty()) {
+        std::cerr << program << " compare: --quiet without --out would show nothing\n";
+        return statusUsage;
+    }
+    try {
+        const RunFolder a = ReadRunFolder(dirs[0]);
+        const RunFolder b = ReadRunFolder(dirs[1]);
+        for (const RunFolder* f : {&a, &b}) {
+            if (f->summary.at("program") != program) {
+                std::cerr << program << " compare: " << f->path << " was written by "
+                          << Shown(f->summary.at("program")) << "; compare runs of one program, with that program\n";
+                return statusFailed;
+            }
+        }
+        const nlohmann::json comparison = CompareFolders(a, b, seed, draws);
+        if (!out.empty()) WriteFileAtomically(out, JsonText(comparison, 2) + "\n");
+        if (!quiet) std::cerr << ComparisonText(comparison);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << program << " compare: " << error.what() << "\n";
+        return statusFailed;
+    }
+}

@@ -1,0 +1,80 @@
+#include "TwoRunDistance.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <random>
+#include <stdexcept>
+
+namespace {
+
+double Chains(const std::vector<long>& h) {
+    double n = 0;
+    for (const long c : h) {
+        if (c < 0) throw std::invalid_argument("histogram has a negative count");
+        n += static_cast<double>(c);
+    }
+    return n;
+}
+
+// The sum of the histograms picked by `order[from, to)`.
+std::vector<long> Pooled(const std::vector<const std::vector<long>*>& all, const std::vector<std::size_t>& order,
+                         std::size_t from, std::size_t to) {
+    std::vector<long> sum;
+    for (std::size_t i = from; i < to; ++i) {
+        const std::vector<long>& h = *all[order[i]];
+        if (sum.size() < h.size()) sum.resize(h.size(), 0);
+        for (std::size_t x = 0; x < h.size(); ++x) sum[x] += h[x];
+    }
+    return sum;
+}
+
+}  // namespace
+
+double HistogramDistance(const std::vector<long>& a, const std::vector<long>& b) {
+    const double na = Chains(a), nb = Chains(b);
+    if (na <= 0 || nb <= 0) throw std::invalid_argument("a histogram holds no chain");
+    double absolute = 0;
+    for (std::size_t x = 0; x < std::max(a.size(), b.size()); ++x) {
+        const double pa = x < a.size() ? static_cast<double>(a[x]) / na : 0.0;
+        const double pb = x < b.size() ? static_cast<double>(b[x]) / nb : 0.0;
+        absolute += std::fabs(pa - pb);
+    }
+    return absolute / 2;
+}
+
+TwoRunDistance CompareReplicaHistograms(const std::vector<std::vector<long>>& a,
+                                        const std::vector<std::vector<long>>& b, std::uint32_t seed, int draws) {
+    if (a.empty() || b.empty()) throw std::invalid_argument("a run has no replica");
+    std::vector<const std::vector<long>*> all;
+    for (const auto& h : a) all.push_back(&h);
+    for (const auto& h : b) all.push_back(&h);
+    std::vector<std::size_t> order(all.size());
+    std::iota(order.begin(), order.end(), 0);
+
+    TwoRunDistance result;
+    result.seed = seed;
+    result.draws = draws;
+    result.distance = HistogramDistance(Pooled(all, order, 0, a.size()), Pooled(all, order, a.size(), all.size()));
+
+    std::mt19937 generator(seed);
+    std::vector<double> splits;
+    for (int d = 0; d < draws; ++d) {
+        std::shuffle(order.begin(), order.end(), generator);
+        const std::vector<long> first = Pooled(all, order, 0, a.size());
+        const std::vector<long> second = Pooled(all, order, a.size(), all.size());
+        // A group of replicas without chains cannot be compared; it counts
+        // as no difference, so that the floor is never raised by it.
+        splits.push_back(Chains(first) > 0 && Chains(second) > 0 ? HistogramDistance(first, second) : 0.0);
+    }
+    if (!splits.empty()) {
+        result.noiseMean = std::accumulate(splits.begin(), splits.end(), 0.0) / static_cast<double>(splits.size());
+        std::sort(splits.begin(), splits.end());
+        // The 95 % level: the smallest distance that 95 % of the splits reach
+        // or stay under.
+        const std::size_t at = static_cast<std::size_t>(std::ceil(0.95 * static_cast<double>(splits.size()))) - 1;
+        result.noise95 = splits[std::min(at, splits.size() - 1)];
+    }
+    result.withinNoise = result.distance <= result.noise95;
+    return result;
+}
