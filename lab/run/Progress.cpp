@@ -18,8 +18,10 @@ constexpr auto logPeriod = std::chrono::seconds(1);
 
 double SecondsLeft(const ProgressFigures& f) {
     if (f.workDone <= 0 || f.seconds <= 0) return -1;
-    const double left = std::max(0.0, f.workPlanned - f.workDone);
-    return left * f.seconds / f.workDone;
+    const double rate = f.workDone / f.seconds;
+    const double all = std::max(0.0, f.workPlanned - f.workDone) / rate;
+    const double longest = f.workers > 1 ? f.longestTaskLeft * f.workers / rate : 0;
+    return std::max(all, longest);
 }
 
 std::string ClockText(long seconds) {
@@ -44,11 +46,13 @@ std::string ProgressLine(const ProgressFigures& f) {
     return line + (left < 0 ? ", time left not yet known" : ", " + ClockText(std::lround(left)) + " left");
 }
 
-ProgressDisplay::ProgressDisplay(bool on, bool terminal, std::vector<ProgressTask> tasks, const PassCounts& counts)
+ProgressDisplay::ProgressDisplay(bool on, bool terminal, std::vector<ProgressTask> tasks, const PassCounts& counts,
+                                 int workers)
     : on_(on),
       terminal_(terminal),
       tasks_(std::move(tasks)),
       counts_(counts),
+      workers_(std::max(1, workers)),
       done_(counts.Size(), false),
       start_(std::chrono::steady_clock::now()),
       lastDraw_(start_) {
@@ -89,7 +93,9 @@ ProgressFigures ProgressDisplay::Figures() const {
         f.passesPlanned += planned;
         f.workDone += static_cast<double>(passes) * t.passCost;
         f.workPlanned += static_cast<double>(planned) * t.passCost;
+        f.longestTaskLeft = std::max(f.longestTaskLeft, static_cast<double>(planned - passes) * t.passCost);
     }
+    f.workers = workers_;
     f.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     return f;
 }

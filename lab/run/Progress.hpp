@@ -26,10 +26,14 @@ struct ProgressFigures {
     double workDone = 0;     // passes weighted by their cost
     double workPlanned = 0;
     double seconds = 0;  // since the workers started
+    double longestTaskLeft = 0;  // the most work one task has still to do
+    int workers = 1;             // running tasks side by side
 };
 
 // Seconds left at the rate so far; negative while no work is done to
-// measure it by.
+// measure it by. No less than the longest task's work left at one worker's
+// share of the rate, since a task runs on one worker: the last replicas of a
+// run end no sooner for the workers that have nothing left to do.
 double SecondsLeft(const ProgressFigures& figures);
 
 // "0:07", "12:34", "1:02:03": minutes and seconds, with hours from one hour.
@@ -50,7 +54,8 @@ struct ProgressTask {
 // is a line of its own once a second. Off, it prints nothing.
 class ProgressDisplay {
 public:
-    ProgressDisplay(bool on, bool terminal, std::vector<ProgressTask> tasks, const PassCounts& counts);
+    ProgressDisplay(bool on, bool terminal, std::vector<ProgressTask> tasks, const PassCounts& counts,
+                    int workers = 1);
 
     void TaskDone(std::size_t task);  // a worker ended its task
     void Tick();                      // draws the line when it is due
@@ -65,6 +70,7 @@ private:
     bool terminal_;
     std::vector<ProgressTask> tasks_;
     const PassCounts& counts_;
+    int workers_;
     std::vector<bool> done_;  // by task number
     long replicasDone_ = 0;
     std::chrono::steady_clock::time_point start_;

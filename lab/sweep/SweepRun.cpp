@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -66,7 +67,8 @@ int RunTasks(const LabModel& model, const SweepPlan& plan, const std::vector<std
         const LabSettings& settings = plan.settings[plan.PointOf(task)];
         counted.push_back({task, settings.passes, static_cast<double>(settings.beads)});
     }
-    ProgressDisplay progress(first.progress, isatty(STDERR_FILENO) != 0, std::move(counted), passes);
+    const int workers = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(jobs, 1)), tasks.size()));
+    ProgressDisplay progress(first.progress, isatty(STDERR_FILENO) != 0, std::move(counted), passes, workers);
     const PoolOutcome outcome = RunInWorkers(
         tasks, jobs,
         [&](std::size_t task) {

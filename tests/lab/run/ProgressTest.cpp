@@ -21,7 +21,8 @@ TEST_P(ProgressLines, GivesTheLine) {
     EXPECT_EQ(ProgressLine(GetParam().figures), GetParam().line) << GetParam().what;
 }
 
-// {replicasDone, replicas, passesDone, passesPlanned, workDone, workPlanned, seconds}
+// {replicasDone, replicas, passesDone, passesPlanned, workDone, workPlanned, seconds,
+//  longestTaskLeft, workers}
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProgressLines,
     testing::Values(
@@ -46,6 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "replicas 0/1, passes 100/3823, 1 passes/s, 1:02:03 left"},
         LineCase{"the work done, none left", {3, 4, 400, 400, 400, 400, 4},
                  "replicas 3/4, passes 400/400, 100 passes/s, 0:00 left"},
+        // Eight workers did 7000 in 7 s; the last replica's 1000 passes run
+        // on one worker at an eighth of that rate: 8 s, not 1 s.
+        LineCase{"the last replica runs alone", {7, 8, 7000, 8000, 7000, 8000, 7, 1000, 8},
+                 "replicas 7/8, passes 7000/8000, 1000 passes/s, 0:08 left"},
+        // Two workers, 4000 of 6000 left at 1000 a second: 4 s; the longest
+        // task's 1000 at 500 a second is 2 s, and the total decides.
+        LineCase{"the total decides while work is spread", {2, 6, 2000, 6000, 2000, 6000, 2, 1000, 2},
+                 "replicas 2/6, passes 2000/6000, 1000 passes/s, 0:04 left"},
         LineCase{"every replica ended", {8, 8, 8000, 8000, 8000, 8000, 12.4},
                  "replicas 8/8, passes 8000/8000, 645 passes/s, done in 0:12"}));
 
@@ -90,6 +99,7 @@ TEST_F(ProgressCounting, AddsThePassesOfRunningTasks) {
     EXPECT_EQ(f.passesPlanned, 200);
     EXPECT_DOUBLE_EQ(f.workDone, 30 * 1 + 10 * 3);
     EXPECT_DOUBLE_EQ(f.workPlanned, 100 * 1 + 100 * 3);
+    EXPECT_DOUBLE_EQ(f.longestTaskLeft, (100 - 10) * 3);
 }
 
 TEST_F(ProgressCounting, ATaskEndedEarlyGivesBackThePassesItDidNotNeed) {
