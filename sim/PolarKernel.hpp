@@ -3,17 +3,20 @@
 #include <cstdint>
 
 // The two stages of PolarNormal::Fill that run over a batch, in one set of
-// instructions: the candidate points of the polar method from their words,
+// instructions: the accepted points of the polar method from their words,
 // and the factors of the accepted ones from the logarithms of their squared
 // radii. Every kernel gives the same values bit for bit (exact arithmetic of
 // the same operations, no fused multiply-add); they differ only in width.
 class PolarKernel {
 public:
     const char* name;
-    // Point c (c < count) from words 4c .. 4c + 3: x from the first two (the
-    // first the low word of its canonical double), y from the next two, each
-    // 2 u - 1, and r2 = x * x + y * y.
-    void (*points)(const std::uint32_t* words, int count, double* x, double* y, double* r2);
+    // Tests points c = 0, 1, ... (c < count) from words 4c .. 4c + 3 (x from
+    // the first two, the first the low word of its canonical double, y from
+    // the next two, each 2 u - 1, r2 = x * x + y * y) and appends the points
+    // inside the unit circle, less its centre, to x, y and r2 from index
+    // `kept` on, until `wanted` are kept; returns the points tested. The
+    // arrays hold 3 entries more than `wanted`, which a kernel may overwrite.
+    int (*points)(const std::uint32_t* words, int count, int wanted, double* x, double* y, double* r2, int& kept);
     // f[i] = sqrt(-2 * logR2[i] / r2[i]) for i < count.
     void (*factors)(const double* logR2, const double* r2, int count, double* f);
     bool (*runsHere)();  // whether this processor has the instructions

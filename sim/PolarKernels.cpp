@@ -17,13 +17,22 @@
 
 namespace {
 
-void PointsPortable(const std::uint32_t* words, int count, double* x, double* y, double* r2) {
-    for (int c = 0; c < count; ++c) {
+// Inside the unit circle and not its centre, as the standard's loop tests it.
+inline bool Accepted(double r2) { return !(r2 > 1.0 || r2 == 0.0); }
+
+int PointsPortable(const std::uint32_t* words, int count, int wanted, double* x, double* y, double* r2, int& kept) {
+    int c = 0;
+    for (; c < count && kept < wanted; ++c) {
         const std::uint32_t* w = words + 4 * c;
-        x[c] = 2.0 * CanonicalDouble(w[0], w[1]) - 1.0;
-        y[c] = 2.0 * CanonicalDouble(w[2], w[3]) - 1.0;
-        r2[c] = x[c] * x[c] + y[c] * y[c];
+        const double px = 2.0 * CanonicalDouble(w[0], w[1]) - 1.0;
+        const double py = 2.0 * CanonicalDouble(w[2], w[3]) - 1.0;
+        const double pr2 = px * px + py * py;
+        x[kept] = px;
+        y[kept] = py;
+        r2[kept] = pr2;
+        kept += Accepted(pr2) ? 1 : 0;
     }
+    return c;
 }
 
 void FactorsPortable(const double* logR2, const double* r2, int count, double* f) {
@@ -53,11 +62,43 @@ TAVIR_AVX2 inline __m256d Canonical4(__m256i lanes) {
     return _mm256_min_pd(u, _mm256_set1_pd(1.0 - 1.0 / 9007199254740992.0));
 }
 
+// For each of the 16 masks of accepted lanes among 4, the 32-bit halves of
+// the accepted lanes in order, for a permutation that moves them to the
+// front.
+class Compaction {
+public:
+    alignas(32) int index[16][8];
+};
+
+constexpr Compaction MakeCompaction() {
+    Compaction t{};
+    for (int mask = 0; mask < 16; ++mask) {
+        int to = 0;
+        for (int lane = 0; lane < 4; ++lane)
+            if (mask & (1 << lane)) {
+                t.index[mask][2 * to] = 2 * lane;
+                t.index[mask][2 * to + 1] = 2 * lane + 1;
+                ++to;
+            }
+    }
+    return t;
+}
+
+constexpr Compaction compaction = MakeCompaction();
+
+TAVIR_AVX2 inline __m256d Compacted(__m256d v, __m256i order) {
+    return _mm256_castps_pd(_mm256_permutevar8x32_ps(_mm256_castpd_ps(v), order));
+}
+
 // Two points' four words make four 64-bit lanes: x of the first, y of the
-// first, x of the second, y of the second.
-TAVIR_AVX2 void PointsAvx2(const std::uint32_t* words, int count, double* x, double* y, double* r2) {
+// first, x of the second, y of the second. Four points are tested at once;
+// the accepted ones are moved to the front of their vectors, which are stored
+// whole at the end of the kept points.
+TAVIR_AVX2 int PointsAvx2(const std::uint32_t* words, int count, int wanted, double* x, double* y, double* r2,
+                          int& kept) {
     const __m256d two = _mm256_set1_pd(2.0);
     const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d zero = _mm256_setzero_pd();
     int c = 0;
     for (; c + 4 <= count; c += 4) {
         const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words + 4 * c));
@@ -67,11 +108,29 @@ TAVIR_AVX2 void PointsAvx2(const std::uint32_t* words, int count, double* x, dou
         // x0 x2 x1 x3 and y0 y2 y1 y3, then back to point order.
         const __m256d xs = _mm256_permute4x64_pd(_mm256_unpacklo_pd(a, b), 0xd8);
         const __m256d ys = _mm256_permute4x64_pd(_mm256_unpackhi_pd(a, b), 0xd8);
-        _mm256_storeu_pd(x + c, xs);
-        _mm256_storeu_pd(y + c, ys);
-        _mm256_storeu_pd(r2 + c, _mm256_add_pd(_mm256_mul_pd(xs, xs), _mm256_mul_pd(ys, ys)));
+        const __m256d rs = _mm256_add_pd(_mm256_mul_pd(xs, xs), _mm256_mul_pd(ys, ys));
+        // Accepted: not (r2 > 1 or r2 == 0), the standard's test word for word.
+        const __m256d inside = _mm256_and_pd(_mm256_cmp_pd(rs, one, _CMP_NGT_UQ), _mm256_cmp_pd(rs, zero, _CMP_NEQ_UQ));
+        const int mask = _mm256_movemask_pd(inside);
+        const __m256i order = _mm256_load_si256(reinterpret_cast<const __m256i*>(compaction.index[mask]));
+        _mm256_storeu_pd(x + kept, Compacted(xs, order));
+        _mm256_storeu_pd(y + kept, Compacted(ys, order));
+        _mm256_storeu_pd(r2 + kept, Compacted(rs, order));
+        const int accepted = __builtin_popcount(static_cast<unsigned>(mask));
+        if (kept + accepted >= wanted) {
+            // The run ends at the lane of the last point wanted.
+            unsigned rest = static_cast<unsigned>(mask);
+            int lane = 0;
+            for (int need = wanted - kept; need > 0; --need) {
+                lane = __builtin_ctz(rest);
+                rest &= rest - 1;
+            }
+            kept = wanted;
+            return c + lane + 1;
+        }
+        kept += accepted;
     }
-    PointsPortable(words + 4 * c, count - c, x + c, y + c, r2 + c);
+    return c + PointsPortable(words + 4 * c, count - c, wanted, x, y, r2, kept);
 }
 
 TAVIR_AVX2 void FactorsAvx2(const double* logR2, const double* r2, int count, double* f) {

@@ -83,12 +83,10 @@ void PolarNormal::Fill(BlockTwister& source, double* out, int count) {
         savedAvailable = false;
         out[k++] = saved * sd + mu;
     }
-    double x[CandidatesFor(batch)];
-    double y[CandidatesFor(batch)];
-    double r2[CandidatesFor(batch)];
-    double keptX[batch];
-    double keptY[batch];
-    double keptR2[batch];
+    // The kept points, and room for the 3 more a kernel may write.
+    double keptX[batch + 3];
+    double keptY[batch + 3];
+    double keptR2[batch + 3];
     double logs[batch];
     double f[batch];
     while (k < count) {
@@ -109,15 +107,9 @@ void PolarNormal::Fill(BlockTwister& source, double* out, int count) {
             // Tests points ahead of the stream; only the words up to the last
             // point kept are used up, the rest stay for the next draws.
             const int candidates = std::min(available / 4, CandidatesFor(wanted));
-            kernel.points(source.tempered + source.next, candidates, x, y, r2);
-            int c = 0;
-            for (; c < candidates && accepted < wanted; ++c) {
-                keptX[accepted] = x[c];
-                keptY[accepted] = y[c];
-                keptR2[accepted] = r2[c];
-                accepted += Accepted(r2[c]) ? 1 : 0;
-            }
-            source.next += 4 * c;
+            const int tested =
+                kernel.points(source.tempered + source.next, candidates, wanted, keptX, keptY, keptR2, accepted);
+            source.next += 4 * tested;
         }
         for (int i = 0; i < accepted; ++i) logs[i] = std::log(keptR2[i]);
         kernel.factors(logs, keptR2, accepted, f);

@@ -172,11 +172,12 @@ TEST(TwistKernelTest, TheChosenKernelRunsHereAndIsTheWidestThatDoes) {
 
 class PolarKernelTest : public testing::TestWithParam<int> {};
 
-// Each kernel's points and factors are those of the standard's expressions,
-// written out one by one: on words from an engine, and on the words whose
-// canonical doubles round up to 1 (replaced) or give 0, and every count up to
-// a few lanes past the kernel's width.
-TEST_P(PolarKernelTest, GivesTheStandardPointsAndFactors) {
+// Each kernel keeps the points, and tests the number of them, that the
+// standard's loop gives, its expressions written out one by one: on words
+// from an engine, with the words whose canonical doubles round up to 1
+// (replaced) or give the centre among them, for counts and wanted numbers
+// around the kernel's width; and its factors are the standard's.
+TEST_P(PolarKernelTest, KeepsTheStandardPointsAndGivesItsFactors) {
     const PolarKernel& kernel = polarKernels[GetParam()];
     if (!kernel.runsHere()) GTEST_SKIP() << kernel.name << " does not run on this processor";
     std::mt19937 engine(61);
@@ -185,22 +186,46 @@ TEST_P(PolarKernelTest, GivesTheStandardPointsAndFactors) {
     for (int i = 0; i < 8; ++i) words[static_cast<std::size_t>(40 + i)] = 0xffffffffu;  // u = 1 - 2^-53
     for (int i = 0; i < 4; ++i) words[static_cast<std::size_t>(60 + i)] = 0u;            // x = y = -1
     for (int i = 0; i < 4; ++i) words[static_cast<std::size_t>(80 + i)] = i % 2 ? 0x80000000u : 0u;  // the centre
-    for (const int count : {0, 1, 3, 4, 5, 7, 8, 9, 203}) {
-        std::vector<double> x(static_cast<std::size_t>(count)), y(x), r2(x), f(x), logs(x);
-        kernel.points(words.data(), count, x.data(), y.data(), r2.data());
-        for (int c = 0; c < count; ++c) {
-            const std::size_t i = static_cast<std::size_t>(c);
-            const double ex = 2.0 * CanonicalDouble(words[4 * i], words[4 * i + 1]) - 1.0;
-            const double ey = 2.0 * CanonicalDouble(words[4 * i + 2], words[4 * i + 3]) - 1.0;
-            const double ex2 = ex * ex;
-            const double ey2 = ey * ey;
-            ASSERT_TRUE(SameBits(x[i], ex) && SameBits(y[i], ey)) << kernel.name << ", point " << c;
-            ASSERT_TRUE(SameBits(r2[i], ex2 + ey2)) << kernel.name << ", point " << c;
-            logs[i] = std::log(r2[i]);
+    // The standard's points, in order, and whether each is accepted.
+    std::vector<double> ex, ey, er2;
+    std::vector<bool> accepted;
+    for (std::size_t c = 0; 4 * c < words.size(); ++c) {
+        const double x = 2.0 * CanonicalDouble(words[4 * c], words[4 * c + 1]) - 1.0;
+        const double y = 2.0 * CanonicalDouble(words[4 * c + 2], words[4 * c + 3]) - 1.0;
+        const double x2 = x * x;
+        const double y2 = y * y;
+        const double r2 = x2 + y2;
+        ex.push_back(x);
+        ey.push_back(y);
+        er2.push_back(r2);
+        accepted.push_back(!(r2 > 1.0 || r2 == 0.0));
+    }
+    ASSERT_FALSE(accepted[20]) << "the centre";
+    for (const int count : {0, 1, 3, 4, 5, 7, 8, 9, 203})
+        for (const int wanted : {1, 2, 3, 4, 5, 64}) {
+            const std::string where = std::string(kernel.name) + ", count " + std::to_string(count) + ", wanted " +
+                                      std::to_string(wanted);
+            std::vector<double> x(static_cast<std::size_t>(wanted + 3)), y(x), r2(x);
+            int kept = 0;
+            const int tested = kernel.points(words.data(), count, wanted, x.data(), y.data(), r2.data(), kept);
+            int expectedKept = 0;
+            int expectedTested = 0;
+            for (; expectedTested < count && expectedKept < wanted; ++expectedTested) {
+                const std::size_t c = static_cast<std::size_t>(expectedTested);
+                if (!accepted[c]) continue;
+                const std::size_t i = static_cast<std::size_t>(expectedKept++);
+                ASSERT_TRUE(SameBits(x[i], ex[c]) && SameBits(y[i], ey[c]) && SameBits(r2[i], er2[c]))
+                    << where << ", point " << c;
+            }
+            EXPECT_EQ(kept, expectedKept) << where;
+            EXPECT_EQ(tested, expectedTested) << where;
         }
-        kernel.factors(logs.data(), r2.data(), count, f.data());
-        for (std::size_t i = 0; i < f.size(); ++i) {
-            const double quotient = -2 * logs[i] / r2[i];
+    std::vector<double> logs, f(er2.size());
+    for (const double r2 : er2) logs.push_back(std::log(r2));
+    for (const int count : {0, 1, 3, 4, 5, 203}) {
+        kernel.factors(logs.data(), er2.data(), count, f.data());
+        for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+            const double quotient = -2 * logs[i] / er2[i];
             ASSERT_TRUE(SameBits(f[i], std::sqrt(quotient))) << kernel.name << ", factor " << i;
         }
     }
