@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -74,6 +75,8 @@ public:
     std::string name;
     std::vector<std::uint32_t> words;
 };
+
+void PrintTo(const SequenceSeedCase& c, std::ostream* os) { *os << c.name; }
 
 class SequenceSeedTest : public testing::TestWithParam<SequenceSeedCase> {};
 
@@ -289,6 +292,8 @@ public:
     std::string name;
     std::vector<int> counts;  // the sizes of successive fills; 0 is one call of operator()
 };
+
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 
 class NormalFillTest : public testing::TestWithParam<FillCase> {};
 
