@@ -1,9 +1,11 @@
 #include "ChainGrowthTheory.hpp"
 
+#include <cmath>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "Simulation.hpp"
 #include "Theory.hpp"
 #include "TheoryComparison.hpp"
 
@@ -19,18 +21,67 @@ bool FullConversion(const Aggregate& aggregate) {
     return e.count > 0 && e.mean == 1.0;
 }
 
-// The law the mechanism implies, from the pooled final chains; throws
-// std::domain_error when the measurement leaves the law undefined.
+// The probabilities per pass the box's own conversion makes of the settings.
+struct Chances {
+    double initiation = 0;
+    double termination = 0;
+};
+Chances ChancesOf(const LabSettings& settings) {
+    Simulation units(1, 1);
+    units.SetProbabilities(static_cast<float>(settings.energy), static_cast<float>(settings.termination / 10000.0));
+    return {static_cast<double>(units.probBond), static_cast<double>(units.probUnbond)};
+}
+
+// A figure of the well-mixed model at the end, or NaN.
+double WellMixedFinal(const Aggregate& aggregate, const char* name) {
+    const int f = FigureIndex(aggregate, name);
+    if (f < 0 || static_cast<std::size_t>(f) >= aggregate.wellMixedFinal.size()) return std::nan("");
+    return aggregate.wellMixedFinal[static_cast<std::size_t>(f)].mean;
+}
+
+// The law the mechanism implies, with its parameters from the settings or
+// from the well-mixed model where they can be, and from the box's own
+// pooled final chains (and so marked fitted) only where neither gives them;
+// throws std::domain_error when the measurement leaves the law undefined.
 Theory ChooseTheory(const LabSettings& settings, const Aggregate& aggregate) {
     const PooledLengths pooled = PooledLengthsOf(aggregate.pooledTheoryCounts);
     const std::string replicas = std::to_string(aggregate.replicas) + " replicas";
-    if (Terminating(settings))
-        return GeometricFromTwoFromMeanLength(pooled.meanLength,
-                                              "mean length of the started chains at the end, pooled over " + replicas);
+    const Chances chances = ChancesOf(settings);
+    if (Terminating(settings)) {
+        // Each turn of a growing end captures with chance a, else terminates
+        // with chance q: alpha = a / (a + (1 - a) q), with a from the first
+        // pool of N - I monomers (the finite pool narrows the chains below it).
+        const double side = settings.BoxSide();
+        const double a = -std::expm1(-settings.WellMixedK() * (settings.beads - settings.initiators) / (side * side));
+        const double q = chances.termination;
+        return GeometricFromTwoTheory(a / (a + (1 - a) * q),
+                                      "the settings: a / (a + (1 - a) q), a = 1 - exp(-k (N - I) / A) the capture "
+                                      "chance per turn in the first pool, q the termination chance per pass");
+    }
     if (FullConversion(aggregate))
         return MultinomialTheory(settings.initiators, settings.beads - settings.initiators,
                                  "every monomer in a chain at the end: initiators and monomers of the settings");
-    return PoissonFromMeanLength(pooled.meanLength, "mean length of all chains at the end, pooled over " + replicas);
+    if (chances.initiation < 1) {
+        // A waiting initiator tries with chance P_i and then captures as a
+        // growing end does: initiation is 1 / P_i times slower.
+        const double waiting = WellMixedFinal(aggregate, "waiting_fraction");
+        const std::string ratioSource = "1 / the initiation chance per pass";
+        if (std::isfinite(waiting) && waiting > 0)
+            return GoldTheory(1 / chances.initiation, -std::log(waiting), ratioSource,
+                              "-ln(fraction of initiators waiting at the end), the well-mixed model's");
+        const int f = FigureIndex(aggregate, "waiting_fraction");
+        const double boxWaiting = f >= 0 ? aggregate.finalFigures[static_cast<std::size_t>(f)].mean : std::nan("");
+        Theory t = GoldTheory(1 / chances.initiation, -std::log(boxWaiting), ratioSource,
+                              "-ln(fraction of initiators waiting at the end), the box's own, over " + replicas);
+        t.fittedFromBox = true;
+        return t;
+    }
+    const double mixed = WellMixedFinal(aggregate, "xn");
+    if (std::isfinite(mixed))
+        return PoissonFromMeanLength(mixed, "X_n of all chains at the end, the well-mixed model's");
+    Theory t = PoissonFromMeanLength(pooled.meanLength, "mean length of all chains at the end, pooled over " + replicas);
+    t.fittedFromBox = true;
+    return t;
 }
 
 }  // namespace
@@ -38,9 +89,11 @@ Theory ChooseTheory(const LabSettings& settings, const Aggregate& aggregate) {
 int ChainGrowthTheoryMinLength(const LabSettings& settings) { return Terminating(settings) ? 2 : 1; }
 
 nlohmann::json CompareChainGrowthWithTheory(const LabSettings& settings, const Aggregate& aggregate) {
-    const char* regime = Terminating(settings)
-                             ? "termination: a started chain ends at random, so its length is geometric from 2"
-                             : "no termination: with fast initiation every chain grows by equal chances (Poisson)";
+    const char* regime =
+        Terminating(settings) ? "termination: a started chain ends at random, so its length is geometric from 2"
+        : ChancesOf(settings).initiation < 1
+            ? "no termination, slow initiation: chains start over the whole run (Gold)"
+            : "no termination: with fast initiation every chain grows by equal chances (Poisson)";
     const bool terminating = Terminating(settings);
     return CompareMeasuredWithTheory(settings, aggregate, regime,
                                      terminating ? "started chains (2 beads or more)" : "all chains",

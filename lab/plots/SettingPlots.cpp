@@ -1,5 +1,6 @@
 #include "SettingPlots.hpp"
 
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -39,7 +40,7 @@ std::string Note(const LabModel& model, const LabSettings& settings, const Aggre
 }  // namespace
 
 void WriteSettingPlots(const std::string& dir, const LabModel& model, const LabSettings& settings,
-                       const Aggregate& aggregate) {
+                       const Aggregate& aggregate, const WellMixedComparison* wellMixed) {
     if (settings.plots.empty() || aggregate.replicas == 0) return;
     const std::string note = Note(model, settings, aggregate);
     const bool chains = FigureIndex(aggregate, "started_pdi") >= 0;
@@ -51,6 +52,12 @@ void WriteSettingPlots(const std::string& dir, const LabModel& model, const LabS
     conversion.note = note;
     AddIfPresent(conversion.measured, SeriesOf(aggregate, "conversion", chains ? "as the panel shows it" : "p"));
     AddIfPresent(conversion.measured, SeriesOf(aggregate, "monomer_conversion", "monomers"));
+    if (wellMixed) {
+        AddIfPresent(conversion.measured,
+                     SeriesOf(wellMixed->wellMixed, "conversion", chains ? "well-mixed, as the panel" : "well-mixed p"));
+        AddIfPresent(conversion.measured,
+                     SeriesOf(wellMixed->wellMixed, "monomer_conversion", "well-mixed, monomers"));
+    }
 
     Plot pdi;
     pdi.title = "Dispersity, +/- one standard error";
@@ -60,6 +67,10 @@ void WriteSettingPlots(const std::string& dir, const LabModel& model, const LabS
     AddIfPresent(pdi.measured,
                  SeriesOf(aggregate, "pdi", chains ? "all chains, as the panel counts them" : "molecules"));
     AddIfPresent(pdi.measured, SeriesOf(aggregate, "started_pdi", "started chains"));
+    if (wellMixed) {
+        AddIfPresent(pdi.measured, SeriesOf(wellMixed->wellMixed, "pdi", chains ? "well-mixed, all chains" : "well-mixed"));
+        AddIfPresent(pdi.measured, SeriesOf(wellMixed->wellMixed, "started_pdi", "well-mixed, started chains"));
+    }
 
     // The chains the theory describes, against the theory.
     const int minLength = model.TheoryMinLength(settings);
@@ -94,11 +105,47 @@ void WriteSettingPlots(const std::string& dir, const LabModel& model, const LabS
         }
         distribution.theory.push_back(line);
     }
+    if (wellMixed) {
+        const DistributionEstimate& mixed =
+            minLength > 1 ? wellMixed->wellMixed.finalTheoryChains : wellMixed->wellMixed.finalDistribution;
+        PlotSeries line;
+        line.label = "well-mixed model";
+        for (const DistributionRow& row : mixed.rows) {
+            if (row.length < minLength) continue;
+            line.x.push_back(row.length);
+            line.y.push_back(row.numberFraction.mean);
+        }
+        distribution.theory.push_back(line);
+    }
+    // k_eff by conversion, against the k it is measured with.
+    Plot keff;
+    keff.title = "Effective k: k x box rate / well-mixed rate";
+    keff.xLabel = "conversion at the pass's start (bin middle)";
+    keff.yLabel = "k_eff (box units^2)";
+    keff.note = note;
+    if (wellMixed) {
+        PlotSeries box;
+        box.label = "box";
+        for (const RateBin& bin : wellMixed->rates) {
+            if (!std::isfinite(bin.kEff)) continue;
+            box.x.push_back((bin.conversionLow + bin.conversionHigh) / 2);
+            box.y.push_back(bin.kEff);
+        }
+        keff.measured.push_back(box);
+        if (!box.x.empty()) {
+            PlotSeries k;
+            k.label = "k, the contact ring's area";
+            k.x = {box.x.front(), box.x.back()};
+            k.y = {wellMixed->k, wellMixed->k};
+            keff.theory.push_back(k);
+        }
+    }
 
     const std::filesystem::path folder(dir);
     for (const std::string& format : settings.plots) {
         WriteBandPlot(conversion, (folder / ("conversion." + format)).string());
         WriteBandPlot(pdi, (folder / ("pdi." + format)).string());
         WriteDistributionPlot(distribution, (folder / ("distribution." + format)).string());
+        if (wellMixed) WriteSweepPlot(keff, (folder / ("k_eff." + format)).string());
     }
 }

@@ -68,6 +68,10 @@ struct Aggregate {
     bool complete = false;                 // every requested replica present and complete
     std::vector<long> pooledFinalCounts;   // final histograms summed over replicas
     std::vector<long> pooledTheoryCounts;  // the same, the theory's chains only
+    // The final figures of the well-mixed model run beside the box, in the
+    // same order, for the laws that take a parameter from it; empty when it
+    // did not run.
+    std::vector<Estimate> wellMixedFinal;
 };
 
 // Count, number fraction and weight fraction of each length across the

@@ -36,6 +36,13 @@ double PoissonPmf(double nu, long k) {
     return std::exp(kd * std::log(nu) - nu - std::lgamma(kd + 1));
 }
 
+// Gold's moments from its table.
+double TableMoment(const Theory& t, int power) {
+    double sum = 0;
+    for (std::size_t x = 1; x < t.table.size(); ++x) sum += t.table[x] * std::pow(static_cast<double>(x), power);
+    return sum;
+}
+
 // Variance of the length, for the weight average X_w = (Var + X_n^2) / X_n.
 double LengthVariance(const Theory& t) {
     switch (t.law) {
@@ -45,6 +52,10 @@ double LengthVariance(const Theory& t) {
         case TheoryLaw::Multinomial: {
             const double q = 1.0 / static_cast<double>(t.chains);
             return static_cast<double>(t.monomers) * q * (1 - q);
+        }
+        case TheoryLaw::Gold: {
+            const double mean = TableMoment(t, 1);
+            return TableMoment(t, 2) - mean * mean;
         }
     }
     return 0;
@@ -108,6 +119,40 @@ Theory MultinomialTheory(long chains, long monomers, const std::string& source) 
     return t;
 }
 
+Theory GoldTheory(double ratio, double theta, const std::string& ratioSource, const std::string& thetaSource) {
+    Require(Finite(ratio) && ratio > 1, "Gold distribution: r must be above 1, got " + std::to_string(ratio));
+    Require(Finite(theta) && theta >= 0, "Gold distribution: theta must be finite and >= 0, got " + std::to_string(theta));
+    const double x = (ratio - 1) * theta;
+    Require(x < 1e6, "Gold distribution: (r - 1) theta = " + std::to_string(x) + " is beyond its table");
+    Theory t;
+    t.law = TheoryLaw::Gold;
+    t.name = "Gold (slow initiation)";
+    t.description =
+        "living chain growth whose initiators start r times more slowly than chains grow: n(1) = e^-theta, "
+        "n(1+j) = e^-theta (r/(r-1))^(j-1) / (r-1) P(j, (r-1) theta)";
+    t.shape = theta;
+    t.ratio = ratio;
+    t.parameters = {{"r", ratio, ratioSource}, {"theta", theta, thetaSource}};
+    // P(j, x) = sum over m >= j of the Poisson(x) terms, summed from the far
+    // tail down so that every P is a sum of positive terms. The terms past
+    // x + 40 sqrt(x) + 40 are below 1e-300 of the largest.
+    const long last = static_cast<long>(std::ceil(x + 40 * std::sqrt(x) + 40));
+    std::vector<double> upper(static_cast<std::size_t>(last) + 2, 0.0);
+    for (long m = last; m >= 1; --m) {
+        const double md = static_cast<double>(m);
+        const double term = x > 0 ? std::exp(md * std::log(x) - x - std::lgamma(md + 1)) : 0.0;
+        upper[static_cast<std::size_t>(m)] = upper[static_cast<std::size_t>(m) + 1] + term;
+    }
+    const double waiting = std::exp(-theta);
+    t.table.assign(static_cast<std::size_t>(last) + 2, 0.0);
+    t.table[1] = waiting;
+    const double logGrowth = std::log(ratio / (ratio - 1));
+    for (long j = 1; j <= last; ++j)
+        t.table[static_cast<std::size_t>(j) + 1] = waiting * std::exp(static_cast<double>(j - 1) * logGrowth) /
+                                                     (ratio - 1) * upper[static_cast<std::size_t>(j)];
+    return t;
+}
+
 Theory FloryFromMeanLength(double meanLength, const std::string& source) {
     Require(Finite(meanLength) && meanLength >= 1,
             "Flory distribution: mean length must be finite and >= 1, got " + std::to_string(meanLength));
@@ -141,6 +186,9 @@ double NumberFraction(const Theory& theory, long length) {
         case TheoryLaw::Poisson: return PoissonPmf(theory.shape, length - 1);
         case TheoryLaw::Multinomial:
             return BinomialPmf(theory.monomers, 1.0 / static_cast<double>(theory.chains), length - 1);
+        case TheoryLaw::Gold:
+            return static_cast<std::size_t>(length) < theory.table.size() ? theory.table[static_cast<std::size_t>(length)]
+                                                                           : 0.0;
     }
     return 0;
 }
@@ -181,6 +229,14 @@ long SupportEnd(const Theory& theory, double tail) {
             }
             return x;
         }
+        case TheoryLaw::Gold: {
+            double below = 0;
+            for (long x = start; x + 1 < static_cast<long>(theory.table.size()); ++x) {
+                below += theory.table[static_cast<std::size_t>(x)];
+                if (1 - below <= tail) return x;
+            }
+            return static_cast<long>(theory.table.size()) - 1;
+        }
     }
     return start;
 }
@@ -191,6 +247,7 @@ double NumberAverageLength(const Theory& theory) {
         case TheoryLaw::GeometricFromTwo: return (2 - theory.shape) / (1 - theory.shape);
         case TheoryLaw::Poisson:
         case TheoryLaw::Multinomial: return 1 + theory.shape;
+        case TheoryLaw::Gold: return TableMoment(theory, 1);
     }
     return 0;
 }
@@ -211,5 +268,6 @@ nlohmann::json TheoryJson(const Theory& theory) {
             {"parameters", parameters},
             {"xn", NumberAverageLength(theory)},
             {"xw", WeightAverageLength(theory)},
-            {"pdi", Dispersity(theory)}};
+            {"pdi", Dispersity(theory)},
+            {"fitted_from_box", theory.fittedFromBox}};
 }

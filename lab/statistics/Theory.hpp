@@ -6,6 +6,7 @@
 //   GeometricFromTwoTheory chain growth with termination, lengths from 2
 //   PoissonTheory          chain growth without termination, fast initiation
 //   MultinomialTheory      the same with the chains' monomer total fixed
+//   GoldTheory             living chain growth with slow initiation (Gold)
 // Each one gives its number fraction by length, X_n, X_w and PDI, and says
 // which parameters it was given and where they came from.
 
@@ -19,6 +20,7 @@ enum class TheoryLaw {
     GeometricFromTwo,  // P(x) = (1-alpha) alpha^(x-2), x >= 2
     Poisson,           // x = 1 + k, k ~ Poisson(nu)
     Multinomial,       // x = 1 + k, k ~ Binomial(monomers, 1/chains)
+    Gold,              // slow initiation: n(1) = e^-theta, n(1+j) from the incomplete gamma function
 };
 
 // One number a law was given, and how it was obtained, in words for the
@@ -40,7 +42,12 @@ struct Theory {
     double shape = 0;
     long chains = 0;    // multinomial only: chains sharing the monomers
     long monomers = 0;  // multinomial only: monomers added to them
+    double ratio = 0;   // Gold only: r, propagation over initiation rate constant
+    std::vector<double> table;  // Gold only: the number fractions by length, tabulated at construction
     std::vector<TheoryParameter> parameters;
+    // A parameter was set from the box's own measurement, so the figure it
+    // fixes agrees by construction and is no test.
+    bool fittedFromBox = false;
 };
 
 // Each constructor throws std::domain_error, with a message that names the
@@ -54,6 +61,12 @@ Theory PoissonTheory(double nu, const std::string& source);              // nu >
 // one chain's length is 1 + Binomial(monomers, 1/chains). At full conversion
 // `monomers` is every bead that is not an initiator.
 Theory MultinomialTheory(long chains, long monomers, const std::string& source);  // chains >= 1, monomers >= 0
+// Gold's law for living chain growth whose initiation is r times slower than
+// propagation: with theta = -ln(fraction of initiators still waiting),
+// n(1) = e^-theta and n(1 + j) = e^-theta (r/(r-1))^(j-1) / (r-1) P(j, (r-1) theta),
+// P the regularised lower incomplete gamma function.
+Theory GoldTheory(double ratio, double theta, const std::string& ratioSource,
+                  const std::string& thetaSource);  // ratio > 1, theta >= 0
 
 // The same laws with the shape parameter set from a measured number-average
 // length X_n (which the law then reproduces, up to rounding):

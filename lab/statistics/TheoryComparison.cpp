@@ -40,6 +40,7 @@ nlohmann::json CompareMeasuredWithTheory(const LabSettings& settings, const Aggr
         return j;
     }
     j["law"] = TheoryJson(theory);
+    j["parameters_fitted_from_box"] = theory.fittedFromBox;
     nlohmann::json figures;
     for (const char* name : {"xn", "xw", "pdi"}) {
         const int index = FigureIndex(aggregate, figurePrefix + name);
@@ -52,7 +53,18 @@ nlohmann::json CompareMeasuredWithTheory(const LabSettings& settings, const Aggr
                          {"measured_standard_error", NumberToJson(e.standardError)},
                          {"replicas", e.count},
                          {"theory", NumberToJson(predicted)}};
+        if (theory.fittedFromBox && std::string(name) == "xn")
+            figures[name]["agreement"] = "none to report: the law's parameter was fitted to the box's X_n";
     }
+    // The two PDIs, each by its name: of the pooled chains, and the mean over
+    // the replicas of each replica's PDI (the figure above).
+    const PooledLengths both = PooledLengthsOf(aggregate.pooledTheoryCounts);
+    double squares = 0;
+    for (std::size_t x = 1; x < aggregate.pooledTheoryCounts.size(); ++x)
+        squares += static_cast<double>(aggregate.pooledTheoryCounts[x]) * static_cast<double>(x) * static_cast<double>(x);
+    const double pooledXw = both.chains > 0 ? squares / (both.chains * both.meanLength) : std::nan("");
+    figures["pdi_pooled"] = NumberToJson(pooledXw / both.meanLength);
+    if (figures.contains("pdi")) figures["pdi_mean_over_replicas"] = figures["pdi"]["measured_mean"];
     j["figures"] = figures;
     const PooledLengths pooled = PooledLengthsOf(aggregate.pooledTheoryCounts);
     j["pooled_chains"] = pooled.chains;

@@ -107,7 +107,7 @@ void WriteSweepOutputs(const LabModel& model, const SweepPlan& plan, const std::
         // One series per combination of the other swept options, in the
         // order they first appear.
         std::vector<std::string> labels;
-        std::map<std::string, PlotSeries> measured, theory;
+        std::map<std::string, PlotSeries> measured, theory, mixed;
         for (std::size_t p = 0; p < plan.points.size(); ++p) {
             const auto& overrides = plan.points[p].overrides;
             std::string label;
@@ -118,6 +118,7 @@ void WriteSweepOutputs(const LabModel& model, const SweepPlan& plan, const std::
                 labels.push_back(label);
                 measured[label].label = label.empty() ? "measured" : label;
                 theory[label].label = label.empty() ? "theory" : "theory, " + label;
+                mixed[label].label = label.empty() ? "well-mixed model" : "well-mixed, " + label;
             }
             const double x = std::strtod(overrides.front().second.c_str(), nullptr);
             const int f = FigureIndex(aggregates[p], figure);
@@ -126,6 +127,12 @@ void WriteSweepOutputs(const LabModel& model, const SweepPlan& plan, const std::
             measured[label].x.push_back(x);
             measured[label].y.push_back(estimate.mean);
             measured[label].error.push_back(estimate.standardError);
+            if (static_cast<std::size_t>(f) < aggregates[p].wellMixedFinal.size()) {
+                const Estimate& m = aggregates[p].wellMixedFinal[static_cast<std::size_t>(f)];
+                mixed[label].x.push_back(x);
+                mixed[label].y.push_back(m.mean);
+                mixed[label].error.push_back(m.standardError);
+            }
             const double value = TheoryValueOf(model, plan.settings[p], theories[p], figure);
             if (std::isfinite(value)) {
                 theory[label].x.push_back(x);
@@ -140,6 +147,7 @@ void WriteSweepOutputs(const LabModel& model, const SweepPlan& plan, const std::
                     " replicas per setting, seed " + std::to_string(plan.record.seed);
         for (const std::string& label : labels) {
             plot.measured.push_back(measured[label]);
+            if (!mixed[label].x.empty()) plot.measured.push_back(mixed[label]);
             if (theory[label].x.size() >= 1) plot.theory.push_back(theory[label]);
         }
         for (const std::string& format : plan.settings.front().plots) {
@@ -156,11 +164,14 @@ RunCount WriteRunOutputs(const LabModel& model, const SweepPlan& plan) {
         const LabSettings& settings = plan.settings[p];
         fs::create_directories(plan.dirs[p]);
         const std::vector<ReplicaResult> results = ReadReplicaFiles(plan.dirs[p], ReplicaIdentity(model, settings));
-        const Aggregate aggregate = AggregateReplicas(model, settings, results);
+        Aggregate aggregate = AggregateReplicas(model, settings, results);
         nlohmann::json wellMixed;
+        WellMixedComparison comparison;
         if (settings.wellMixed) {
-            const WellMixedComparison comparison = CompareWithWellMixed(
-                model, settings, results, aggregate, ReadWellMixedFiles(plan.dirs[p], model, settings));
+            comparison = CompareWithWellMixed(model, settings, results, aggregate,
+                                              ReadWellMixedFiles(plan.dirs[p], model, settings));
+            // The laws that take a parameter from the well-mixed model read it here.
+            aggregate.wellMixedFinal = comparison.wellMixed.finalFigures;
             WriteWellMixedFiles(plan.dirs[p], model, settings, comparison);
             wellMixed = WellMixedJson(model, settings, comparison);
             if (!settings.quiet) {
@@ -172,7 +183,7 @@ RunCount WriteRunOutputs(const LabModel& model, const SweepPlan& plan) {
             }
         }
         WriteSettingFiles(plan.dirs[p], model, settings, results, aggregate, wellMixed.is_null() ? nullptr : &wellMixed);
-        WriteSettingPlots(plan.dirs[p], model, settings, aggregate);
+        WriteSettingPlots(plan.dirs[p], model, settings, aggregate, settings.wellMixed ? &comparison : nullptr);
         aggregates.push_back(aggregate);
         theories.push_back(model.CompareWithTheory(settings, aggregates.back()));
         count.complete += aggregates.back().completeReplicas;

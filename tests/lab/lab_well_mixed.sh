@@ -29,6 +29,12 @@ refused() {
   grep -qF -- "$expected" err.txt || fail "$*: '$(cat err.txt)' does not say '$expected'"
 }
 
+# A CSV file without its theory_number_fraction column.
+box_columns() {
+  awk -F, 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == "theory_number_fraction") skip = i }
+           { line = ""; for (i = 1; i <= NF; i++) if (i != skip) line = line $i ","; print line }' "$1"
+}
+
 small_chain=(--beads 60 --passes 20 --sample-every 5 --initiators 3 --plots none --quiet)
 small_step=(--beads 60 --passes 20 --sample-every 5 --plots none --quiet)
 
@@ -36,7 +42,8 @@ case "$case_name" in
 box_files_unchanged)
   # The box's replica files, series and distribution are the same bytes
   # with the well-mixed model on (with any number of its replicas and any
-  # k) or off; only the well-mixed files and summary's object are added.
+  # k) or off; only the well-mixed files and summary's object are added,
+  # and the law beside the distribution may take a parameter from them.
   for program in "$chain" "$step"; do
     if [[ $program == "$chain" ]]; then args=("${small_chain[@]}" --termination 200); else args=("${small_step[@]}" --unbonding 50); fi
     args+=(--replicas 3 --seed 7 --jobs 2)
@@ -46,9 +53,11 @@ box_files_unchanged)
     [[ ! -e off/well_mixed && ! -e off/well_mixed.csv ]] || fail "the well-mixed model ran with --well-mixed off"
     for run in on other; do
       diff -r off/replicas "$run/replicas" >/dev/null || fail "$run: the box's replica files changed"
-      for file in series.csv distribution.csv; do
-        cmp -s "off/$file" "$run/$file" || fail "$run: $file changed"
-      done
+      cmp -s off/series.csv "$run/series.csv" || fail "$run: series.csv changed"
+      # The law's column may take its parameter from k or the well-mixed
+      # model; the box's own columns do not change.
+      [[ $(box_columns off/distribution.csv) == $(box_columns "$run/distribution.csv") ]] ||
+        fail "$run: the box's columns of distribution.csv changed"
       [[ -f $run/well_mixed.csv && -f $run/k_eff.csv && -f $run/well_mixed_distribution.csv ]] ||
         fail "$run: well-mixed files missing"
       grep -q '"well_mixed"' "$run/summary.json" || fail "$run: summary.json has no well_mixed object"
