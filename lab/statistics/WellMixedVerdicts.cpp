@@ -79,9 +79,11 @@ std::vector<std::string> WellMixedVerdicts(const LabModel& model, const WellMixe
         equal << (c.atEqualConversion.distance <= c.atEqualConversion.noise95 ? ": within noise" : ": beyond noise");
     lines.push_back(equal.str());
     if (std::isfinite(c.atEnd.noiseMean) && c.atEnd.noiseMean > distinguishableNoise) {
-        lines.push_back("the final distribution cannot tell the laws apart at this size (noise " +
-                        Short(c.atEnd.noiseMean) + " above " + Short(distinguishableNoise) +
-                        "): more replicas or more beads would; the curves in time above can");
+        const bool beyond = std::isfinite(c.atEnd.distance) && c.atEnd.distance > c.atEnd.noise95;
+        lines.push_back(std::string(beyond ? "even so, the final distribution tells laws apart poorly at this size"
+                                           : "the final distribution cannot tell the laws apart at this size") +
+                        " (noise " + Short(c.atEnd.noiseMean) + " above " + Short(distinguishableNoise) +
+                        "): more replicas or more beads would sharpen it; the curves in time above can");
     }
     return lines;
 }
