@@ -23,11 +23,11 @@ TEST(StepGrowthWellMixedBeside, BoxResultUnchangedAndSampledAlike) {
     const nlohmann::json alone = ReplicaToJson(RunReplica(stepGrowthLabModel, s, 2));
     const BoxAndWellMixed both = RunBoxWithWellMixed(stepGrowthLabModel, s, 2);
     EXPECT_EQ(ReplicaToJson(both.box), alone);
-    // Replicas 2, 5, ..., 29 of the 30 well-mixed ones.
+    // Box replica 2's block of ten: well-mixed replicas 20 to 29.
     ASSERT_EQ(both.wellMixed.replicas.size(), 10u);
     for (std::size_t i = 0; i < both.wellMixed.replicas.size(); ++i) {
         const ReplicaResult& mixed = both.wellMixed.replicas[i];
-        EXPECT_EQ(mixed.replica, static_cast<int>(2 + 3 * i));
+        EXPECT_EQ(mixed.replica, static_cast<int>(20 + i));
         ASSERT_EQ(mixed.samples.size(), both.box.samples.size());
         for (std::size_t k = 0; k < mixed.samples.size(); ++k) EXPECT_EQ(mixed.samples[k].pass, both.box.samples[k].pass);
         EXPECT_EQ(mixed.passes, 23);
@@ -36,7 +36,7 @@ TEST(StepGrowthWellMixedBeside, BoxResultUnchangedAndSampledAlike) {
     RateTally rates;
     std::vector<long> counts;
     long pass = 0;
-    const ReplicaResult again = RunWellMixedReplica(stepGrowthLabModel, s, 5, 0.5, rates, counts, pass);
+    const ReplicaResult again = RunWellMixedReplica(stepGrowthLabModel, s, 21, 0.5, rates, counts, pass);
     EXPECT_EQ(ReplicaToJson(again), ReplicaToJson(both.wellMixed.replicas[1]));
 }
 
