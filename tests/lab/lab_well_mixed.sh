@@ -71,6 +71,16 @@ box_files_unchanged)
   done
   ;;
 
+plots)
+  # k_eff against conversion beside the time plots, and a sweep's plot.
+  "$step" --beads 60 --passes 30 --sample-every 5 --quiet --replicas 2 --plots png --out run
+  for name in conversion pdi distribution k_eff; do
+    [[ $(head -c 8 "run/$name.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "$name.png is not a PNG file"
+  done
+  "$step" --beads 60 --passes 20 --quiet --replicas 2 --plots png --well-mixed off --out off
+  [[ ! -e off/k_eff.png ]] || fail "k_eff.png drawn without the well-mixed model"
+  ;;
+
 usage_errors)
   for program in "$chain" "$step"; do
     refused "--well-mixed-replicas must be 1 or more" "$program" --well-mixed-replicas 0 --out x
