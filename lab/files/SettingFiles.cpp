@@ -64,6 +64,11 @@ std::string SnapshotFileName(double target) {
     return name.str();
 }
 
+Aggregate AggregateAtSnapshot(const LabModel& model, const LabSettings& settings, const Aggregate& aggregate,
+                              const SnapshotEstimate& snapshot) {
+    return AtSnapshot(model, settings, aggregate, snapshot);
+}
+
 std::string SnapshotNote(const SnapshotEstimate& snapshot, const Aggregate& aggregate) {
     if (snapshot.pass.count >= aggregate.replicas) return "";
     std::ostringstream note;

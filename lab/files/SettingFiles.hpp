@@ -27,6 +27,13 @@ nlohmann::json SummaryJson(const LabModel& model, const LabSettings& settings, c
 // reached `target`.
 std::string SnapshotFileName(double target);
 
+// The aggregate as it stood at a snapshot, over the replicas that reached
+// it: its distributions, and of the final figures the conversion and X_n,
+// X_w and PDI of the theory's chains (the others NaN). The snapshot's theory
+// comparison and its plot are made from it.
+Aggregate AggregateAtSnapshot(const LabModel& model, const LabSettings& settings, const Aggregate& aggregate,
+                              const SnapshotEstimate& snapshot);
+
 // What the summary and the end of a run say of a snapshot that not every
 // replica reached ("the snapshot at conversion 0.9 was reached by no replica
 // of 8; ..."), or an empty string when all did.

@@ -176,15 +176,32 @@ void DrawLegend(plstream& pls, const Plot& plot, Style style) {
     std::vector<PLINT> textColours(n, 1);
     PLFLT width = 0, height = 0;
     pls.width(1);
-    pls.legend(&width, &height, PL_LEGEND_BACKGROUND, PL_POSITION_TOP | PL_POSITION_OUTSIDE | PL_POSITION_VIEWPORT, 0.0,
-               0.01, 0.06, 0, 1, 1, 1, static_cast<PLINT>(n), static_cast<PLINT>(n), options.data(), 0.8, 0.85, 1.5,
+    // Inside the frame, one entry a row, in the room LegendRoom keeps free.
+    pls.legend(&width, &height, PL_LEGEND_BACKGROUND | PL_LEGEND_BOUNDING_BOX,
+               PL_POSITION_TOP | PL_POSITION_INSIDE | PL_POSITION_VIEWPORT |
+                   (plot.legendLeft ? PL_POSITION_LEFT : PL_POSITION_RIGHT),
+               0.015, 0.02, 0.06, 0, 1, 1, static_cast<PLINT>(n), 1, static_cast<PLINT>(n), options.data(), 0.8, 0.8,
+               1.6,
                0.0, textColours.data(), text.data(), nullptr, nullptr, nullptr, nullptr, colours.data(),
                lineStyles.data(), lineWidths.data(), colours.data(), symbolScales.data(), symbolNumbers.data(),
                symbolText.data());
 }
 
+// The share of the frame's height, at its top, that the legend inside it
+// takes: a row per entry and a margin.
+double LegendRoom(const Plot& plot) {
+    const std::size_t entries = plot.measured.size() + plot.theory.size();
+    return entries == 0 ? 0.0 : std::min(0.6, 0.06 * static_cast<double>(entries) + 0.05);
+}
+
+// The marker of a theory given at one point only, which a line cannot show:
+// a white circle.
+constexpr const char* theoryPointSymbol = "\u25CB";
+
 void Draw(plstream& pls, const Plot& plot, Style style, bool logY) {
-    const PlotRange box = RangeOf(plot, logY);
+    PlotRange box = RangeOf(plot, logY);
+    // Room above the data for the legend, so that it hides none of it.
+    box.yMax = box.yMin + (box.yMax - box.yMin) / (1 - LegendRoom(plot));
 
     pls.adv(0);
     pls.vpor(0.10, 0.96, 0.11, 0.80);
@@ -197,7 +214,14 @@ void Draw(plstream& pls, const Plot& plot, Style style, bool logY) {
     pls.schr(0, 1.25);
     pls.mtex("t", 6.2, 0.5, 0.5, PlplotText(plot.title).c_str());
     pls.schr(0, 0.9);
-    if (!plot.note.empty()) pls.mtex("t", 4.4, 0.5, 0.5, PlplotText(plot.note).c_str());
+    // The note's lines, under the title.
+    std::size_t from = 0;
+    for (double line = 4.4; from <= plot.note.size() && line > 1.0; line -= 1.5) {
+        const std::size_t end = std::min(plot.note.find('\n', from), plot.note.size());
+        const std::string text = plot.note.substr(from, end - from);
+        if (!text.empty()) pls.mtex("t", line, 0.5, 0.5, PlplotText(text).c_str());
+        from = end + 1;
+    }
     pls.schr(0, 1.0);
 
     std::vector<DrawnPoints> measured;
@@ -210,8 +234,15 @@ void Draw(plstream& pls, const Plot& plot, Style style, bool logY) {
         for (std::size_t i = 0; i < measured.size(); ++i)
             DrawPoints(pls, measured[i], SeriesColour(i), !plot.measured[i].error.empty());
     }
-    for (std::size_t i = 0; i < plot.theory.size(); ++i)
-        DrawLine(pls, PointsOf(plot.theory[i], box, logY), SeriesColour(plot.measured.size() + i), 2.0);
+    for (std::size_t i = 0; i < plot.theory.size(); ++i) {
+        const DrawnPoints p = PointsOf(plot.theory[i], box, logY);
+        const int colour = SeriesColour(plot.measured.size() + i);
+        DrawLine(pls, p, colour, 2.0);
+        if (p.x.size() == 1) {
+            pls.col0(colour);
+            pls.string(1, p.x.data(), p.y.data(), theoryPointSymbol);
+        }
+    }
 
     // Redraw the frame over the fills.
     pls.col0(1);

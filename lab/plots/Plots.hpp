@@ -8,7 +8,8 @@
 //                          the theory as a line
 //   WriteSweepPlot         a figure against a swept setting, points with
 //                          error bars and an optional theory curve
-// The format follows the path's extension: ".png" or ".svg", plotWidth x
+// The legend stands inside the frame, at its top, in room kept free above the
+// data. The format follows the path's extension: ".png" or ".svg", plotWidth x
 // plotHeight pixels. Each file is drawn under a temporary name in the same
 // folder and renamed, so an interrupted run leaves no half-written plot.
 
@@ -31,7 +32,8 @@ struct Plot {
     std::string title;
     std::string xLabel;
     std::string yLabel;
-    std::string note;                  // one line under the title, may be empty
+    std::string note;                  // under the title, may be empty; up to two lines, split at '\n'
+    bool legendLeft = false;           // the legend in the frame's top left corner, not its top right
     std::vector<PlotSeries> measured;  // drawn in the order given
     std::vector<PlotSeries> theory;    // drawn as plain lines, after the measured
 };

@@ -25,6 +25,42 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The name of the law a setting's theory comparison applies, or "none".
+std::string LawNameOf(const nlohmann::json& theory) {
+    if (!theory.is_object() || !theory.contains("law") || !theory.at("law").is_object()) return "none";
+    return theory.at("law").value("law", std::string("law"));
+}
+
+// The unit of a swept option or a figure, as an axis shows it after its
+// name; empty for a pure number.
+std::string UnitOf(const std::string& name) {
+    static const std::pair<const char*, const char*> units[] = {
+        {"beads", " (beads)"},
+        {"box", " (box units, a bead's diameter is 2)"},
+        {"energy", " (panel units)"},
+        {"passes", " (reaction passes)"},
+        {"until-conversion", " (fraction of beads)"},
+        {"initiators", " (beads)"},
+        {"termination", " (per ten thousand passes)"},
+        {"max-angle", " (degrees)"},
+        {"unbonding", " (panel units)"},
+        {"conversion", " (fraction of beads)"},
+        {"monomer_conversion", " (fraction of monomers)"},
+        {"xn", " (beads)"},
+        {"xw", " (beads)"},
+        {"longest", " (beads)"},
+        {"shortest", " (beads)"},
+        {"started_xn", " (beads)"},
+        {"started_xw", " (beads)"},
+        {"started_longest", " (beads)"},
+        {"started_shortest", " (beads)"},
+        {"waiting_fraction", " (fraction of initiators)"},
+    };
+    for (const auto& [key, unit] : units)
+        if (name == key) return unit;
+    return "";
+}
+
 // A number of the theory comparison's distance record, NaN when absent.
 double DistanceNumber(const nlohmann::json& theory, const char* key) {
     if (!theory.is_object() || !theory.contains("distance") || !theory.at("distance").is_object()) return std::nan("");
@@ -116,9 +152,11 @@ void WriteSweepOutputs(const LabModel& model, const SweepPlan& plan, const std::
             }
             if (measured.count(label) == 0) {
                 labels.push_back(label);
-                measured[label].label = label.empty() ? "measured" : label;
-                theory[label].label = label.empty() ? "theory" : "theory, " + label;
-                mixed[label].label = label.empty() ? "well-mixed model" : "well-mixed, " + label;
+                const std::string mean = "mean of " + std::to_string(plan.record.replicas) + " replicas";
+                measured[label].label = label.empty() ? "measured, " + mean : "measured, " + label + ", " + mean;
+                const std::string law = LawNameOf(theories[p]);
+                theory[label].label = "theory: " + law + (label.empty() ? "" : ", " + label);
+                mixed[label].label = "well-mixed model, " + (label.empty() ? std::string() : label + ", ") + "mean of its replicas";
             }
             const double x = std::strtod(overrides.front().second.c_str(), nullptr);
             const int f = FigureIndex(aggregates[p], figure);
@@ -140,11 +178,12 @@ void WriteSweepOutputs(const LabModel& model, const SweepPlan& plan, const std::
             }
         }
         Plot plot;
-        plot.title = figure + " against " + xName;
-        plot.xLabel = xName;
-        plot.yLabel = figure + " (final, mean +/- standard error)";
-        plot.note = std::string(model.programName) + ", " + std::to_string(plan.record.replicas) +
-                    " replicas per setting, seed " + std::to_string(plan.record.seed);
+        plot.title = figure + " at the end against " + xName;
+        plot.xLabel = xName + UnitOf(xName);
+        plot.yLabel = figure + UnitOf(figure) + ", mean +/- one standard error";
+        std::vector<std::string> swept;
+        for (const auto& axis : plan.points.front().overrides) swept.push_back(axis.first);
+        plot.note = SettingsNote(model, plan.settings.front(), plan.record.replicas, true, swept);
         for (const std::string& label : labels) {
             plot.measured.push_back(measured[label]);
             if (!mixed[label].x.empty()) plot.measured.push_back(mixed[label]);
@@ -183,9 +222,10 @@ RunCount WriteRunOutputs(const LabModel& model, const SweepPlan& plan) {
             }
         }
         WriteSettingFiles(plan.dirs[p], model, settings, results, aggregate, wellMixed.is_null() ? nullptr : &wellMixed);
-        WriteSettingPlots(plan.dirs[p], model, settings, aggregate, settings.wellMixed ? &comparison : nullptr);
         aggregates.push_back(aggregate);
         theories.push_back(model.CompareWithTheory(settings, aggregates.back()));
+        WriteSettingPlots(plan.dirs[p], model, settings, results, aggregate, theories.back(),
+                          settings.wellMixed ? &comparison : nullptr);
         count.complete += aggregates.back().completeReplicas;
         count.wanted += settings.replicas;
         for (const SnapshotEstimate& snapshot : aggregate.snapshots) {

@@ -140,6 +140,11 @@ for name in conversion pdi distribution; do
   grep -q "<svg" "$work/plots/$name.svg" 2>/dev/null || fail "$name.svg is not SVG"
 done
 [[ -f "$work/plots/distribution_at_0.3.csv" ]] || fail "no distribution file for the snapshot at 0.3"
+if [[ $(jq '.snapshots[0].replicas_reached' "$work/plots/summary.json") -gt 0 ]]; then
+  for format in png svg; do
+    [[ -f "$work/plots/distribution_at_0.3.$format" ]] || fail "no distribution_at_0.3.$format for a snapshot reached"
+  done
+fi
 jq -e '.snapshots[0].target == 0.3 and .snapshots[0].file == "distribution_at_0.3.csv"' "$work/plots/summary.json" \
   >/dev/null || fail "summary.json does not list the snapshot"
 jq -e '.theory.law.law == "geometric from 2" and (.theory.distance.verdict | type == "string")' \

@@ -266,8 +266,11 @@ TABLE
   # With --until-conversion each replica is carried forward at its last
   # value once it stops: every replica has a row at every scheduled pass of series.csv,
   # running 0 past its end with the values of its last running row.
-  "$chain" --beads 100 --initiators 10 --energy 0 --passes 300 --replicas 4 --until-conversion 0.5 --plots none \
-    --quiet --out carried
+  "$chain" --beads 100 --initiators 10 --energy 0 --passes 300 --replicas 4 --until-conversion 0.5 --plots png \
+    --snapshot-at 0.3,0.99 --quiet --out carried
+  # A snapshot reached is plotted; one that no replica reached is not.
+  [[ -f carried/distribution_at_0.3.png && ! -e carried/distribution_at_0.99.png ]] ||
+    fail "snapshot plots: $(ls carried)"
   python3 - carried/series.csv <<'PY' || fail "series.csv does not carry stopped replicas forward"
 import csv, sys
 rows = list(csv.DictReader(open(sys.argv[1])))
