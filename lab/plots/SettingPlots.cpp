@@ -217,7 +217,7 @@ void WriteSettingPlots(const std::string& dir, const LabModel& model, const LabS
     Plot conversion;
     conversion.title = "Conversion, mean +/- one standard error";
     conversion.xLabel = "reaction passes";
-    conversion.yLabel = "conversion (fraction of beads)";
+    conversion.yLabel = chains ? "conversion (fraction of beads in chains)" : "extent of reaction p (ends bonded)";
     conversion.note = note;
     AddIfPresent(conversion.measured,
                  SeriesOf(aggregate, "conversion",

@@ -44,7 +44,6 @@ std::string UnitOf(const std::string& name) {
         {"termination", " (per ten thousand passes)"},
         {"max-angle", " (degrees)"},
         {"unbonding", " (panel units)"},
-        {"conversion", " (fraction of beads)"},
         {"monomer_conversion", " (fraction of monomers)"},
         {"xn", " (beads)"},
         {"xw", " (beads)"},
