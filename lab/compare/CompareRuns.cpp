@@ -50,7 +50,8 @@ nlohmann::json SettingDifferences(const nlohmann::json& a, const nlohmann::json&
 
 }  // namespace
 
-nlohmann::json CompareFolders(const RunFolder& a, const RunFolder& b, unsigned seed, int draws) {
+nlohmann::json CompareFolders(const RunFolder& a, const RunFolder& b, unsigned seed, int draws,
+                              const std::vector<std::string>& figureOrder) {
     nlohmann::json out;
     out["program"] = a.summary.at("program");
     out["compare_version"] = labVersion;
@@ -67,16 +68,18 @@ nlohmann::json CompareFolders(const RunFolder& a, const RunFolder& b, unsigned s
     out["settings_differ"] = SettingDifferences(a.summary.at("settings"), b.summary.at("settings"));
     nlohmann::json figures = nlohmann::json::array();
     const nlohmann::json& finalA = a.summary.at("final");
-    for (const auto& item : finalA.items()) {
-        if (!b.summary.at("final").contains(item.key())) continue;
-        const nlohmann::json& fb = b.summary.at("final").at(item.key());
-        const double meanA = NumberIn(item.value(), "mean"), seA = NumberIn(item.value(), "standard_error");
+    const nlohmann::json& finalB = b.summary.at("final");
+    for (const std::string& name : figureOrder) {
+        if (!finalA.contains(name) || !finalB.contains(name)) continue;
+        const nlohmann::json& fa = finalA.at(name);
+        const nlohmann::json& fb = finalB.at(name);
+        const double meanA = NumberIn(fa, "mean"), seA = NumberIn(fa, "standard_error");
         const double meanB = NumberIn(fb, "mean"), seB = NumberIn(fb, "standard_error");
         const double difference = meanB - meanA;
         const double differenceSe = std::sqrt(seA * seA + seB * seB);
         // Equal means differ by 0 standard errors, even when both errors are 0.
         const double inSe = difference == 0 ? 0.0 : difference / differenceSe;
-        figures.push_back({{"figure", item.key()},
+        figures.push_back({{"figure", name},
                            {"a_mean", NumberToJson(meanA)},
                            {"a_standard_error", NumberToJson(seA)},
                            {"b_mean", NumberToJson(meanB)},
@@ -197,7 +200,7 @@ int RunCompare(const LabModel& model, const std::vector<std::string>& args) {
                 return statusFailed;
             }
         }
-        const nlohmann::json comparison = CompareFolders(a, b, seed, draws);
+        const nlohmann::json comparison = CompareFolders(a, b, seed, draws, model.figureNames);
         if (!out.empty()) WriteFileAtomically(out, JsonText(comparison, 2) + "\n");
         if (!quiet) std::cerr << ComparisonText(comparison);
         return 0;

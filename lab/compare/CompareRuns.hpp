@@ -19,9 +19,11 @@
 // cannot be read or the two come from different programs.
 int RunCompare(const LabModel& model, const std::vector<std::string>& args);
 
-// The comparison of two folders as the JSON --out writes. `seed` and `draws`
-// are the permutation floor's.
-nlohmann::json CompareFolders(const RunFolder& a, const RunFolder& b, unsigned seed, int draws);
+// The comparison of two folders as the JSON --out writes: the final figures
+// in `figureOrder` (the model's order) that both summaries hold. `seed` and
+// `draws` are the permutation floor's.
+nlohmann::json CompareFolders(const RunFolder& a, const RunFolder& b, unsigned seed, int draws,
+                              const std::vector<std::string>& figureOrder);
 
 // The comparison as the table on stderr.
 std::string ComparisonText(const nlohmann::json& comparison);
