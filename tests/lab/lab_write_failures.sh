@@ -8,7 +8,9 @@
 # names the file it could not write; every file left under its final name is
 # whole (lab_files_check.py) and no temporary is left. Across the sizes, each
 # kind of file in the table's last column must have been the one that failed.
-# Needs root (mount); exits 77 (skipped) otherwise.
+# The plain run leaves the well-mixed model out, to keep the test short; the
+# sweep runs it, and its files fail too. Needs root (mount); exits 77
+# (skipped) otherwise.
 # Usage: lab_write_failures.sh CHAIN_GROWTH_LAB STEP_GROWTH_LAB
 set -uo pipefail
 chain=$1
@@ -92,8 +94,8 @@ while IFS='|' read -r program arguments kinds; do
     [[ " $failed_names" == *"$kind"* ]] || fail "$program $arguments: no size made a $kind file fail (failed:$failed_names)"
   done
 done <<'TABLE'
-chain|--beads 40 --initiators 4 --passes 20 --replicas 2 --snapshot-at 0.2 --plots png,svg|r0000 series.csv distribution.csv summary.json distribution_at_0.2.csv conversion.png pdi.svg distribution.png distribution.svg
-step|--beads 40 --passes 20 --replicas 2 --sweep unbonding=0,50 --plots png|sweep.csv sweep-pdi.png
+chain|--beads 40 --initiators 4 --passes 20 --replicas 2 --snapshot-at 0.2 --plots png,svg --well-mixed off|r0000 series.csv distribution.csv summary.json distribution_at_0.2.csv conversion.png pdi.svg distribution.png distribution.svg
+step|--beads 40 --passes 20 --replicas 2 --sweep unbonding=0,50 --plots png|sweep.csv sweep-pdi.png well_mixed.csv
 TABLE
 
 if ((failures > 0)); then
