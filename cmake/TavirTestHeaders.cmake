@@ -29,6 +29,8 @@ target_link_libraries(tavir_test_headers PRIVATE GTest::gtest)
 tavir_set_warnings(tavir_test_headers)
 target_precompile_headers(tavir_test_headers PRIVATE ${TAVIR_TEST_HEADERS})
 
+# The same call compiles the target's files in batches (cmake/TavirUnity.cmake).
 function(tavir_test_headers target)
   target_precompile_headers(${target} REUSE_FROM tavir_test_headers)
+  tavir_unity(${target})
 endfunction()

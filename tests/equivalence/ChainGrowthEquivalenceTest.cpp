@@ -11,8 +11,6 @@
 
 namespace {
 
-void ReferencePass(Simulation& sim) { reference::TryBondingChainGrowth(sim); }
-
 class LongRun {
 public:
     const char* name;
@@ -34,7 +32,7 @@ TEST_P(ChainGrowthLongRun, MatchesReferenceBitForBit) {
         world.SetProbabilities(run.initiationEnergy, run.terminationProbability);
         world.ignoreAngles = run.ignoreAngles;
     });
-    ASSERT_EQ(twins.LongRunDifference(20000, ReferencePass, ProductPass), "");
+    ASSERT_EQ(twins.LongRunDifference(20000, reference::TryBondingChainGrowth, ProductPass), "");
     // The run did grow chains, so the capture paths were exercised.
     EXPECT_GT(twins.product.Conversion(), 2.0f * run.initiators / run.beads);
 }
@@ -65,7 +63,8 @@ TEST(NearLimitMoves, MatchReferenceBitForBit) {
 // Reaction passes (and a few steps between them) over clusters of beads at
 // or near the capture distance, some outside the box.
 TEST(NearContactCaptures, MatchReferenceBitForBit) {
-    EXPECT_EQ(ClusterTrialsDifference(20000, 22, 2000, BuildContactClusterChainGrowth, ReferencePass), "");
+    EXPECT_EQ(
+        ClusterTrialsDifference(20000, 22, 2000, BuildContactClusterChainGrowth, reference::TryBondingChainGrowth), "");
 }
 
 // After a warm-up, Steps and passes allocate nothing, also while chains grow

@@ -2,8 +2,6 @@
 // bit for bit, around the size where it changes its cell list.
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "CaseName.hpp"
 #include "LargeWorld.hpp"
 #include "NearLimitWorlds.hpp"
@@ -13,35 +11,26 @@
 
 namespace {
 
-void ReferencePass(Simulation& sim) { reference::TryBondingChainGrowth(sim); }
-
 class ChainGrowthLargeWorld : public ::testing::TestWithParam<LargeWorld> {};
 
 // Beads in clusters at and near the capture distance, in random chains with
 // reactive ends, waiting initiators and free beads, some a box length away.
 TEST_P(ChainGrowthLargeWorld, ClustersMatchReferenceBitForBit) {
     const LargeWorld world = GetParam();
-    std::mt19937 gen(world.seed);
-    Simulation start(world.SizeX(), world.SizeY());
-    BuildLargeClusterChainGrowth(start, gen, world.beads, world.SizeX(), world.SizeY());
-    TwinRun twins(start, RandomState::Seeded(100 + world.seed));
-    ASSERT_EQ(twins.PassRoundsDifference(2, ReferencePass, ProductPass), "");
+    ASSERT_EQ(LargeClustersDifference(world, 100 + world.seed, BuildLargeClusterChainGrowth, AsLaidOut,
+                                      reference::TryBondingChainGrowth),
+              "");
 }
 
 // A pass over a run of the programs' kind with one initiator for every 60
 // beads, grown by the product for 300 steps with a pass every 100.
 TEST_P(ChainGrowthLargeWorld, RunMatchesReferenceBitForBit) {
     const LargeWorld world = GetParam();
-    RandomState::Seeded(200 + world.seed).Install();
-    Simulation start(world.SizeX(), world.SizeY());
-    start.Initialize(world.beads, world.beads / 60);
-    start.SetProbabilities(0, 0.002f);
-    for (int step = 1; step <= 300; ++step) {
-        start.Step();
-        if (step % 100 == 0) start.TryBonding();
-    }
-    TwinRun twins(start, RandomState::Capture());
-    twins.Advance(ReferencePass, ProductPass);
+    TwinRun twins = GrownTwins(world, 200 + world.seed, [&](Simulation& start) {
+        start.Initialize(world.beads, world.beads / 60);
+        start.SetProbabilities(0, 0.002f);
+    });
+    twins.Advance(reference::TryBondingChainGrowth, ProductPass);
     ASSERT_EQ(twins.Difference(), "");
     EXPECT_GT(twins.product.Conversion(), 1.0f / 60);  // captures did happen
 }
@@ -56,7 +45,7 @@ TEST(ChainGrowthCaptureLine, MatchesReferenceBitForBit) {
         Simulation start(320, 320);
         BuildCaptureLine(start, beads, 320);
         TwinRun twins(start, RandomState::Seeded(300));
-        twins.Advance(ReferencePass, ProductPass);
+        twins.Advance(reference::TryBondingChainGrowth, ProductPass);
         ASSERT_EQ(twins.Difference(), "") << beads << " beads";
         // The whole line was taken: the chain, from the first of its two
         // beads, now holds 42.
@@ -110,10 +99,10 @@ TEST_P(ChainGrowthSearcherEdits, MatchReferenceBitForBit) {
     start.Initialize(12000, 200);
     start.SetProbabilities(0, 0.01f);
     TwinRun twins(start, RandomState::Capture());
-    ASSERT_EQ(twins.LongRunDifference(300, ReferencePass, ProductPass), "");
+    ASSERT_EQ(twins.LongRunDifference(300, reference::TryBondingChainGrowth, ProductPass), "");
     GetParam().apply(twins.reference);
     GetParam().apply(twins.product);
-    ASSERT_EQ(twins.LongRunDifference(300, ReferencePass, ProductPass), "");
+    ASSERT_EQ(twins.LongRunDifference(300, reference::TryBondingChainGrowth, ProductPass), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, ChainGrowthSearcherEdits, ::testing::ValuesIn(searcherEdits), CaseName());
@@ -121,12 +110,10 @@ INSTANTIATE_TEST_SUITE_P(Edits, ChainGrowthSearcherEdits, ::testing::ValuesIn(se
 // A coordinate too large for the cell list's single-precision first test:
 // the pass takes the other cell list, with the same outcome.
 TEST(ChainGrowthLargeWorldFarBead, MatchesReferenceBitForBit) {
-    std::mt19937 gen(7);
-    Simulation start(346, 346);
-    BuildLargeClusterChainGrowth(start, gen, 10000, 346, 346);
-    start.beads[5000]->x = 3e6;
-    TwinRun twins(start, RandomState::Seeded(107));
-    ASSERT_EQ(twins.PassRoundsDifference(2, ReferencePass, ProductPass), "");
+    const auto farBead = [](Simulation& start) { start.beads[5000]->x = 3e6; };
+    ASSERT_EQ(ClusterRoundsDifference(346, 346, 10000, 7, 107, BuildLargeClusterChainGrowth, farBead,
+                                      reference::TryBondingChainGrowth),
+              "");
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <cmath>
 #include <ostream>
+#include <random>
+#include <string>
 #include <vector>
+
+#include "TwinRun.hpp"
 
 // A world of the size where the reaction passes switch to the cell lists of
 // large worlds (10,000 beads), at the programs' density (300 beads in
@@ -30,4 +34,47 @@ inline std::vector<LargeWorld> LargeWorlds() {
             {"ThreeCellsAcross", 10000, 6.5, 4},
             {"TwoCellsAcross", 10000, 4.5, 5},
             {"OneCellAcross", 10000, 3, 6}};
+}
+
+// Clusters of `beads` beads in a sizeX x sizeY box, laid out by
+// build(start, gen, beads, sizeX, sizeY) from a generator seeded with
+// layoutSeed and then changed by edit(start), run as
+// PassRoundsDifference(2, ...) from the stream seeded with streamSeed: the
+// first difference, or "".
+template <class Build, class Edit, class ReferencePass>
+std::string ClusterRoundsDifference(double sizeX, double sizeY, int beads, unsigned layoutSeed, unsigned streamSeed,
+                                    Build build, Edit edit, ReferencePass referencePass) {
+    std::mt19937 gen(layoutSeed);
+    Simulation start(sizeX, sizeY);
+    build(start, gen, beads, sizeX, sizeY);
+    edit(start);
+    TwinRun twins(start, RandomState::Seeded(streamSeed));
+    return twins.PassRoundsDifference(2, referencePass, ProductPass);
+}
+
+// The same for the clusters of `world`, laid out from the world's own seed.
+template <class Build, class Edit, class ReferencePass>
+std::string LargeClustersDifference(const LargeWorld& world, unsigned streamSeed, Build build, Edit edit,
+                                    ReferencePass referencePass) {
+    return ClusterRoundsDifference(world.SizeX(), world.SizeY(), world.beads, world.seed, streamSeed, build, edit,
+                                   referencePass);
+}
+
+// Leaves a world as it was laid out.
+inline void AsLaidOut(Simulation&) {}
+
+// Twins of a run of the programs' kind in `world`: set up by setUp(start)
+// from the stream seeded with streamSeed, then grown by the product for 300
+// Steps with a pass every 100. Both copies go on from the stream as the
+// growth left it.
+template <class SetUp>
+TwinRun GrownTwins(const LargeWorld& world, unsigned streamSeed, SetUp setUp) {
+    RandomState::Seeded(streamSeed).Install();
+    Simulation start(world.SizeX(), world.SizeY());
+    setUp(start);
+    for (int step = 1; step <= 300; ++step) {
+        start.Step();
+        if (step % 100 == 0) start.TryBonding();
+    }
+    return TwinRun(start, RandomState::Capture());
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-void ReferencePass(Simulation& sim) { reference::TryBondingStepGrowth(sim); }
-
 class LongRun {
 public:
     const char* name;
@@ -32,7 +30,7 @@ TEST_P(StepGrowthLongRun, MatchesReferenceBitForBit) {
         world.SetProbabilities(run.bondingEnergy, run.unbondingSetting);
         world.ignoreAngles = run.ignoreAngles;
     });
-    ASSERT_EQ(twins.LongRunDifference(20000, ReferencePass, ProductPass), "");
+    ASSERT_EQ(twins.LongRunDifference(20000, reference::TryBondingStepGrowth, ProductPass), "");
     EXPECT_LT(twins.product.NMolecules(), 270);  // bonds did form
 }
 
@@ -46,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, StepGrowthLongRun,
 // Passes (and a few steps between them) over clusters of beads at or near the
 // contact distance, with ends touching their own chain's start.
 TEST(NearContactBonds, MatchReferenceBitForBit) {
-    EXPECT_EQ(ClusterTrialsDifference(20000, 41, 3000, BuildContactClusterStepGrowth, ReferencePass), "");
+    EXPECT_EQ(ClusterTrialsDifference(20000, 41, 3000, BuildContactClusterStepGrowth, reference::TryBondingStepGrowth),
+              "");
 }
 
 TEST(StepGrowthAllocation, StepAndPassAllocateNothing) {

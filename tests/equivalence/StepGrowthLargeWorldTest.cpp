@@ -2,8 +2,6 @@
 // bit for bit, around the size where it changes its cell list.
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "CaseName.hpp"
 #include "LargeWorld.hpp"
 #include "NearLimitWorlds.hpp"
@@ -13,47 +11,38 @@
 
 namespace {
 
-void ReferencePass(Simulation& sim) { reference::TryBondingStepGrowth(sim); }
-
 class StepGrowthLargeWorld : public ::testing::TestWithParam<LargeWorld> {};
 
 // Beads in clusters at and near the contact distance, in random chains,
 // some ends touching their own start, some beads a box length away.
 TEST_P(StepGrowthLargeWorld, ClustersMatchReferenceBitForBit) {
     const LargeWorld world = GetParam();
-    std::mt19937 gen(world.seed);
-    Simulation start(world.SizeX(), world.SizeY());
-    BuildLargeClusterStepGrowth(start, gen, world.beads, world.SizeX(), world.SizeY());
-    TwinRun twins(start, RandomState::Seeded(100 + world.seed));
-    ASSERT_EQ(twins.PassRoundsDifference(2, ReferencePass, ProductPass), "");
+    ASSERT_EQ(LargeClustersDifference(world, 100 + world.seed, BuildLargeClusterStepGrowth, AsLaidOut,
+                                      reference::TryBondingStepGrowth),
+              "");
 }
 
 // The same clusters with every bead inside the box, where the pass's first
 // test leaves out the minimum image between cells with no edge between them.
 TEST_P(StepGrowthLargeWorld, ClustersInTheBoxMatchReferenceBitForBit) {
     const LargeWorld world = GetParam();
-    std::mt19937 gen(world.seed);
-    Simulation start(world.SizeX(), world.SizeY());
-    BuildLargeClusterStepGrowth(start, gen, world.beads, world.SizeX(), world.SizeY());
-    for (Bead* b : start.beads) start.ApplyPeriodicity(b->x, b->y);
-    TwinRun twins(start, RandomState::Seeded(300 + world.seed));
-    ASSERT_EQ(twins.PassRoundsDifference(2, ReferencePass, ProductPass), "");
+    const auto intoTheBox = [](Simulation& start) {
+        for (Bead* b : start.beads) start.ApplyPeriodicity(b->x, b->y);
+    };
+    ASSERT_EQ(LargeClustersDifference(world, 300 + world.seed, BuildLargeClusterStepGrowth, intoTheBox,
+                                      reference::TryBondingStepGrowth),
+              "");
 }
 
 // A pass over a run of the programs' kind, grown by the product for 300
 // steps with a pass every 100, unbonding on.
 TEST_P(StepGrowthLargeWorld, RunMatchesReferenceBitForBit) {
     const LargeWorld world = GetParam();
-    RandomState::Seeded(200 + world.seed).Install();
-    Simulation start(world.SizeX(), world.SizeY());
-    start.Initialize(world.beads);
-    start.SetProbabilities(50, 60);
-    for (int step = 1; step <= 300; ++step) {
-        start.Step();
-        if (step % 100 == 0) start.TryBonding();
-    }
-    TwinRun twins(start, RandomState::Capture());
-    twins.Advance(ReferencePass, ProductPass);
+    TwinRun twins = GrownTwins(world, 200 + world.seed, [&](Simulation& start) {
+        start.Initialize(world.beads);
+        start.SetProbabilities(50, 60);
+    });
+    twins.Advance(reference::TryBondingStepGrowth, ProductPass);
     ASSERT_EQ(twins.Difference(), "");
     EXPECT_LT(twins.product.NMolecules(), world.beads);  // bonds did form
 }
@@ -63,12 +52,10 @@ INSTANTIATE_TEST_SUITE_P(Worlds, StepGrowthLargeWorld, ::testing::ValuesIn(Large
 // A coordinate too large for the cell list's single-precision first test:
 // the pass takes the other cell list, with the same outcome.
 TEST(StepGrowthLargeWorldFarBead, MatchesReferenceBitForBit) {
-    std::mt19937 gen(7);
-    Simulation start(346, 346);
-    BuildLargeClusterStepGrowth(start, gen, 10000, 346, 346);
-    start.beads[5000]->x = 3e6;
-    TwinRun twins(start, RandomState::Seeded(107));
-    ASSERT_EQ(twins.PassRoundsDifference(2, ReferencePass, ProductPass), "");
+    const auto farBead = [](Simulation& start) { start.beads[5000]->x = 3e6; };
+    ASSERT_EQ(ClusterRoundsDifference(346, 346, 10000, 7, 107, BuildLargeClusterStepGrowth, farBead,
+                                      reference::TryBondingStepGrowth),
+              "");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 namespace {
 
-const float notANumber = std::numeric_limits<float>::quiet_NaN();
+const float nanFigure = std::numeric_limits<float>::quiet_NaN();
 
 // Expects equality, or not-a-number on both sides.
 void ExpectSameFloat(float actual, float expected, const char* what) {
@@ -101,8 +101,8 @@ TEST_P(FreshRunStatisticsTest, RightAfterInitialize) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, FreshRunStatisticsTest,
                          testing::Values(FreshRunCase{"FiveInitiators", 300, 5, {1, 1, 1, 5.0f / 300.0f}},
-                                         FreshRunCase{"NoInitiators", 300, 0, {0, 301, notANumber, 0}},
-                                         FreshRunCase{"EmptyBox", 0, 0, {0, 1, notANumber, notANumber}},
+                                         FreshRunCase{"NoInitiators", 300, 0, {0, 301, nanFigure, 0}},
+                                         FreshRunCase{"EmptyBox", 0, 0, {0, 1, nanFigure, nanFigure}},
                                          // More initiators than beads are clamped: no chain past the last bead.
                                          FreshRunCase{"MoreInitiatorsThanBeads", 3, 10, {1, 1, 1, 1}}),
                          CaseName());

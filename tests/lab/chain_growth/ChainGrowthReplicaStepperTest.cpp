@@ -20,7 +20,7 @@
 
 namespace {
 
-LabSettings SmallRun() {
+LabSettings SmallSteppedRun() {
     LabSettings s;
     s.beads = 80;
     s.initiators = 8;
@@ -40,7 +40,7 @@ struct FrameCase {
 class SteppedReplica : public testing::TestWithParam<FrameCase> {};
 
 TEST_P(SteppedReplica, IsTheReplicaRunInOneGo) {
-    const LabSettings s = SmallRun();
+    const LabSettings s = SmallSteppedRun();
     const nlohmann::json whole = ReplicaToJson(RunReplica(chainGrowthLabModel, s, 3));
     Simulation world(s.BoxSide(), s.BoxSide());
     ReplicaStepper run(world, chainGrowthLabModel, s, 3);
@@ -50,7 +50,7 @@ TEST_P(SteppedReplica, IsTheReplicaRunInOneGo) {
 }
 
 TEST_P(SteppedReplica, StoppedBetweenFramesIsTheReplicaStoppedAtThatPass) {
-    const LabSettings s = SmallRun();
+    const LabSettings s = SmallSteppedRun();
     Simulation world(s.BoxSide(), s.BoxSide());
     ReplicaStepper run(world, chainGrowthLabModel, s, 3);
     while (run.Passes() < 7)
@@ -81,7 +81,7 @@ testing::AssertionResult SameFigures(const std::vector<double>& a, const std::ve
 }
 
 TEST(ReplicaStepperHook, SeesTheSampledFiguresAtTheStartEveryKPassesAndAtTheEnd) {
-    LabSettings s = SmallRun();
+    LabSettings s = SmallSteppedRun();
     s.passes = 20;
     Simulation world(s.BoxSide(), s.BoxSide());
     ReplicaStepper run(world, chainGrowthLabModel, s, 0);

@@ -173,7 +173,7 @@ PlotSeries TenToMinus(int last) {
     return s;
 }
 
-const double nan = std::nan("");
+const double notANumber = std::nan("");
 const double inf = std::numeric_limits<double>::infinity();
 
 // Linear: 5 % of the span on each side. Log: a twentieth of a decade of room,
@@ -191,9 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"LinearSinglePoint", false, Points({{"", {3}, {0.5}, {}}}), {2.5, 3.5, 0, 1}},
         RangeCase{"LinearNonFiniteLeftOut",
                   false,
-                  Points({{"", {0, 5, inf, 10}, {1, nan, 7, 3}, {0, 0, 0, nan}}}),
+                  Points({{"", {0, 5, inf, 10}, {1, notANumber, 7, 3}, {0, 0, 0, notANumber}}}),
                   {-0.5, 10.5, 0.9, 3.1}},
-        RangeCase{"NothingToDraw", false, Points({{"", {1}, {nan}, {}}}), {0, 1, 0, 1}},
+        RangeCase{"NothingToDraw", false, Points({{"", {1}, {notANumber}, {}}}), {0, 1, 0, 1}},
         // log10 0.3 = -0.52, log10 0.003 = -2.52
         RangeCase{"LogDecades", true, Points({{"", {1, 3}, {0.3, 0.003}, {}}}), {0.9, 3.1, -3, 0}},
         RangeCase{"LogPointOnADecade", true, Points({{"", {1, 2}, {1, 0.01}, {}}}), {0.95, 2.05, -3, 1}},
