@@ -107,15 +107,23 @@ std::vector<Row> Joined(std::initializer_list<std::vector<Row>> groups) {
     return rows;
 }
 
+// The registry's entries of one kind against the rows, one by one in order:
+// expectRow(entry, row) compares a pair.
+template <class Entry, class Row, class ExpectRow>
+void ExpectInOrder(const std::string& kind, const std::vector<Entry*>& entries,
+                   std::initializer_list<std::vector<Row>> groups, ExpectRow expectRow) {
+    const std::vector<Row> rows = Joined(groups);
+    ASSERT_EQ(entries.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(kind + " " + std::to_string(i) + " " + rows[i].ID);
+        expectRow(*entries[i], rows[i]);
+    }
+}
+
 }  // namespace
 
 void ExpectButtons(std::initializer_list<std::vector<ButtonRow>> groups) {
-    const std::vector<ButtonRow> rows = Joined(groups);
-    ASSERT_EQ(controls.buttons.size(), rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const ButtonRow& row = rows[i];
-        const Button& b = *controls.buttons[i];
-        SCOPED_TRACE("button " + std::to_string(i) + " " + row.ID);
+    ExpectInOrder("button", controls.buttons, groups, [](const Button& b, const ButtonRow& row) {
         EXPECT_EQ(b.caption, row.caption);
         EXPECT_EQ(b.ID, row.ID);
         EXPECT_DOUBLE_EQ(b.left, row.left);
@@ -124,16 +132,11 @@ void ExpectButtons(std::initializer_list<std::vector<ButtonRow>> groups) {
         EXPECT_DOUBLE_EQ(b.height, row.height);
         EXPECT_EQ(b.callback, row.callback);
         EXPECT_EQ(b.visible, row.visible);
-    }
+    });
 }
 
 void ExpectLabels(std::initializer_list<std::vector<LabelRow>> groups) {
-    const std::vector<LabelRow> rows = Joined(groups);
-    ASSERT_EQ(controls.texts.size(), rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const LabelRow& row = rows[i];
-        const TextObject& t = *controls.texts[i];
-        SCOPED_TRACE("label " + std::to_string(i) + " " + row.ID);
+    ExpectInOrder("label", controls.texts, groups, [](const TextObject& t, const LabelRow& row) {
         EXPECT_EQ(t.text.getString().toAnsiString(), row.text);
         EXPECT_EQ(t.ID, row.ID);
         EXPECT_EQ(t.text.getPosition(), sf::Vector2f(row.x, row.y));
@@ -141,7 +144,7 @@ void ExpectLabels(std::initializer_list<std::vector<LabelRow>> groups) {
         EXPECT_EQ(t.visible, row.visible);
         EXPECT_EQ(t.text.getFillColor(), row.color);
         EXPECT_EQ(t.text.getFont(), &font);
-    }
+    });
 }
 
 std::vector<ButtonRow> RunButtonRows() {
