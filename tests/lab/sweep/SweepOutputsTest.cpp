@@ -45,7 +45,7 @@ TEST_P(SweepTheoryValue, BelongsToTheFiguresOfTheLawsChains) {
     }
 }
 
-const double none = std::numeric_limits<double>::quiet_NaN();
+const double noFigure = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SweepTheoryValue,
@@ -60,11 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {"figures", {{"pdi", {{"measured_mean", 1.62}, {"theory", 1.669}}}}},
                     {"law", {{"law", "Flory most-probable"}, {"pdi", 1.669}}}},
                    1.669},
-        TheoryCase{"NoLaw", 1, "pdi", {{"law", nullptr}}, none},
-        TheoryCase{"NotALawsFigure", 1, "longest", {{"longest", 9.0}}, none},
+        TheoryCase{"NoLaw", 1, "pdi", {{"law", nullptr}}, noFigure},
+        TheoryCase{"NotALawsFigure", 1, "longest", {{"longest", 9.0}}, noFigure},
         TheoryCase{"StartedChains", 2, "started_pdi", {{"pdi", 1.55}}, 1.55},
         // Chain growth's all-chains PDI counts waiting initiators, which the law leaves out.
-        TheoryCase{"AllChainsOfAStartedLaw", 2, "pdi", {{"pdi", 1.55}}, none}),
+        TheoryCase{"AllChainsOfAStartedLaw", 2, "pdi", {{"pdi", 1.55}}, noFigure}),
     CaseName());
 
 Aggregate AggregateOf(long replicas, long complete, std::vector<Estimate> finals) {
@@ -86,9 +86,9 @@ TEST(SweepCsv, OneRowPerSettingWithEveryFiguresMeanErrorAndDistance) {
     const std::vector<Aggregate> aggregates = {
         AggregateOf(4, 4, {Estimate{0.5, 0.25, 4}, Estimate{1.5, 0.125, 4}}),
         // A stopped setting, and a figure without a value (NaN: an empty field).
-        AggregateOf(3, 2, {Estimate{0.75, 0.0625, 3}, Estimate{none, none, 0}}),
+        AggregateOf(3, 2, {Estimate{0.75, 0.0625, 3}, Estimate{noFigure, noFigure, 0}}),
     };
-    // The first setting has a law and a distance; the second none.
+    // The first setting has a law and a distance; the second noFigure.
     const std::vector<nlohmann::json> theories = {
         {{"law", {{"pdi", 1.5}}},
          {"distance", {{"total_variation", 0.125}, {"noise_95", 0.25}, {"verdict", "within noise"}}}},
