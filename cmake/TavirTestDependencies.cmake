@@ -4,6 +4,7 @@
 # tier of tests drops out unnoticed. Each is named with its Debian package,
 # which `scripts/setup.sh --tests` installs. Included from the top level, after SFML
 # was looked for.
+include(${CMAKE_CURRENT_LIST_DIR}/TavirMissingPrograms.cmake)
 set(tavir_missing "")
 if(NOT SFML_FOUND)
   list(APPEND tavir_missing "SFML 2.5 (libsfml-dev)")
@@ -18,17 +19,7 @@ foreach(part "X11;Xlib;libx11-dev" "X11_XTest;XTest;libxtst-dev" "X11_XRes;XRes;
     list(APPEND tavir_missing "the X library ${what} (${package})")
   endif()
 endforeach()
-foreach(part "Xvfb;xvfb" "xdotool;xdotool" "xdpyinfo;x11-utils" "import;imagemagick" "convert;imagemagick"
-             "setpriv;util-linux")
-  list(GET part 0 program)
-  list(GET part 1 package)
-  find_program(TAVIR_${program}_PROGRAM ${program})
-  if(NOT TAVIR_${program}_PROGRAM)
-    list(APPEND tavir_missing "the program ${program} (${package})")
-  endif()
-endforeach()
-if(tavir_missing)
-  list(JOIN tavir_missing "\n  " text)
-  message(FATAL_ERROR "The tests that need a display cannot be built; missing:\n  ${text}\n"
+tavir_missing_programs(tavir_missing Xvfb xvfb xdotool xdotool xdpyinfo x11-utils import imagemagick convert imagemagick
+                       setpriv util-linux)
+tavir_stop_if_missing(tavir_missing "The tests that need a display cannot be built"
                       "Run scripts/setup.sh --tests, or configure with -DTAVIR_WINDOW_TESTS=OFF to build without them.")
-endif()
