@@ -102,11 +102,7 @@ void BM_Frame_Chain(benchmark::State& state) {
 
 BENCHMARK(BM_TryBonding_Chain);
 BENCHMARK(BM_Frame_Chain)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TryBonding_Chain_N)->Name("BM_TryBonding_Chain")->Apply(BeadCounts)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TryBonding_Chain_Moved_N)
-    ->Name("BM_TryBonding_Chain_Moved")
-    ->Apply(BeadCounts)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TryBonding_Chain_N)->Name("BM_TryBonding_Chain")->Apply(SizeSeries);
+BENCHMARK(BM_TryBonding_Chain_Moved_N)->Name("BM_TryBonding_Chain_Moved")->Apply(SizeSeries)->UseManualTime();
 
 BENCHMARK_MAIN();

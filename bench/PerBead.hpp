@@ -8,7 +8,9 @@ inline void ReportPerBead(benchmark::State& state, int beads) {
         benchmark::Counter(beads, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// The bead counts of the size series: /100 to /100000.
-inline void BeadCounts(benchmark::internal::Benchmark* b) {
+// The size series: the bead counts /100 to /100000, each call timed in
+// microseconds.
+inline void SizeSeries(benchmark::internal::Benchmark* b) {
     for (int beads : {100, 300, 1000, 3000, 10000, 30000, 100000}) b->Arg(beads);
+    b->Unit(benchmark::kMicrosecond);
 }

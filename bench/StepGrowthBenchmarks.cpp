@@ -217,14 +217,10 @@ BENCHMARK(BM_Step_Chains);
 BENCHMARK(BM_TryBonding_Step);
 BENCHMARK(BM_Frame_Step)->Unit(benchmark::kMicrosecond);
 // The size series, at the density of 300 beads in the 60 x 60 box.
-BENCHMARK(BM_Initialize_N)->Name("BM_Initialize")->Apply(BeadCounts)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Step_Free_N)->Name("BM_Step_Free")->Apply(BeadCounts)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Step_Chains_N)->Name("BM_Step_Chains")->Apply(BeadCounts)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TryBonding_Step_N)->Name("BM_TryBonding_Step")->Apply(BeadCounts)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TryBonding_Step_Moved_N)
-    ->Name("BM_TryBonding_Step_Moved")
-    ->Apply(BeadCounts)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Initialize_N)->Name("BM_Initialize")->Apply(SizeSeries);
+BENCHMARK(BM_Step_Free_N)->Name("BM_Step_Free")->Apply(SizeSeries);
+BENCHMARK(BM_Step_Chains_N)->Name("BM_Step_Chains")->Apply(SizeSeries);
+BENCHMARK(BM_TryBonding_Step_N)->Name("BM_TryBonding_Step")->Apply(SizeSeries);
+BENCHMARK(BM_TryBonding_Step_Moved_N)->Name("BM_TryBonding_Step_Moved")->Apply(SizeSeries)->UseManualTime();
 
 BENCHMARK_MAIN();
