@@ -10,7 +10,7 @@
 
 namespace {
 
-const double nan = std::numeric_limits<double>::quiet_NaN();
+const double nanValue = std::numeric_limits<double>::quiet_NaN();
 
 struct EstimateCase {
     const char* name;
@@ -42,9 +42,10 @@ INSTANTIATE_TEST_SUITE_P(Values, EstimateTest,
                          testing::Values(EstimateCase{"four", {1, 2, 3, 4}, 2.5, std::sqrt(5.0 / 12.0), 4},
                                          EstimateCase{"two", {1.0, 2.0}, 1.5, 0.5, 2},
                                          EstimateCase{"equal", {7, 7, 7}, 7, 0, 3},
-                                         EstimateCase{"nan_left_out", {1.0, nan, 2.0}, 1.5, 0.5, 2},
-                                         EstimateCase{"one", {3}, 3, nan, 1}, EstimateCase{"none", {}, nan, nan, 0},
-                                         EstimateCase{"only_nan", {nan, nan}, nan, nan, 0}),
+                                         EstimateCase{"nan_left_out", {1.0, nanValue, 2.0}, 1.5, 0.5, 2},
+                                         EstimateCase{"one", {3}, 3, nanValue, 1},
+                                         EstimateCase{"none", {}, nanValue, nanValue, 0},
+                                         EstimateCase{"only_nan", {nanValue, nanValue}, nanValue, nanValue, 0}),
                          CaseName());
 
 }  // namespace

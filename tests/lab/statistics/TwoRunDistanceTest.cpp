@@ -13,29 +13,28 @@
 
 namespace {
 
-struct DistanceCase {
+struct TwoRunDistanceCase {
     std::string name;
     std::vector<long> a, b;
     double distance;
 };
 
-class HistogramDistanceTest : public ::testing::TestWithParam<DistanceCase> {};
+class HistogramDistanceTest : public ::testing::TestWithParam<TwoRunDistanceCase> {};
 
 TEST_P(HistogramDistanceTest, HalfTheSummedDifferenceOfFractions) {
     EXPECT_DOUBLE_EQ(HistogramDistance(GetParam().a, GetParam().b), GetParam().distance);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HistogramDistanceTest,
-    ::testing::Values(DistanceCase{"Same", {0, 2, 2}, {0, 2, 2}, 0.0},
-                      // Fractions, not counts: twice the chains, the same shape.
-                      DistanceCase{"SameShapeTwiceTheChains", {0, 1, 3}, {0, 2, 6}, 0.0},
-                      DistanceCase{"Disjoint", {0, 4}, {0, 0, 4}, 1.0},
-                      // (1/2, 1/2) against (1/4, 3/4): half of 1/4 + 1/4.
-                      DistanceCase{"Quarter", {0, 1, 1}, {0, 1, 3}, 0.25},
-                      // A longer histogram: the lengths past the other's end count 0 there.
-                      DistanceCase{"DifferentEnds", {0, 2}, {0, 1, 0, 1}, 0.5}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, HistogramDistanceTest,
+                         ::testing::Values(TwoRunDistanceCase{"Same", {0, 2, 2}, {0, 2, 2}, 0.0},
+                                           // Fractions, not counts: twice the chains, the same shape.
+                                           TwoRunDistanceCase{"SameShapeTwiceTheChains", {0, 1, 3}, {0, 2, 6}, 0.0},
+                                           TwoRunDistanceCase{"Disjoint", {0, 4}, {0, 0, 4}, 1.0},
+                                           // (1/2, 1/2) against (1/4, 3/4): half of 1/4 + 1/4.
+                                           TwoRunDistanceCase{"Quarter", {0, 1, 1}, {0, 1, 3}, 0.25},
+                                           // A longer histogram: the lengths past the other's end count 0 there.
+                                           TwoRunDistanceCase{"DifferentEnds", {0, 2}, {0, 1, 0, 1}, 0.5}),
+                         CaseName());
 
 TEST(HistogramDistance, EmptyOrNegativeHistogramsAreRefused) {
     EXPECT_THROW(HistogramDistance({0, 0}, {0, 1}), std::invalid_argument);

@@ -12,32 +12,31 @@
 
 namespace {
 
-struct DistanceCase {
+struct PooledDistanceCase {
     const char* name;
     std::vector<long> a;
     std::vector<long> b;
     double distance;
 };
 
-class PooledDistanceTest : public testing::TestWithParam<DistanceCase> {};
+class PooledDistanceTest : public testing::TestWithParam<PooledDistanceCase> {};
 
 TEST_P(PooledDistanceTest, HalfTheSummedDifferenceOfFractions) {
-    const DistanceCase& c = GetParam();
+    const PooledDistanceCase& c = GetParam();
     EXPECT_NEAR(PooledDistance(c.a, c.b), c.distance, 1e-15);
     EXPECT_NEAR(PooledDistance(c.b, c.a), c.distance, 1e-15);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Histograms, PooledDistanceTest,
-    testing::Values(DistanceCase{"same_shape_other_size", {0, 1, 2}, {0, 3, 6}, 0},
-                    // (1/2, 1/2) against (1, 0).
-                    DistanceCase{"half_moved", {0, 2, 2}, {0, 4}, 0.5},
-                    // (1/4, 3/4, 0) against (0, 1/2, 1/2): (1/4 + 1/4 + 1/2) / 2.
-                    DistanceCase{"longer_tail", {0, 1, 3}, {0, 0, 1, 1}, 0.5},
-                    DistanceCase{"no_overlap", {0, 5}, {0, 0, 0, 7}, 1},
-                    // Length 0 holds no chains and is left out.
-                    DistanceCase{"length_zero_ignored", {9, 1}, {0, 1}, 0}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Histograms, PooledDistanceTest,
+                         testing::Values(PooledDistanceCase{"same_shape_other_size", {0, 1, 2}, {0, 3, 6}, 0},
+                                         // (1/2, 1/2) against (1, 0).
+                                         PooledDistanceCase{"half_moved", {0, 2, 2}, {0, 4}, 0.5},
+                                         // (1/4, 3/4, 0) against (0, 1/2, 1/2): (1/4 + 1/4 + 1/2) / 2.
+                                         PooledDistanceCase{"longer_tail", {0, 1, 3}, {0, 0, 1, 1}, 0.5},
+                                         PooledDistanceCase{"no_overlap", {0, 5}, {0, 0, 0, 7}, 1},
+                                         // Length 0 holds no chains and is left out.
+                                         PooledDistanceCase{"length_zero_ignored", {9, 1}, {0, 1}, 0}),
+                         CaseName());
 
 TEST(PooledDistanceTest, NoChainsIsNoDistance) { EXPECT_TRUE(std::isnan(PooledDistance({0, 0}, {0, 1}))); }
 
@@ -57,9 +56,9 @@ TEST(GapLevelTest, NormalValuesGiveTheStudentLevel) {
 
 TEST(GapLevelTest, TooFewValuesOrNaNsLeaveNoLevel) {
     const double nan = std::nan("");
-    EXPECT_TRUE(std::isnan(GapLevel95({1, 2, 3, 4, 5}, 4, 1)));       // 4 + 2 values needed
+    EXPECT_TRUE(std::isnan(GapLevel95({1, 2, 3, 4, 5}, 4, 1)));         // 4 + 2 values needed
     EXPECT_TRUE(std::isnan(GapLevel95({1, 2, 3, nan, nan, 4}, 3, 1)));  // 4 finite of 5 needed
-    EXPECT_TRUE(std::isnan(GapLevel95({1, 2, 3, 4, 5, 6, 7}, 1, 1)));  // no spread in one value
+    EXPECT_TRUE(std::isnan(GapLevel95({1, 2, 3, 4, 5, 6, 7}, 1, 1)));   // no spread in one value
     EXPECT_FALSE(std::isnan(GapLevel95({1, 2, 3, 4, 5}, 3, 1)));
 }
 

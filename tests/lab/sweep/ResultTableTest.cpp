@@ -11,7 +11,7 @@
 
 namespace {
 
-const double none = std::nan("");
+const double noValue = std::nan("");
 
 LabModel ChainLikeModel(int minLength) {
     LabModel model{};
@@ -58,7 +58,7 @@ TEST(ResultTable, TextIsAlignedWithADashForNoValue) {
     ResultTable table;
     table.title = "test_lab, 8 replicas";
     table.referenceNames = {"theory", "well-mixed"};
-    table.rows = {{"conversion", 0.25, 0.0125, {none, 0.3}}, {"PDI", 1.23456, none, {1.3, none}}};
+    table.rows = {{"conversion", 0.25, 0.0125, {noValue, 0.3}}, {"PDI", 1.23456, noValue, {1.3, noValue}}};
     table.lines = {"within noise"};
     EXPECT_EQ(ResultTableText(table),
               "test_lab, 8 replicas\n"
