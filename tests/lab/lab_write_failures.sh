@@ -11,10 +11,13 @@
 # The plain run leaves the well-mixed model out, to keep the test short; the
 # sweep runs it, and its files fail too. Needs root (mount); exits 77
 # (skipped) otherwise.
-# Usage: lab_write_failures.sh CHAIN_GROWTH_LAB STEP_GROWTH_LAB
+# Usage: lab_write_failures.sh CHAIN_GROWTH_LAB STEP_GROWTH_LAB [ROW]
+# ROW (chain or step) runs that row of the table alone, so that the rows can
+# run side by side; without it, every row runs.
 set -uo pipefail
 chain=$1
 step=$2
+row=${3:-}
 check="$(dirname "$0")/lab_files_check.py"
 work=$(mktemp -d)
 disk="$work/disk"
@@ -68,6 +71,7 @@ try_size() {
 # program | arguments | kinds of file that must each fail at some size
 while IFS='|' read -r program arguments kinds; do
   [[ -z "$program" || "$program" == \#* ]] && continue
+  [[ -n "$row" && "$program" != "$row" ]] && continue
   bin=$chain
   [[ "$program" == step ]] && bin=$step
   # What the run needs, measured on a roomy disk.
