@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "CanonicalDouble.hpp"
+#include "KernelChoice.hpp"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -38,8 +39,6 @@ int PointsPortable(const std::uint32_t* words, int count, int wanted, double* x,
 void FactorsPortable(const double* logR2, const double* r2, int count, double* f) {
     for (int i = 0; i < count; ++i) f[i] = std::sqrt(-2 * logR2[i] / r2[i]);
 }
-
-bool Always() { return true; }
 
 #ifdef TAVIR_X86_64
 
@@ -143,14 +142,12 @@ TAVIR_AVX2 void FactorsAvx2(const double* logR2, const double* r2, int count, do
     FactorsPortable(logR2 + i, r2 + i, count - i, f + i);
 }
 
-bool HasAvx2() { return __builtin_cpu_supports("avx2"); }
-
 #endif
 
 }  // namespace
 
 const PolarKernel polarKernels[] = {
-    {"portable", PointsPortable, FactorsPortable, Always},
+    {"portable", PointsPortable, FactorsPortable, RunsAnywhere},
 #ifdef TAVIR_X86_64
     {"avx2", PointsAvx2, FactorsAvx2, HasAvx2},
 #endif
@@ -158,14 +155,6 @@ const PolarKernel polarKernels[] = {
 const int polarKernelCount = static_cast<int>(sizeof polarKernels / sizeof polarKernels[0]);
 
 const PolarKernel& ChosenPolarKernel() {
-    static const PolarKernel& chosen = []() -> const PolarKernel& {
-#ifdef TAVIR_X86_64
-        __builtin_cpu_init();  // the features may be asked for before the library's own start-up has run
-#endif
-        int best = 0;
-        for (int i = 0; i < polarKernelCount; ++i)
-            if (polarKernels[i].runsHere()) best = i;
-        return polarKernels[best];
-    }();
+    static const PolarKernel& chosen = WidestKernelHere(polarKernels, polarKernelCount);
     return chosen;
 }

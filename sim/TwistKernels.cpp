@@ -1,5 +1,7 @@
 #include "TwistKernel.hpp"
 
+#include "KernelChoice.hpp"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define TAVIR_X86 1
@@ -47,8 +49,6 @@ void TwistPortable(std::uint32_t* state, std::uint32_t* tempered) {
     for (int k = 0; k < n; ++k) TwistWord(state, tempered, k);
 }
 
-bool Always() { return true; }
-
 #ifdef TAVIR_X86
 
 // Words [k, k + 4): the twist of TwistWord, 4 lanes at a time.
@@ -86,8 +86,6 @@ void TwistSse2(std::uint32_t* state, std::uint32_t* tempered) {
     }
     for (; k < n; ++k) TwistWord(state, tempered, k);
 }
-
-bool HasSse2() { return __builtin_cpu_supports("sse2"); }
 
 #define TAVIR_AVX2 __attribute__((target("avx2")))
 
@@ -128,14 +126,12 @@ TAVIR_AVX2 void TwistAvx2(std::uint32_t* state, std::uint32_t* tempered) {
     for (; k < n; ++k) TwistWord(state, tempered, k);
 }
 
-bool HasAvx2() { return __builtin_cpu_supports("avx2"); }
-
 #endif
 
 }  // namespace
 
 const TwistKernel twistKernels[] = {
-    {"portable", TwistPortable, Always},
+    {"portable", TwistPortable, RunsAnywhere},
 #ifdef TAVIR_X86
     {"sse2", TwistSse2, HasSse2},
     {"avx2", TwistAvx2, HasAvx2},
@@ -144,14 +140,6 @@ const TwistKernel twistKernels[] = {
 const int twistKernelCount = static_cast<int>(sizeof twistKernels / sizeof twistKernels[0]);
 
 const TwistKernel& ChosenTwistKernel() {
-    static const TwistKernel& chosen = [] () -> const TwistKernel& {
-#ifdef TAVIR_X86
-        __builtin_cpu_init();  // the features may be asked for before the library's own start-up has run
-#endif
-        int best = 0;
-        for (int i = 0; i < twistKernelCount; ++i)
-            if (twistKernels[i].runsHere()) best = i;
-        return twistKernels[best];
-    }();
+    static const TwistKernel& chosen = WidestKernelHere(twistKernels, twistKernelCount);
     return chosen;
 }
