@@ -1,9 +1,7 @@
 #include "PolarKernel.hpp"
 
-#include <cmath>
-
-#include "CanonicalDouble.hpp"
 #include "KernelChoice.hpp"
+#include "PolarMethod.hpp"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -18,26 +16,23 @@
 
 namespace {
 
-// Inside the unit circle and not its centre, as the standard's loop tests it.
-inline bool Accepted(double r2) { return !(r2 > 1.0 || r2 == 0.0); }
-
 int PointsPortable(const std::uint32_t* words, int count, int wanted, double* x, double* y, double* r2, int& kept) {
     int c = 0;
     for (; c < count && kept < wanted; ++c) {
         const std::uint32_t* w = words + 4 * c;
-        const double px = 2.0 * CanonicalDouble(w[0], w[1]) - 1.0;
-        const double py = 2.0 * CanonicalDouble(w[2], w[3]) - 1.0;
+        const double px = PolarCoordinate(w[0], w[1]);
+        const double py = PolarCoordinate(w[2], w[3]);
         const double pr2 = px * px + py * py;
         x[kept] = px;
         y[kept] = py;
         r2[kept] = pr2;
-        kept += Accepted(pr2) ? 1 : 0;
+        kept += InsideUnitCircle(pr2) ? 1 : 0;
     }
     return c;
 }
 
 void FactorsPortable(const double* logR2, const double* r2, int count, double* f) {
-    for (int i = 0; i < count; ++i) f[i] = std::sqrt(-2 * logR2[i] / r2[i]);
+    for (int i = 0; i < count; ++i) f[i] = PolarFactor(logR2[i], r2[i]);
 }
 
 #ifdef TAVIR_X86_64

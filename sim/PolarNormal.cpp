@@ -6,8 +6,8 @@
 #include <limits>
 #include <sstream>
 
-#include "CanonicalDouble.hpp"
 #include "PolarKernel.hpp"
+#include "PolarMethod.hpp"
 
 // Built with -ffp-contract=off (sim/CMakeLists.txt): x * x + y * y and the
 // other sums of products round each product, as the standard library's own
@@ -27,11 +27,6 @@ public:
     double r2;
 };
 
-inline double Coordinate(std::uint32_t low, std::uint32_t high) { return 2.0 * CanonicalDouble(low, high) - 1.0; }
-
-// Inside the unit circle and not its centre.
-inline bool Accepted(double r2) { return !(r2 > 1.0 || r2 == 0.0); }
-
 // Draws points one word at a time until one is accepted.
 PolarPoint DrawPoint(BlockTwister& source) {
     PolarPoint p;
@@ -40,14 +35,12 @@ PolarPoint DrawPoint(BlockTwister& source) {
         const std::uint32_t b = static_cast<std::uint32_t>(source());
         const std::uint32_t c = static_cast<std::uint32_t>(source());
         const std::uint32_t d = static_cast<std::uint32_t>(source());
-        p.x = Coordinate(a, b);
-        p.y = Coordinate(c, d);
+        p.x = PolarCoordinate(a, b);
+        p.y = PolarCoordinate(c, d);
         p.r2 = p.x * p.x + p.y * p.y;
-    } while (!Accepted(p.r2));
+    } while (!InsideUnitCircle(p.r2));
     return p;
 }
-
-inline double Factor(double logR2, double r2) { return std::sqrt(-2 * logR2 / r2); }
 
 // The most points one round of Fill accepts: 64 pairs, the draws of a block
 // of Simulation::Step.
@@ -66,7 +59,7 @@ double PolarNormal::operator()(BlockTwister& source) {
         value = saved;
     } else {
         const PolarPoint p = DrawPoint(source);
-        const double f = Factor(std::log(p.r2), p.r2);
+        const double f = PolarFactor(std::log(p.r2), p.r2);
         saved = p.x * f;
         savedAvailable = true;
         value = p.y * f;

@@ -12,9 +12,9 @@
 // values from the same words: the acceptance tests of a batch of points, then
 // the C library's log of each accepted one in a loop without dependencies,
 // then the square roots and divisions (the batch's stages in PolarKernel.hpp).
-// Every function that computes a value lives in PolarNormal.cpp or
-// PolarKernels.cpp, both built without contraction into fused multiply-adds,
-// so that no caller's flags change a value.
+// Every value is computed in PolarNormal.cpp or PolarKernels.cpp (with the
+// steps of PolarMethod.hpp), both built without contraction into fused
+// multiply-adds, so that no caller's flags change a value.
 class PolarNormal {
 public:
     using result_type = double;
