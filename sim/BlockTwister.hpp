@@ -8,7 +8,7 @@
 // (from an integer or a seed sequence), the same state and the same outputs.
 // Whenever the state has been used up, the whole block of 624 words is
 // twisted and all its outputs are tempered at once (with SIMD where the
-// processor has it, see TwistKernels.hpp), so that a draw is one load. Readers
+// processor has it, see TwistKernel.hpp), so that a draw is one load. Readers
 // that take many words at once (PolarNormal::Fill) read `tempered` from `next`
 // on and move `next` past the words they used: nothing made ahead is lost or
 // reordered, since the words after `next` are exactly the engine's next
