@@ -27,22 +27,15 @@ RunFolder ReadRunFolder(const std::string& path) {
         throw std::runtime_error(summaryPath + " is not a lab run's summary");
     // The run identity the replica files record, from the first of them: the
     // others must record the same, and it must name the summary's run.
-    std::string first;
-    std::error_code ec;
-    const fs::path replicas = fs::path(path) / "replicas";
-    if (fs::is_directory(replicas, ec))
-        for (const auto& entry : fs::directory_iterator(replicas, ec)) {
-            const std::string name = entry.path().filename().string();
-            if (name.size() == 11 && name[0] == 'r' && name.substr(6) == ".json" && (first.empty() || name < first))
-                first = name;
-        }
-    if (first.empty()) throw std::runtime_error(path + " holds no replica files");
+    const std::vector<std::string> paths = ReplicaFilePaths(path);
+    if (paths.empty()) throw std::runtime_error(path + " holds no replica files");
+    const std::string& first = paths.front();
     ReplicaResult unused;
     std::string error;
-    if (!ReadReplicaFile((replicas / first).string(), unused, folder.identity, error)) throw std::runtime_error(error);
+    if (!ReadReplicaFile(first, unused, folder.identity, error)) throw std::runtime_error(error);
     for (const char* key : {"program", "version", "seed"})
         if (!folder.identity.is_object() || folder.identity.value(key, nlohmann::json()) != s.at(key))
-            throw std::runtime_error((replicas / first).string() + " belongs to another run than " + summaryPath);
+            throw std::runtime_error(first + " belongs to another run than " + summaryPath);
     for (const ReplicaResult& r : ReadReplicaFiles(path, folder.identity)) folder.finalHistograms.push_back(r.finalCounts);
     return folder;
 }

@@ -14,7 +14,7 @@ bool IsRunFileName(const std::string& name);
 // sweep): summary.json, the CSV files and the plots.
 bool IsSettingFileName(const std::string& name);
 
-// A file of a setting's replicas/ folder: rNNNNN.json.
+// A file of a setting's replicas/ or well_mixed/ folder: rNNNNN.json.
 bool IsReplicaFileName(const std::string& name);
 
 // A temporary file of a write in progress: NAME.tmpPID.

@@ -1,31 +1,21 @@
 #include "ReplicaFile.hpp"
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
-#include "AtomicFile.hpp"
 #include "JsonNumbers.hpp"
-#include "JsonText.hpp"
 #include "LabVersion.hpp"
-#include "WholeFile.hpp"
-
-namespace fs = std::filesystem;
+#include "RecordFile.hpp"
 
 namespace {
 
-const char* const replicaFormat = "tavir-lab-replica-1";
+const RecordKind replicaKind{"replicas", "tavir-lab-replica-1", "result", "replica", 1};
 
 }  // namespace
 
-std::string ReplicaFileName(int replica) {
-    char name[32];
-    std::snprintf(name, sizeof name, "replicas/r%05d.json", replica);
-    return name;
-}
+std::string ReplicaFileName(int replica) { return RecordFileName(replicaKind, replica); }
 
 nlohmann::json RunIdentity(const LabModel& model, const LabSettings& settings) {
     nlohmann::json identity = ReplicaIdentity(model, settings);
@@ -95,31 +85,13 @@ bool ReplicaFromJson(const nlohmann::json& j, ReplicaResult& result, std::string
 
 void WriteReplicaFile(const std::string& settingDir, const LabModel& model, const LabSettings& settings,
                       const ReplicaResult& result) {
-    const fs::path path = fs::path(settingDir) / ReplicaFileName(result.replica);
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    if (ec) throw std::runtime_error("cannot create " + path.parent_path().string() + ": " + ec.message());
-    nlohmann::json j;
-    j["format"] = replicaFormat;
-    j["identity"] = ReplicaIdentity(model, settings);
-    j["result"] = ReplicaToJson(result);
-    WriteFileAtomically(path.string(), JsonText(j, 1) + "\n");
+    WriteRecordFile(settingDir, replicaKind, result.replica, ReplicaIdentity(model, settings), ReplicaToJson(result));
 }
 
 bool ReadReplicaFile(const std::string& path, ReplicaResult& result, nlohmann::json& identity, std::string& error) {
-    std::string text;
-    if (!ReadWholeFile(path, text)) {
-        error = "cannot read " + path;
-        return false;
-    }
-    nlohmann::json j = ParseJson(text);
-    if (j.is_discarded() || !j.is_object() || j.value("format", std::string()) != replicaFormat ||
-        !j.contains("identity") || !j.contains("result")) {
-        error = path + " is not a replica file";
-        return false;
-    }
-    identity = j["identity"];
-    if (!ReplicaFromJson(j["result"], result, error)) {
+    nlohmann::json record;
+    if (!ReadRecordFile(path, replicaKind, identity, record, error)) return false;
+    if (!ReplicaFromJson(record, result, error)) {
         error = path + ": " + error;
         return false;
     }
@@ -133,19 +105,13 @@ ReplicaFileRead ReadReplicaFileOfRun(const std::string& path, const LabModel& mo
     return recorded == ReplicaIdentity(model, settings) ? ReplicaFileRead::OfThisRun : ReplicaFileRead::OfOtherRun;
 }
 
+std::vector<std::string> ReplicaFilePaths(const std::string& settingDir) {
+    return RecordFiles(settingDir, replicaKind);
+}
+
 std::vector<ReplicaResult> ReadReplicaFiles(const std::string& settingDir, const nlohmann::json& identity) {
     std::vector<ReplicaResult> results;
-    const fs::path folder = fs::path(settingDir) / "replicas";
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return results;
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        // Finished files only: temporaries of a writer that was stopped are not results.
-        if (name.size() == 11 && name[0] == 'r' && name.substr(6) == ".json") names.push_back(entry.path().string());
-    }
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names) {
+    for (const std::string& name : ReplicaFilePaths(settingDir)) {
         ReplicaResult r;
         nlohmann::json recorded;
         std::string error;

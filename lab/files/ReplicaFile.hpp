@@ -51,6 +51,9 @@ enum class ReplicaFileRead {
 ReplicaFileRead ReadReplicaFileOfRun(const std::string& path, const LabModel& model, const LabSettings& settings,
                                      ReplicaResult& result, std::string& error);
 
+// The paths of a setting's finished replica files, sorted by name.
+std::vector<std::string> ReplicaFilePaths(const std::string& settingDir);
+
 // Every replica file of a setting's folder, sorted by replica index. Throws
 // std::runtime_error when a file is malformed or records another run than
 // `identity` (a ReplicaIdentity).

@@ -1,23 +1,19 @@
 #include "WellMixedFile.hpp"
 
-#include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
-#include "AtomicFile.hpp"
 #include "JsonNumbers.hpp"
-#include "JsonText.hpp"
+#include "RecordFile.hpp"
 #include "ReplicaFile.hpp"
-#include "WholeFile.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const char* const wellMixedFormat = "tavir-lab-well-mixed-1";
+const RecordKind wellMixedKind{"well_mixed", "tavir-lab-well-mixed-1", "task", "well-mixed", -1};
 
 nlohmann::json TallyJson(const RateTally& t) {
     return {{"ends", NumbersToJson(t.ends)}, {"reactions", NumbersToJson(t.reactions)}};
@@ -68,22 +64,13 @@ bool TaskFromJson(const nlohmann::json& j, WellMixedTaskResult& r, std::string& 
 // The file's task, or false with the reason.
 bool ReadTask(const std::string& path, const nlohmann::json& identity, WellMixedTaskResult& result,
               std::string& error) {
-    std::string text;
-    if (!ReadWholeFile(path, text)) {
-        error = "cannot read " + path;
-        return false;
-    }
-    const nlohmann::json j = ParseJson(text);
-    if (j.is_discarded() || !j.is_object() || j.value("format", std::string()) != wellMixedFormat ||
-        !j.contains("identity") || !j.contains("task")) {
-        error = path + " is not a well-mixed file";
-        return false;
-    }
-    if (j.at("identity") != identity) {
+    nlohmann::json recorded, task;
+    if (!ReadRecordFile(path, wellMixedKind, recorded, task, error)) return false;
+    if (recorded != identity) {
         error = path + " belongs to another run (settings, seed, version or well-mixed settings)";
         return false;
     }
-    if (!TaskFromJson(j.at("task"), result, error)) {
+    if (!TaskFromJson(task, result, error)) {
         error = path + ": " + error;
         return false;
     }
@@ -92,11 +79,7 @@ bool ReadTask(const std::string& path, const nlohmann::json& identity, WellMixed
 
 }  // namespace
 
-std::string WellMixedFileName(int boxReplica) {
-    char name[32];
-    std::snprintf(name, sizeof name, "well_mixed/r%05d.json", boxReplica);
-    return name;
-}
+std::string WellMixedFileName(int boxReplica) { return RecordFileName(wellMixedKind, boxReplica); }
 
 nlohmann::json WellMixedIdentity(const LabModel& model, const LabSettings& settings) {
     // By default a box replica's companions do not depend on the number of
@@ -116,15 +99,7 @@ nlohmann::json WellMixedIdentity(const LabModel& model, const LabSettings& setti
 
 void WriteWellMixedFile(const std::string& settingDir, const LabModel& model, const LabSettings& settings,
                         const WellMixedTaskResult& result) {
-    const fs::path path = fs::path(settingDir) / WellMixedFileName(result.boxReplica);
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    if (ec) throw std::runtime_error("cannot create " + path.parent_path().string() + ": " + ec.message());
-    nlohmann::json j;
-    j["format"] = wellMixedFormat;
-    j["identity"] = WellMixedIdentity(model, settings);
-    j["task"] = TaskJson(result);
-    WriteFileAtomically(path.string(), JsonText(j) + "\n");
+    WriteRecordFile(settingDir, wellMixedKind, result.boxReplica, WellMixedIdentity(model, settings), TaskJson(result));
 }
 
 bool WellMixedFileOfRun(const std::string& settingDir, const LabModel& model, const LabSettings& settings,
@@ -140,17 +115,8 @@ bool WellMixedFileOfRun(const std::string& settingDir, const LabModel& model, co
 std::vector<WellMixedTaskResult> ReadWellMixedFiles(const std::string& settingDir, const LabModel& model,
                                                     const LabSettings& settings) {
     std::vector<WellMixedTaskResult> results;
-    const fs::path folder = fs::path(settingDir) / "well_mixed";
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return results;
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() == 11 && name[0] == 'r' && name.substr(6) == ".json") names.push_back(entry.path().string());
-    }
-    std::sort(names.begin(), names.end());
     const nlohmann::json identity = WellMixedIdentity(model, settings);
-    for (const std::string& name : names) {
+    for (const std::string& name : RecordFiles(settingDir, wellMixedKind)) {
         WellMixedTaskResult r;
         std::string error;
         if (!ReadTask(name, identity, r, error)) throw std::runtime_error(error);
