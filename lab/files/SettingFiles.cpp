@@ -15,16 +15,16 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+std::string SettingRunId(const LabModel& model, const LabSettings& settings) {
+    return RunId(RunIdentity(model, settings));
+}
 
 nlohmann::json EstimateJson(const Estimate& e) {
     return {{"mean", NumberToJson(e.mean)}, {"standard_error", NumberToJson(e.standardError)}, {"count", e.count}};
 }
 
-// The aggregate as it stood at a snapshot, for the distribution writer and
-// the theory: its distributions, and no final figures.
-Aggregate AtSnapshot(const LabModel& model, const LabSettings& settings, const Aggregate& aggregate,
-                     const SnapshotEstimate& snapshot) {
+Aggregate AggregateAtSnapshot(const LabModel& model, const LabSettings& settings, const Aggregate& aggregate,
+                              const SnapshotEstimate& snapshot) {
     Aggregate a;
     a.figureNames = aggregate.figureNames;
     a.finalFigures.assign(aggregate.figureNames.size(), Estimate{});
@@ -51,22 +51,10 @@ Aggregate AtSnapshot(const LabModel& model, const LabSettings& settings, const A
     return a;
 }
 
-// The run_id column's value, ending every row of the setting's tables.
-std::string RunIdField(const LabModel& model, const LabSettings& settings) {
-    return RunId(RunIdentity(model, settings));
-}
-
-}  // namespace
-
 std::string SnapshotFileName(double target) {
     std::ostringstream name;
     name << "distribution_at_" << target << ".csv";
     return name.str();
-}
-
-Aggregate AggregateAtSnapshot(const LabModel& model, const LabSettings& settings, const Aggregate& aggregate,
-                              const SnapshotEstimate& snapshot) {
-    return AtSnapshot(model, settings, aggregate, snapshot);
 }
 
 std::string SnapshotNote(const SnapshotEstimate& snapshot, const Aggregate& aggregate) {
@@ -83,7 +71,7 @@ std::string SnapshotNote(const SnapshotEstimate& snapshot, const Aggregate& aggr
 }
 
 std::string SeriesCsv(const LabModel& model, const LabSettings& settings, const std::vector<ReplicaResult>& results) {
-    const std::string runId = RunIdField(model, settings);
+    const std::string runId = SettingRunId(model, settings);
     std::ostringstream out;
     out << "replica,pass";
     for (const std::string& name : model.figureNames) out << ',' << name;
@@ -114,7 +102,7 @@ std::string DistributionCsv(const LabModel& model, const LabSettings& settings, 
     // ones), their own fractions stand beside those of all chains.
     const int minLength = model.TheoryMinLength(settings);
     const bool subset = minLength > 1;
-    const std::string runId = RunIdField(model, settings);
+    const std::string runId = SettingRunId(model, settings);
     std::ostringstream out;
     out << "length,count_mean,count_se,number_fraction_mean,number_fraction_se,weight_fraction_mean,"
            "weight_fraction_se";
@@ -157,7 +145,7 @@ nlohmann::json SummaryJson(const LabModel& model, const LabSettings& settings, c
     j["final"] = finals;
     nlohmann::json snapshots = nlohmann::json::array();
     for (const SnapshotEstimate& s : aggregate.snapshots) {
-        const Aggregate then = AtSnapshot(model, settings, aggregate, s);
+        const Aggregate then = AggregateAtSnapshot(model, settings, aggregate, s);
         const std::string note = SnapshotNote(s, aggregate);
         snapshots.push_back({{"target", s.target},
                              {"file", SnapshotFileName(s.target)},
@@ -186,5 +174,5 @@ void WriteSettingFiles(const std::string& dir, const LabModel& model, const LabS
     WriteFileAtomically((folder / "summary.json").string(), JsonText(summary, 2) + "\n");
     for (const SnapshotEstimate& s : aggregate.snapshots)
         WriteFileAtomically((folder / SnapshotFileName(s.target)).string(),
-                            DistributionCsv(model, settings, AtSnapshot(model, settings, aggregate, s)));
+                            DistributionCsv(model, settings, AggregateAtSnapshot(model, settings, aggregate, s)));
 }

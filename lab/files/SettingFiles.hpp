@@ -23,6 +23,13 @@ std::string SeriesCsv(const LabModel& model, const LabSettings& settings, const 
 std::string DistributionCsv(const LabModel& model, const LabSettings& settings, const Aggregate& aggregate);
 nlohmann::json SummaryJson(const LabModel& model, const LabSettings& settings, const Aggregate& aggregate);
 
+// The run_id column's value, ending every row of a setting's tables: the
+// RunId of the run that summary.json describes, well-mixed settings and all.
+std::string SettingRunId(const LabModel& model, const LabSettings& settings);
+
+// An estimate as the setting's JSON writes it: mean, standard_error, count.
+nlohmann::json EstimateJson(const Estimate& estimate);
+
 // "distribution_at_0.5.csv": the distribution when the conversion first
 // reached `target`.
 std::string SnapshotFileName(double target);

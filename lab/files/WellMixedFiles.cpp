@@ -10,24 +10,12 @@
 #include "AtomicFile.hpp"
 #include "CsvFormat.hpp"
 #include "JsonNumbers.hpp"
-#include "ReplicaFile.hpp"
-#include "RunId.hpp"
-#include "WellMixedFile.hpp"
+#include "SettingFiles.hpp"
 #include "WellMixedVerdicts.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The run_id column's value, as in the box's tables: the run that
-// summary.json describes, well-mixed settings and all.
-std::string RunIdField(const LabModel& model, const LabSettings& settings) {
-    return RunId(RunIdentity(model, settings));
-}
-
-nlohmann::json EstimateJson(const Estimate& e) {
-    return {{"mean", NumberToJson(e.mean)}, {"standard_error", NumberToJson(e.standardError)}, {"count", e.count}};
-}
 
 nlohmann::json GapJson(const FigureGap& g) {
     return {{"box", EstimateJson(g.box)},
@@ -55,7 +43,7 @@ std::string WellMixedSeriesCsv(const LabModel& model, const LabSettings& setting
                                    "_gap_level_95"})
             out << ',' << name << column;
     out << ",run_id\n";
-    const std::string runId = RunIdField(model, settings);
+    const std::string runId = SettingRunId(model, settings);
     for (const SampleGaps& sample : c.series) {
         out << sample.pass;
         for (const FigureGap& g : sample.figures)
@@ -76,7 +64,7 @@ std::string WellMixedDistributionCsv(const LabModel& model, const LabSettings& s
            "equal_conversion_number_fraction_mean,equal_conversion_number_fraction_se,"
            "equal_conversion_weight_fraction_mean,equal_conversion_weight_fraction_se,replicas,"
            "equal_conversion_replicas,run_id\n";
-    const std::string runId = RunIdField(model, settings);
+    const std::string runId = SettingRunId(model, settings);
     const std::size_t rows = std::max(end.rows.size(), equal.rows.size());
     auto fields = [&out](const DistributionEstimate& d, std::size_t i) {
         if (i < d.rows.size()) {
@@ -100,7 +88,7 @@ std::string KEffCsv(const LabModel& model, const LabSettings& settings, const We
     std::ostringstream out;
     out << "conversion_from,conversion_to,box_ends,box_reactions,well_mixed_ends,well_mixed_reactions,box_rate,"
            "well_mixed_rate,k_eff,run_id\n";
-    const std::string runId = RunIdField(model, settings);
+    const std::string runId = SettingRunId(model, settings);
     for (const RateBin& b : c.rates) {
         const double boxRate = b.boxEnds > 0 ? b.boxReactions / b.boxEnds : std::nan("");
         const double mixedRate = b.wellMixedEnds > 0 ? b.wellMixedReactions / b.wellMixedEnds : std::nan("");
