@@ -94,8 +94,7 @@ Aggregate AggregateReplicas(const LabModel& model, const LabSettings& settings,
     for (const ReplicaResult& r : results) {
         finals.push_back(r.finalCounts);
         theoryChains.push_back(ChainsFrom(r.finalCounts, minLength));
-        if (a.pooledFinalCounts.size() < r.finalCounts.size()) a.pooledFinalCounts.resize(r.finalCounts.size(), 0);
-        for (size_t x = 0; x < r.finalCounts.size(); ++x) a.pooledFinalCounts[x] += r.finalCounts[x];
+        AddHistogram(a.pooledFinalCounts, r.finalCounts);
     }
     a.pooledTheoryCounts = ChainsFrom(a.pooledFinalCounts, minLength);
     a.finalDistribution = DistributionOf(finals);
@@ -117,9 +116,7 @@ Aggregate AggregateReplicas(const LabModel& model, const LabSettings& settings,
                     xn.push_back(f.numberAverage);
                     xw.push_back(f.weightAverage);
                     pdi.push_back(f.dispersity);
-                    if (se.pooledTheoryCounts.size() < chosen.back().size())
-                        se.pooledTheoryCounts.resize(chosen.back().size(), 0);
-                    for (size_t x = 0; x < chosen.back().size(); ++x) se.pooledTheoryCounts[x] += chosen.back()[x];
+                    AddHistogram(se.pooledTheoryCounts, chosen.back());
                 }
         se.pass = EstimateOf(passes);
         se.conversion = EstimateOf(conversions);

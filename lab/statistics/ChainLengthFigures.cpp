@@ -35,3 +35,8 @@ void CountLength(std::vector<long>& counts, int length) {
     if (counts.size() <= static_cast<std::size_t>(length)) counts.resize(static_cast<std::size_t>(length) + 1, 0);
     ++counts[static_cast<std::size_t>(length)];
 }
+
+void AddHistogram(std::vector<long>& counts, const std::vector<long>& histogram) {
+    if (counts.size() < histogram.size()) counts.resize(histogram.size(), 0);
+    for (std::size_t x = 0; x < histogram.size(); ++x) counts[x] += histogram[x];
+}

@@ -18,3 +18,7 @@ ChainLengthFigures FiguresOfLengths(const std::vector<long>& counts, int minLeng
 
 // Adds one chain of `length` beads to the histogram, growing it as needed.
 void CountLength(std::vector<long>& counts, int length);
+
+// Adds every chain of `histogram` to `counts`, growing it as needed: a sum of
+// histograms, as pooled over replicas.
+void AddHistogram(std::vector<long>& counts, const std::vector<long>& histogram);

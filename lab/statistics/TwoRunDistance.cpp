@@ -6,6 +6,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "ChainLengthFigures.hpp"
+
 namespace {
 
 double Chains(const std::vector<long>& h) {
@@ -21,11 +23,7 @@ double Chains(const std::vector<long>& h) {
 std::vector<long> Pooled(const std::vector<const std::vector<long>*>& all, const std::vector<std::size_t>& order,
                          std::size_t from, std::size_t to) {
     std::vector<long> sum;
-    for (std::size_t i = from; i < to; ++i) {
-        const std::vector<long>& h = *all[order[i]];
-        if (sum.size() < h.size()) sum.resize(h.size(), 0);
-        for (std::size_t x = 0; x < h.size(); ++x) sum[x] += h[x];
-    }
+    for (std::size_t i = from; i < to; ++i) AddHistogram(sum, *all[order[i]]);
     return sum;
 }
 

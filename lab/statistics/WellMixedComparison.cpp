@@ -6,6 +6,7 @@
 #include <numeric>
 #include <random>
 
+#include "ChainLengthFigures.hpp"
 #include "TheoryComparison.hpp"
 
 namespace {
@@ -37,11 +38,7 @@ double Quantile95(std::vector<double> values) {
 std::vector<long> Pool(const std::vector<std::vector<long>>& histograms, const std::vector<std::size_t>& which,
                        std::size_t from, std::size_t to) {
     std::vector<long> pooled;
-    for (std::size_t i = from; i < to; ++i) {
-        const std::vector<long>& h = histograms[which[i]];
-        if (pooled.size() < h.size()) pooled.resize(h.size(), 0);
-        for (std::size_t x = 0; x < h.size(); ++x) pooled[x] += h[x];
-    }
+    for (std::size_t i = from; i < to; ++i) AddHistogram(pooled, histograms[which[i]]);
     return pooled;
 }
 
