@@ -41,6 +41,14 @@ std::vector<long> ChainsFrom(const std::vector<long>& histogram, int minLength) 
     return kept;
 }
 
+std::vector<double> FinalValues(const std::vector<ReplicaResult>& results, std::size_t figure) {
+    std::vector<double> values;
+    for (const ReplicaResult& r : results)
+        if (!r.samples.empty() && figure < r.samples.back().figures.size())
+            values.push_back(r.samples.back().figures[figure]);
+    return values;
+}
+
 Aggregate AggregateReplicas(const LabModel& model, const LabSettings& settings,
                             const std::vector<ReplicaResult>& results) {
     Aggregate a;
@@ -52,13 +60,7 @@ Aggregate AggregateReplicas(const LabModel& model, const LabSettings& settings,
     a.complete = a.completeReplicas == settings.replicas && a.replicas == settings.replicas;
 
     // Final figures: each replica's last sample.
-    for (size_t f = 0; f < figures; ++f) {
-        std::vector<double> values;
-        for (const ReplicaResult& r : results)
-            if (!r.samples.empty() && f < r.samples.back().figures.size())
-                values.push_back(r.samples.back().figures[f]);
-        a.finalFigures.push_back(EstimateOf(values));
-    }
+    for (size_t f = 0; f < figures; ++f) a.finalFigures.push_back(EstimateOf(FinalValues(results, f)));
 
     // Series: by pass, over the replicas sampled there and those carried
     // forward from an earlier end.

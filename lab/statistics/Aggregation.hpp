@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,10 @@ DistributionEstimate DistributionOf(const std::vector<std::vector<long>>& histog
 
 // The histogram without its chains shorter than minLength.
 std::vector<long> ChainsFrom(const std::vector<long>& histogram, int minLength);
+
+// Figure f's value at the end of each replica (its last sample), of those
+// that have one, in the order of `results`.
+std::vector<double> FinalValues(const std::vector<ReplicaResult>& results, std::size_t figure);
 
 // `results` must be sorted by replica index.
 Aggregate AggregateReplicas(const LabModel& model, const LabSettings& settings,

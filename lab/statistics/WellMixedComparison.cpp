@@ -205,16 +205,8 @@ WellMixedComparison CompareWithWellMixed(const LabModel& model, const LabSetting
     }
     // The end: each replica's last sample.
     c.final.pass = settings.passes;
-    for (std::size_t f = 0; f < figures; ++f) {
-        std::vector<double> boxValues, mixedValues;
-        for (const ReplicaResult& r : boxResults)
-            if (!r.samples.empty() && f < r.samples.back().figures.size())
-                boxValues.push_back(r.samples.back().figures[f]);
-        for (const ReplicaResult& r : c.wellMixedResults)
-            if (!r.samples.empty() && f < r.samples.back().figures.size())
-                mixedValues.push_back(r.samples.back().figures[f]);
-        c.final.figures.push_back(GapOf(boxValues, mixedValues, seed));
-    }
+    for (std::size_t f = 0; f < figures; ++f)
+        c.final.figures.push_back(GapOf(FinalValues(boxResults, f), FinalValues(c.wellMixedResults, f), seed));
     for (std::size_t f = 0; f < figures; ++f) {
         int best = -1;
         double largest = -1;
