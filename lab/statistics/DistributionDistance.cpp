@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Level95.hpp"
 #include "Theory.hpp"
 
 namespace {
@@ -100,10 +101,7 @@ NoiseFloor NoiseFloorOf(const std::vector<double>& pmf, long sampleSize, std::ui
     double total = 0;
     for (double d : distances) total += d;
     result.mean = total / draws;
-    std::sort(distances.begin(), distances.end());
-    // The smallest distance that at least 95 % of the draws do not exceed.
-    const auto rank = static_cast<std::size_t>(std::ceil(0.95 * draws));
-    result.level95 = distances[std::max<std::size_t>(rank, 1) - 1];
+    result.level95 = Level95(std::move(distances));
     return result;
 }
 

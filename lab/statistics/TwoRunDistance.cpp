@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "ChainLengthFigures.hpp"
+#include "Level95.hpp"
 
 namespace {
 
@@ -67,11 +68,7 @@ TwoRunDistance CompareReplicaHistograms(const std::vector<std::vector<long>>& a,
     }
     if (!splits.empty()) {
         result.noiseMean = std::accumulate(splits.begin(), splits.end(), 0.0) / static_cast<double>(splits.size());
-        std::sort(splits.begin(), splits.end());
-        // The 95 % level: the smallest distance that 95 % of the splits reach
-        // or stay under.
-        const std::size_t at = static_cast<std::size_t>(std::ceil(0.95 * static_cast<double>(splits.size()))) - 1;
-        result.noise95 = splits[std::min(at, splits.size() - 1)];
+        result.noise95 = Level95(std::move(splits));
     }
     result.withinNoise = result.distance <= result.noise95;
     return result;

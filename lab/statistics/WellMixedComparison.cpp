@@ -7,6 +7,7 @@
 #include <random>
 
 #include "ChainLengthFigures.hpp"
+#include "Level95.hpp"
 #include "TheoryComparison.hpp"
 
 namespace {
@@ -23,16 +24,6 @@ void DrawSubset(std::vector<std::size_t>& order, long size, std::mt19937& engine
         std::uniform_int_distribution<std::size_t> pick(static_cast<std::size_t>(i), order.size() - 1);
         std::swap(order[static_cast<std::size_t>(i)], order[pick(engine)]);
     }
-}
-
-double Quantile95(std::vector<double> values) {
-    values.erase(std::remove_if(values.begin(), values.end(), [](double v) { return !std::isfinite(v); }),
-                 values.end());
-    if (values.empty()) return notANumber;
-    std::sort(values.begin(), values.end());
-    // The smallest value with at least 95 % of the draws at or below it.
-    const std::size_t index = static_cast<std::size_t>(std::ceil(0.95 * static_cast<double>(values.size()))) - 1;
-    return values[std::min(index, values.size() - 1)];
 }
 
 std::vector<long> Pool(const std::vector<std::vector<long>>& histograms, const std::vector<std::size_t>& which,
@@ -103,9 +94,7 @@ double GapLevel95(const std::vector<double>& values, long size, std::uint32_t se
         gaps.push_back(standardError > 0 ? std::fabs(mean - restMean) / standardError
                                          : (mean == restMean ? 0.0 : std::numeric_limits<double>::infinity()));
     }
-    std::sort(gaps.begin(), gaps.end());
-    const std::size_t index = static_cast<std::size_t>(std::ceil(0.95 * static_cast<double>(gaps.size()))) - 1;
-    return gaps[index];
+    return Level95(std::move(gaps));
 }
 
 double PooledDistance(const std::vector<long>& a, const std::vector<long>& b) {
@@ -142,15 +131,13 @@ DistributionGap DistributionGapOf(const std::vector<std::vector<long>>& measured
         DrawSubset(order, static_cast<long>(size), engine);
         distances.push_back(PooledDistance(Pool(reference, order, 0, size), Pool(reference, order, size, order.size())));
     }
-    double sum = 0;
-    long finite = 0;
-    for (double v : distances)
-        if (std::isfinite(v)) {
-            sum += v;
-            ++finite;
-        }
-    g.noiseMean = finite > 0 ? sum / static_cast<double>(finite) : notANumber;
-    g.noise95 = Quantile95(distances);
+    // A split with no chains on a side has no distance (NaN); the floor is the others'.
+    distances.erase(std::remove_if(distances.begin(), distances.end(), [](double v) { return !std::isfinite(v); }),
+                    distances.end());
+    g.noiseMean = distances.empty() ? notANumber
+                                    : std::accumulate(distances.begin(), distances.end(), 0.0) /
+                                          static_cast<double>(distances.size());
+    g.noise95 = Level95(std::move(distances));
     return g;
 }
 
