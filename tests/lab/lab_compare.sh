@@ -4,31 +4,7 @@
 # setting folder compares like a run's; bad folders and arguments are
 # refused with their statuses.
 # Usage: lab_compare.sh CHAIN_GROWTH_LAB STEP_GROWTH_LAB
-set -euo pipefail
-chain=$1
-step=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/lab_compare.XXXXXX")
-cd "$work"
-
-fail() {
-  echo "FAIL (compare): $*" >&2
-  echo "(files left in $work)" >&2
-  exit 1
-}
-
-# refused STATUS EXPECTED COMMAND...: COMMAND ends with STATUS and one line
-# on stderr that says EXPECTED.
-refused() {
-  local want=$1 expected=$2 status
-  shift 2
-  set +e
-  "$@" >out.txt 2>err.txt
-  status=$?
-  set -e
-  [[ $status == "$want" ]] || fail "$*: status $status, not $want: $(cat err.txt)"
-  [[ $(wc -l <err.txt) == 1 ]] || fail "$*: not one line: $(cat err.txt)"
-  grep -qF -- "$expected" err.txt || fail "$*: '$(cat err.txt)' does not say '$expected'"
-}
+source "$(dirname "$0")/lab_lib.sh" "$@"
 
 # Two runs side by side: the same run twice differs by nothing; another
 # seed is within noise; another setting is beyond it.
@@ -56,13 +32,13 @@ a%sweep/unbonding=0%.distance.total_variation == 0 and .settings_differ == {}
 sweep/unbonding=60%unbonding60%.distance.total_variation == 0
 TABLE
 # Refusals: usage errors 2, folders that cannot be compared 1.
-refused 2 "compare" "$step" compare a
-refused 2 "compare" "$step" compare a a2 seed2
-refused 2 "--bogus" "$step" compare a a2 --bogus
-refused 2 "--quiet without --out" "$step" compare a a2 --quiet
-refused 1 "chain was written by \"chain_growth_lab\"" "$step" compare a chain
-refused 1 "missing holds no summary.json: not the folder of a lab run" "$step" compare a missing
-refused 1 "sweep holds no summary.json: it is a sweep's folder" "$step" compare a sweep
+refused 2 "compare" never "$step" compare a
+refused 2 "compare" never "$step" compare a a2 seed2
+refused 2 "--bogus" never "$step" compare a a2 --bogus
+refused 2 "--quiet without --out" never "$step" compare a a2 --quiet
+refused 1 "chain was written by \"chain_growth_lab\"" never "$step" compare a chain
+refused 1 "missing holds no summary.json: not the folder of a lab run" never "$step" compare a missing
+refused 1 "sweep holds no summary.json: it is a sweep's folder" never "$step" compare a sweep
 
 cd /
 rm -rf "$work"

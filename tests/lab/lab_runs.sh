@@ -4,47 +4,7 @@
 # processes, their files compared byte for byte.
 #   lab_runs.sh CHAIN_GROWTH_LAB STEP_GROWTH_LAB CASE
 # Each case works in a scratch folder of its own and removes it when it passes.
-set -euo pipefail
-chain=$1
-step=$2
-case_name=$3
-work=$(mktemp -d "${TMPDIR:-/tmp}/lab_runs.XXXXXX")
-cd "$work"
-
-fail() {
-  echo "FAIL ($case_name): $*" >&2
-  echo "(files left in $work)" >&2
-  exit 1
-}
-
-# The data files of two run folders are the same, byte for byte (plots left
-# out: their bytes belong to the plotting library).
-same_data() {
-  diff -r -x '*.png' -x '*.svg' "$1" "$2" >/dev/null || {
-    diff -r -x '*.png' -x '*.svg' "$1" "$2" | head -20 >&2
-    fail "$1 and $2 differ"
-  }
-}
-
-no_temporaries() {
-  local left
-  left=$(find "$1" -name '*.tmp*')
-  [[ -z "$left" ]] || fail "temporary files left behind: $left"
-}
-
-small_step=(--beads 60 --passes 20 --sample-every 5 --quiet)
-
-# The worker processes of a parent, once there are `count` of them.
-workers_of() {
-  local parent=$1 count=$2 children=""
-  for _ in $(seq 1 3000); do
-    children=$(pgrep -P "$parent" || true)
-    [[ $(wc -w <<<"$children") -ge $count ]] && break
-    kill -0 "$parent" 2>/dev/null || break
-    sleep 0.01
-  done
-  echo $children
-}
+source "$(dirname "$0")/lab_lib.sh" "$@"
 
 # A process that still runs: it exists and is not a zombie waiting to be reaped.
 running() {
@@ -93,12 +53,12 @@ case "$case_name" in
 force_over_sweep)
   # A plain run with --force over a sweep's folder keeps only its own files,
   # and the user's.
-  "$step" "${small_step[@]}" --sweep unbonding=0,50,100 --replicas 3 --plots png --out run
+  "$step" --beads 60 --passes 20 --sample-every 5 --quiet --sweep unbonding=0,50,100 --replicas 3 --plots png --out run
   touch run/notes.txt run/unbonding=50/mine.dat
   plain=(--beads 60 --passes 20 --sample-every 5 --plots none --replicas 2)
   "$step" "${plain[@]}" --quiet --out fresh
   set +e
-  "$step" "${small_step[@]}" --replicas 2 --plots none --out run 2>err.txt
+  "$step" "${small_step[@]}" --replicas 2 --out run 2>err.txt
   status=$?
   set -e
   [[ $status == 1 ]] || fail "a run into a sweep's folder without --force ended with $status"
@@ -117,7 +77,7 @@ force_over_sweep)
 force_over_larger_run)
   # Fewer replicas over a run of more: the extra replica files go, and --force
   # says so; the result is the smaller run's alone.
-  "$step" "${small_step[@]}" --replicas 5 --snapshot-at 0.5 --plots svg --out run
+  "$step" --beads 60 --passes 20 --sample-every 5 --quiet --replicas 5 --snapshot-at 0.5 --plots svg --out run
   plain=(--beads 60 --passes 20 --sample-every 5 --plots none --replicas 2)
   "$step" "${plain[@]}" --quiet --out fresh
   "$step" "${plain[@]}" --force --out run 2>err.txt
@@ -180,7 +140,7 @@ concurrent_runs)
 merge_into_locked)
   # A merge whose output a run holds is refused, and so is a run into a
   # folder a merge holds; neither touches the other's files.
-  for k in 1 2; do "$step" "${small_step[@]}" --replicas 2 --plots none --shard "$k/2" --out "part$k"; done
+  for k in 1 2; do "$step" "${small_step[@]}" --replicas 2 --shard "$k/2" --out "part$k"; done
   "$step" --beads 300 --passes 1000000 --replicas 1 --plots none --quiet --out busy &
   runner=$!
   for _ in $(seq 1 500); do
@@ -312,7 +272,7 @@ replicas_file_in_the_way)
   # program's name, before any worker starts.
   mkdir -p out/unbonding=50 && touch out/unbonding=50/replicas
   set +e
-  "$step" "${small_step[@]}" --plots none --sweep unbonding=0,50 --replicas 2 --force --out out 2>err.txt
+  "$step" "${small_step[@]}" --sweep unbonding=0,50 --replicas 2 --force --out out 2>err.txt
   status=$?
   set -e
   [[ $status == 1 ]] || fail "status $status, not 1"

@@ -3,53 +3,7 @@
 # them: the programs as processes, their files compared byte for byte.
 #   lab_sweeps.sh CHAIN_GROWTH_LAB STEP_GROWTH_LAB CASE
 # Each case works in a scratch folder of its own and removes it when it passes.
-set -euo pipefail
-chain=$1
-step=$2
-case_name=$3
-work=$(mktemp -d "${TMPDIR:-/tmp}/lab_sweeps.XXXXXX")
-cd "$work"
-
-fail() {
-  echo "FAIL ($case_name): $*" >&2
-  echo "(files left in $work)" >&2
-  exit 1
-}
-
-# The data files of two run folders are the same, byte for byte. Plots are
-# left out: they are drawn from the same data, but their bytes belong to the
-# plotting library.
-same_data() {
-  diff -r -x '*.png' -x '*.svg' "$1" "$2" >/dev/null || {
-    diff -r -x '*.png' -x '*.svg' "$1" "$2" | head -20 >&2
-    fail "$1 and $2 differ"
-  }
-}
-
-no_temporaries() {
-  local left
-  left=$(find "$1" -name '*.tmp*')
-  [[ -z "$left" ]] || fail "temporary files left behind: $left"
-}
-
-# refused STATUS EXPECTED FOLDER COMMAND...: COMMAND ends with STATUS and one
-# line on stderr that says EXPECTED, and makes no FOLDER.
-refused() {
-  local want=$1 expected=$2 folder=$3 status
-  shift 3
-  set +e
-  "$@" >out.txt 2>err.txt
-  status=$?
-  set -e
-  [[ $status == "$want" ]] || fail "$*: status $status, not $want"
-  [[ $(wc -l <err.txt) == 1 ]] || fail "$*: not one line: $(cat err.txt)"
-  grep -qF -- "$expected" err.txt || fail "$*: '$(cat err.txt)' does not say '$expected'"
-  [[ ! -e $folder ]] || fail "$*: $folder was made"
-}
-
-# Small worlds and few passes: the cases test bookkeeping, not physics.
-small_chain=(--beads 60 --passes 20 --sample-every 5 --initiators 3 --plots none --quiet)
-small_step=(--beads 60 --passes 20 --sample-every 5 --plots none --quiet)
+source "$(dirname "$0")/lab_lib.sh" "$@"
 
 # Runs a split into K shards, shard by shard, last first, then merges them.
 run_split() {
@@ -63,16 +17,11 @@ run_split() {
   "$program" merge "${parts[@]}" --out "$name" --quiet || fail "merge of $name failed"
 }
 
-# A worker process of the given parent, waited for within a generous bound.
+# One worker process of the given parent.
 worker_of() {
-  local parent=$1 child=""
-  for _ in $(seq 1 2000); do
-    child=$(pgrep -P "$parent" | head -n 1 || true)
-    [[ -n "$child" ]] && break
-    kill -0 "$parent" 2>/dev/null || break
-    sleep 0.01
-  done
-  echo "$child"
+  local workers
+  workers=$(workers_of "$1" 1)
+  echo "${workers%% *}"
 }
 
 case "$case_name" in

@@ -2,41 +2,13 @@
 # The well-mixed model beside the box, run as a user runs the programs.
 #   lab_well_mixed.sh CHAIN_GROWTH_LAB STEP_GROWTH_LAB CASE
 # Each case works in a scratch folder of its own and removes it when it passes.
-set -euo pipefail
-chain=$1
-step=$2
-case_name=$3
-work=$(mktemp -d "${TMPDIR:-/tmp}/lab_well_mixed.XXXXXX")
-cd "$work"
-
-fail() {
-  echo "FAIL ($case_name): $*" >&2
-  echo "(files left in $work)" >&2
-  exit 1
-}
-
-# refused EXPECTED COMMAND...: COMMAND exits 2 with one line on stderr that
-# says EXPECTED.
-refused() {
-  local expected=$1 status
-  shift
-  set +e
-  "$@" >out.txt 2>err.txt
-  status=$?
-  set -e
-  [[ $status == 2 ]] || fail "$*: status $status, not 2"
-  [[ $(wc -l <err.txt) == 1 ]] || fail "$*: not one line: $(cat err.txt)"
-  grep -qF -- "$expected" err.txt || fail "$*: '$(cat err.txt)' does not say '$expected'"
-}
+source "$(dirname "$0")/lab_lib.sh" "$@"
 
 # A CSV file without its theory_number_fraction column.
 box_columns() {
   awk -F, 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == "theory_number_fraction") skip = i }
            { line = ""; for (i = 1; i <= NF; i++) if (i != skip) line = line $i ","; print line }' "$1"
 }
-
-small_chain=(--beads 60 --passes 20 --sample-every 5 --initiators 3 --plots none --quiet)
-small_step=(--beads 60 --passes 20 --sample-every 5 --plots none --quiet)
 
 case "$case_name" in
 box_files_unchanged)
@@ -83,13 +55,12 @@ plots)
 
 usage_errors)
   for program in "$chain" "$step"; do
-    refused "--well-mixed-replicas must be 1 or more" "$program" --well-mixed-replicas 0 --out x
-    refused "--well-mixed-replicas must be 1 or more" "$program" --well-mixed-replicas -4 --out x
-    refused "--well-mixed-k must be a number above 0" "$program" --well-mixed-k 0 --out x
-    refused "--well-mixed-k must be a number above 0" "$program" --well-mixed-k=-1 --out x
-    refused "--well-mixed-k must be a number above 0" "$program" --well-mixed-k nan --out x
-    refused "--well-mixed" "$program" --well-mixed maybe --out x
-    [[ ! -e x ]] || fail "a refused run made its folder"
+    refused 2 "--well-mixed-replicas must be 1 or more" x "$program" --well-mixed-replicas 0 --out x
+    refused 2 "--well-mixed-replicas must be 1 or more" x "$program" --well-mixed-replicas -4 --out x
+    refused 2 "--well-mixed-k must be a number above 0" x "$program" --well-mixed-k 0 --out x
+    refused 2 "--well-mixed-k must be a number above 0" x "$program" --well-mixed-k=-1 --out x
+    refused 2 "--well-mixed-k must be a number above 0" x "$program" --well-mixed-k nan --out x
+    refused 2 "--well-mixed" x "$program" --well-mixed maybe --out x
     "$program" --help | grep -q -- "--well-mixed-replicas.*10 x --replicas" || fail "--help does not give the default"
   done
   ;;

@@ -1,0 +1,70 @@
+# shellcheck shell=bash
+# The kit of the lab's process tests, sourced by each of them with its own
+# arguments:
+#   source lab_lib.sh CHAIN_GROWTH_LAB STEP_GROWTH_LAB [CASE]
+# It names the two programs chain and step, and the case (the script's name
+# without "lab_" when there is none), and moves into a scratch folder of the
+# script's own, $work, which the script removes when it passes and fail
+# leaves for a look.
+set -euo pipefail
+chain=$1
+step=$2
+script=$(basename "$0" .sh)
+case_name=${3:-${script#lab_}}
+work=$(mktemp -d "${TMPDIR:-/tmp}/$script.XXXXXX")
+cd "$work"
+
+fail() {
+  echo "FAIL ($case_name): $*" >&2
+  echo "(files left in $work)" >&2
+  exit 1
+}
+
+# The data files of two run folders are the same, byte for byte. Plots are
+# left out: they are drawn from the same data, but their bytes belong to the
+# plotting library.
+same_data() {
+  diff -r -x '*.png' -x '*.svg' "$1" "$2" >/dev/null || {
+    diff -r -x '*.png' -x '*.svg' "$1" "$2" | head -20 >&2
+    fail "$1 and $2 differ"
+  }
+}
+
+no_temporaries() {
+  local left
+  left=$(find "$1" -name '*.tmp*')
+  [[ -z "$left" ]] || fail "temporary files left behind: $left"
+}
+
+# refused STATUS EXPECTED FOLDER COMMAND...: COMMAND ends with STATUS and one
+# line on stderr that says EXPECTED, and makes no FOLDER. Its stderr stays
+# in err.txt.
+refused() {
+  local want=$1 expected=$2 folder=$3 status
+  shift 3
+  set +e
+  "$@" >out.txt 2>err.txt
+  status=$?
+  set -e
+  [[ $status == "$want" ]] || fail "$*: status $status, not $want: $(cat err.txt)"
+  [[ $(wc -l <err.txt) == 1 ]] || fail "$*: not one line: $(cat err.txt)"
+  grep -qF -- "$expected" err.txt || fail "$*: '$(cat err.txt)' does not say '$expected'"
+  [[ ! -e $folder ]] || fail "$*: $folder was made"
+}
+
+# Small worlds and few passes: the cases test bookkeeping, not physics.
+small_chain=(--beads 60 --passes 20 --sample-every 5 --initiators 3 --plots none --quiet)
+small_step=(--beads 60 --passes 20 --sample-every 5 --plots none --quiet)
+
+# The worker processes of a parent, once there are `count` of them (or the
+# parent has ended, or a generous while has passed), on one line.
+workers_of() {
+  local parent=$1 count=$2 children=""
+  for _ in $(seq 1 3000); do
+    children=$(pgrep -P "$parent" || true)
+    [[ $(wc -w <<<"$children") -ge $count ]] && break
+    kill -0 "$parent" 2>/dev/null || break
+    sleep 0.01
+  done
+  echo $children
+}
