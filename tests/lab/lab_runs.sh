@@ -91,19 +91,25 @@ concurrent_runs)
   # Two runs started together into one folder: exactly one proceeds, the
   # other is refused, and the folder holds exactly the run that proceeded.
   args=(--beads 60 --passes 100 --replicas 4 --plots none --quiet)
+  # race FIRST SECOND: two runs of args started together, the one with the
+  # options FIRST and the other with SECOND; their statuses in status1 and
+  # status2, their stderr in err1.txt and err2.txt.
+  race() {
+    local first second
+    # shellcheck disable=SC2086
+    "$step" "${args[@]}" $1 2>err1.txt &
+    first=$!
+    # shellcheck disable=SC2086
+    "$step" "${args[@]}" $2 2>err2.txt &
+    second=$!
+    status1=0 status2=0
+    wait "$first" || status1=$?
+    wait "$second" || status2=$?
+  }
   "$step" "${args[@]}" --out reference
   for trial in $(seq 1 40); do
     rm -rf out
-    "$step" "${args[@]}" --out out 2>err1.txt &
-    first=$!
-    "$step" "${args[@]}" --out out 2>err2.txt &
-    second=$!
-    set +e
-    wait "$first"
-    status1=$?
-    wait "$second"
-    status2=$?
-    set -e
+    race "--out out" "--out out"
     [[ "$status1$status2" == 01 || "$status1$status2" == 10 ]] ||
       fail "trial $trial: the two runs ended with $status1 and $status2: $(cat err1.txt err2.txt)"
     refusal=$(cat err1.txt err2.txt)
@@ -116,16 +122,7 @@ concurrent_runs)
   # With --force, each run either is refused or empties the folder first:
   # the folder always holds one whole run.
   for trial in $(seq 1 20); do
-    "$step" "${args[@]}" --force --out forced 2>err1.txt &
-    first=$!
-    "$step" "${args[@]}" --force --seed 2 --out forced 2>err2.txt &
-    second=$!
-    set +e
-    wait "$first"
-    status1=$?
-    wait "$second"
-    status2=$?
-    set -e
+    race "--force --out forced" "--force --seed 2 --out forced"
     [[ $status1 == 0 || $status2 == 0 ]] || fail "trial $trial: neither forced run proceeded"
     [[ $status1 == 0 || $(cat err1.txt) == *"in use by another run"* ]] || fail "trial $trial: $(cat err1.txt)"
     [[ $status2 == 0 || $(cat err2.txt) == *"in use by another run"* ]] || fail "trial $trial: $(cat err2.txt)"
