@@ -140,10 +140,7 @@ merge_into_locked)
   for k in 1 2; do "$step" "${small_step[@]}" --replicas 2 --shard "$k/2" --out "part$k"; done
   "$step" --beads 300 --passes 1000000 --replicas 1 --plots none --quiet --out busy &
   runner=$!
-  for _ in $(seq 1 500); do
-    [[ -f busy/run.lock ]] && break
-    sleep 0.01
-  done
+  wait_for_file busy run.lock "$runner" || true  # the checks below tell
   set +e
   "$step" merge part1 part2 --out busy --force 2>err.txt
   status=$?
@@ -268,12 +265,8 @@ replicas_file_in_the_way)
   # A file where a setting's replicas/ folder goes: one line, with the
   # program's name, before any worker starts.
   mkdir -p out/unbonding=50 && touch out/unbonding=50/replicas
-  set +e
-  "$step" "${small_step[@]}" --sweep unbonding=0,50 --replicas 2 --force --out out 2>err.txt
-  status=$?
-  set -e
-  [[ $status == 1 ]] || fail "status $status, not 1"
-  [[ $(wc -l <err.txt) == 1 ]] || fail "not one line: $(cat err.txt)"
+  refused 1 "cannot keep the replica files" never \
+    "$step" "${small_step[@]}" --sweep unbonding=0,50 --replicas 2 --force --out out
   grep -qxF "step_growth_lab: cannot keep the replica files: out/unbonding=50/replicas is a file, not a folder" err.txt ||
     fail "$(cat err.txt)"
   ;;
@@ -285,16 +278,8 @@ range_errors)
     [[ -z "$program" ]] && continue
     bin=$step
     [[ $program == chain ]] && bin=$chain
-    set +e
-    # shellcheck disable=SC2086
-    eval "\"$bin\" $args --out never" >out.txt 2>err.txt
-    status=$?
-    set -e
-    [[ $status == 2 ]] || fail "$program $args: status $status, not 2: $(cat err.txt)"
-    [[ $(wc -l <err.txt) == 1 ]] || fail "$program $args: not one line: $(cat err.txt)"
-    grep -qF -- "$expected" err.txt || fail "$program $args: '$(cat err.txt)' does not say '$expected'"
+    refused 2 "$expected" never eval "\"$bin\" $args --out never"
     [[ $(wc -c <err.txt) -le 160 ]] || fail "$program $args: a long message: $(cat err.txt)"
-    [[ ! -e never ]] || fail "$program $args: the folder was made"
   done <<'TABLE'
 chain|--passes: '99999999999999999999' is not a whole number from 1 to 9223372036854775807|--passes 99999999999999999999
 chain|--sample-every: '-3' is not a whole number from 1 to|--sample-every -3
