@@ -31,10 +31,11 @@ packages=(
 )
 # Testing and benchmarks: GoogleTest, Google Benchmark, Valgrind, the X
 # libraries the window tests drive a display with, jq and Python to read the
-# lab's files, and a one-node Slurm cluster with munge (and ss, from
+# lab's files, pgrep and ps (procps, which a minimal Debian lacks) to find a
+# run's workers, and a one-node Slurm cluster with munge (and ss, from
 # iproute2, to find free ports for it).
 test_packages=(
-  libgtest-dev libbenchmark-dev valgrind jq python3
+  libgtest-dev libbenchmark-dev valgrind jq python3 procps
   libxtst-dev libxres-dev libxdamage-dev
   munge slurmctld slurmd slurm-client iproute2
 )
