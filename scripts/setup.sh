@@ -72,9 +72,10 @@ if [[ ! -e $policy ]]; then
 fi
 
 echo "setup: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
+# No question is asked (there may be no one to answer it); sudo would drop an
+# exported variable, so it is given on apt-get's command line.
 "${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 
 # Nothing starts at boot: the packages enable their services when installed.
 for service in "${services[@]}"; do
