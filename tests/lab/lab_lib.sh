@@ -2,13 +2,14 @@
 # The kit of the lab's process tests, sourced by each of them with its own
 # arguments:
 #   source lab_lib.sh CHAIN_GROWTH_LAB STEP_GROWTH_LAB [CASE]
-# It names the two programs chain and step, and the case (the script's name
-# without "lab_" when there is none), and moves into a scratch folder of the
-# script's own, $work, which the script removes when it passes and fail
-# leaves for a look.
+# It names the two programs chain and step, the case (the script's name
+# without "lab_" when there is none) and the folder of the tests, tests_dir,
+# and moves into a scratch folder of the script's own, $work, which the
+# script removes when it passes and fail leaves for a look.
 set -euo pipefail
 chain=$1
 step=$2
+tests_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 script=$(basename "$0" .sh)
 case_name=${3:-${script#lab_}}
 work=$(mktemp -d "${TMPDIR:-/tmp}/$script.XXXXXX")

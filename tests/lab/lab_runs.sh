@@ -38,15 +38,10 @@ taken() {
   fail "$1 never took SIG$2"
 }
 
-# Every file under FOLDER is whole: JSON parses, PNG ends with its IEND chunk.
+# Every file under FOLDER is whole and no temporary is left, as
+# lab_files_check.py reads them.
 all_whole() {
-  local f
-  while IFS= read -r f; do
-    jq -e . "$f" >/dev/null 2>&1 || fail "$f is not whole JSON"
-  done < <(find "$1" -name '*.json')
-  while IFS= read -r f; do
-    [[ $(tail -c 8 "$f" | head -c 4) == IEND ]] || fail "$f is cut off"
-  done < <(find "$1" -name '*.png')
+  python3 "$tests_dir/lab_files_check.py" "$1" >problems.txt || fail "$1: $(head -5 problems.txt)"
 }
 
 case "$case_name" in
@@ -200,7 +195,6 @@ signals_in_each_phase)
     for worker in $workers; do
       ! running "$worker" || fail "$phase $signals: worker $worker still runs"
     done
-    no_temporaries out
     all_whole out
     "$step" "${args[@]}" --quiet --resume --out out || fail "$phase $signals: the resumed run failed"
     same_data "$whole" out
