@@ -103,11 +103,7 @@ TABLE
   # Outside a Slurm job array there is no place to take for --shard auto.
   refused 2 "--shard auto: this is not a task of a Slurm job array (SLURM_ARRAY_TASK_ID is not set)" never \
     env -u SLURM_ARRAY_TASK_ID "$step" "${small_step[@]}" --shard auto --out never
-  set +e
-  "$step" merge --out somewhere 2>err.txt
-  status=$?
-  set -e
-  [[ $status == 2 && $(wc -l <err.txt) == 1 ]] || fail "merge without folders: status $status, $(cat err.txt)"
+  refused 2 "merge: DIR is required" somewhere "$step" merge --out somewhere
   ;;
 
 merge_refusals)
