@@ -290,12 +290,8 @@ sigint_then_resume)
 
 resume_refuses_another_run)
   "$step" "${small_step[@]}" --sweep unbonding=0,50 --replicas 2 --out run
-  set +e
-  "$step" "${small_step[@]}" --sweep unbonding=0,50 --replicas 2 --seed 9 --resume --out run 2>err.txt
-  status=$?
-  set -e
-  [[ $status == 1 ]] || fail "status $status, not 1"
-  grep -qF "run holds another run: the two have different seeds (1, 9)" err.txt || fail "$(cat err.txt)"
+  refused 1 "run holds another run: the two have different seeds (1, 9)" never \
+    "$step" "${small_step[@]}" --sweep unbonding=0,50 --replicas 2 --seed 9 --resume --out run
   # Resuming a finished run runs nothing and rewrites the same files.
   cp -r run before
   "$step" "${small_step[@]}" --sweep unbonding=0,50 --replicas 2 --resume --out run
@@ -378,12 +374,7 @@ fewer_replicas_on_resume)
     args=("${small_step[@]}" --sweep unbonding=0,50 "${shard_args[@]}")
     "$step" "${args[@]}" --replicas "$before" --out run
     cp -r run before
-    set +e
-    "$step" "${args[@]}" "${changed[@]}" --resume --out run 2>err.txt
-    status=$?
-    set -e
-    [[ $status == 1 ]] || fail "$change: status $status, not 1"
-    [[ $(wc -l <err.txt) == 1 ]] || fail "$change: not one line: $(cat err.txt)"
+    refused 1 "$expected" never "$step" "${args[@]}" "${changed[@]}" --resume --out run
     grep -qxF "$expected" err.txt || fail "$change: '$(cat err.txt)' is not '$expected'"
     diff -r before run >/dev/null || fail "$change: the refused resume changed the folder"
     rm -rf run before
