@@ -13,7 +13,7 @@ public:
     void Reset(int size);
     void Insert(int index);  // index must not be a member
     void Erase(int index);   // index must be a member
-    bool Contains(int index) const { return member_[static_cast<std::size_t>(index)] != 0; }
+    bool Contains(int index) const { return CountBelow(index + 1) > CountBelow(index); }
     int Count() const { return count_; }
     // Members below index.
     int CountBelow(int index) const;
@@ -22,8 +22,8 @@ public:
 
 private:
     void Add(int index, int delta);
+    int Size() const { return static_cast<int>(tree_.size()) - 1; }
     std::vector<int> tree_;  // 1-based Fenwick sums
-    std::vector<char> member_;
     int count_ = 0;
     int topBit_ = 0;  // the highest power of two not above the size
 };
