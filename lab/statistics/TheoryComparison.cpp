@@ -58,15 +58,14 @@ nlohmann::json CompareMeasuredWithTheory(const LabSettings& settings, const Aggr
     }
     // The two PDIs, each by its name: of the pooled chains, and the mean over
     // the replicas of each replica's PDI (the figure above).
-    const PooledLengths both = PooledLengthsOf(aggregate.pooledTheoryCounts);
+    const PooledLengths pooled = PooledLengthsOf(aggregate.pooledTheoryCounts);
     double squares = 0;
     for (std::size_t x = 1; x < aggregate.pooledTheoryCounts.size(); ++x)
         squares += static_cast<double>(aggregate.pooledTheoryCounts[x]) * static_cast<double>(x) * static_cast<double>(x);
-    const double pooledXw = both.chains > 0 ? squares / (both.chains * both.meanLength) : std::nan("");
-    figures["pdi_pooled"] = NumberToJson(pooledXw / both.meanLength);
+    const double pooledXw = pooled.chains > 0 ? squares / (pooled.chains * pooled.meanLength) : std::nan("");
+    figures["pdi_pooled"] = NumberToJson(pooledXw / pooled.meanLength);
     if (figures.contains("pdi")) figures["pdi_mean_over_replicas"] = figures["pdi"]["measured_mean"];
     j["figures"] = figures;
-    const PooledLengths pooled = PooledLengthsOf(aggregate.pooledTheoryCounts);
     j["pooled_chains"] = pooled.chains;
     if (pooled.chains > 0) {
         try {
