@@ -37,6 +37,16 @@ std::string FigureLine(const std::string& figure, long pass, const FigureGap& g)
     return line.str();
 }
 
+// "distance 0.02 (noise 0.01, 95 % level 0.03): beyond noise"; no verdict
+// where either is unmeasured.
+std::string DistanceText(const DistributionGap& g) {
+    std::string text = "distance " + Short(g.distance) + " (noise " + Short(g.noiseMean) + ", 95 % level " +
+                       Short(g.noise95) + ")";
+    if (std::isfinite(g.distance) && std::isfinite(g.noise95))
+        text += g.distance <= g.noise95 ? ": within noise" : ": beyond noise";
+    return text;
+}
+
 }  // namespace
 
 std::string GapText(const FigureGap& g) {
@@ -64,20 +74,10 @@ std::vector<std::string> WellMixedVerdicts(const LabModel& model, const WellMixe
             lines.push_back("  largest gap: " + FigureLine(name, at.pass, at.figures[f]));
         }
     }
-    std::ostringstream end;
-    end << "final distribution of " << c.population << " against the well-mixed one: distance "
-        << Short(c.atEnd.distance) << " (noise " << Short(c.atEnd.noiseMean) << ", 95 % level "
-        << Short(c.atEnd.noise95) << ")";
-    if (std::isfinite(c.atEnd.distance) && std::isfinite(c.atEnd.noise95))
-        end << (c.atEnd.distance <= c.atEnd.noise95 ? ": within noise" : ": beyond noise");
-    lines.push_back(end.str());
-    std::ostringstream equal;
-    equal << "at equal conversion (" << Short(c.equalConversionTarget) << ", well-mixed pass "
-          << Short(c.equalConversionPass.mean) << "): distance " << Short(c.atEqualConversion.distance) << " (noise "
-          << Short(c.atEqualConversion.noiseMean) << ", 95 % level " << Short(c.atEqualConversion.noise95) << ")";
-    if (std::isfinite(c.atEqualConversion.distance) && std::isfinite(c.atEqualConversion.noise95))
-        equal << (c.atEqualConversion.distance <= c.atEqualConversion.noise95 ? ": within noise" : ": beyond noise");
-    lines.push_back(equal.str());
+    lines.push_back("final distribution of " + c.population + " against the well-mixed one: " +
+                    DistanceText(c.atEnd));
+    lines.push_back("at equal conversion (" + Short(c.equalConversionTarget) + ", well-mixed pass " +
+                    Short(c.equalConversionPass.mean) + "): " + DistanceText(c.atEqualConversion));
     if (std::isfinite(c.atEnd.noiseMean) && c.atEnd.noiseMean > distinguishableNoise) {
         const bool beyond = std::isfinite(c.atEnd.distance) && c.atEnd.distance > c.atEnd.noise95;
         lines.push_back(std::string(beyond ? "even so, the final distribution tells laws apart poorly at this size"
