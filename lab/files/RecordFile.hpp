@@ -13,7 +13,7 @@ struct RecordKind {
     const char* format;  // "tavir-lab-replica-1"
     const char* body;    // the key of the record: "result"
     const char* noun;    // as in "PATH is not a replica file"
-    int indent;          // JsonText's, as the kind has always been written
+    int indent;          // JsonText's: 1 for the replica files, -1 (compact) for the well-mixed ones
 };
 
 // "replicas/r00042.json" for record 42, relative to the setting's folder.
