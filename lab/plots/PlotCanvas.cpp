@@ -10,12 +10,11 @@
 
 #include <plplot/plstream.h>
 
+#include "PlotDrawing.hpp"
 #include "PlotFont.hpp"
 #include "PlplotLock.hpp"
 
 namespace {
-
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 // Colour map 0 as the live plots use it: 0 the background, 1 axes and text,
 // then two entries per kind of series and the curves' bands.
@@ -33,47 +32,11 @@ constexpr double markerPixels = 5;
 // y labels, below for the x label, above for the title and the legend.
 constexpr double boxLeft = 0.12, boxRight = 0.97, boxBottom = 0.15, boxTop = 0.84;
 
-void CheckSeries(const PlotSeries& s) {
-    if (s.x.size() != s.y.size())
-        throw std::invalid_argument("plot series \"" + s.label + "\": x and y differ in length");
-    if (!s.error.empty() && s.error.size() != s.y.size())
-        throw std::invalid_argument("plot series \"" + s.label + "\": error and y differ in length");
-}
-
-double Drawn(double y, bool logY) {
-    if (!std::isfinite(y)) return nan;
-    if (!logY) return y;
-    return y > 0 ? std::log10(y) : nan;
-}
-
-std::string PlplotText(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        out += c;
-        if (c == '#') out += '#';
-    }
-    return out;
-}
-
 // The finite drawn points of a series, thinned to the box's pixel columns,
 // with the band's edges when it has an error.
-struct Drawable {
-    std::vector<double> x, y, low, high;
-};
-
-Drawable DrawableOf(const PlotSeries& s, const PlotRange& box, bool logY, int columns) {
-    Drawable all;
-    for (std::size_t i = 0; i < s.y.size(); ++i) {
-        const double y = Drawn(s.y[i], logY);
-        if (!std::isfinite(s.x[i]) || !std::isfinite(y)) continue;
-        const double e = s.error.empty() || !std::isfinite(s.error[i]) ? 0.0 : std::fabs(s.error[i]);
-        const double low = Drawn(s.y[i] - e, logY);
-        all.x.push_back(s.x[i]);
-        all.y.push_back(y);
-        all.high.push_back(Drawn(s.y[i] + e, logY));
-        all.low.push_back(std::isfinite(low) ? std::max(low, box.yMin) : box.yMin);
-    }
-    Drawable kept;
+DrawnPoints DrawableOf(const PlotSeries& s, const PlotRange& box, bool logY, int columns) {
+    const DrawnPoints all = PointsOf(s, box, logY);
+    DrawnPoints kept;
     for (std::size_t i : ThinnedIndices(all.x, all.y, box.xMin, box.xMax, columns)) {
         kept.x.push_back(all.x[i]);
         kept.y.push_back(all.y[i]);
@@ -83,25 +46,7 @@ Drawable DrawableOf(const PlotSeries& s, const PlotRange& box, bool logY, int co
     return kept;
 }
 
-void DrawLine(plstream& pls, const Drawable& d, int colour, double width) {
-    if (d.x.size() < 2) return;
-    pls.col0(colour);
-    pls.width(width);
-    pls.line(static_cast<PLINT>(d.x.size()), d.x.data(), d.y.data());
-}
-
-void DrawBand(plstream& pls, const Drawable& d, int colour) {
-    if (d.x.size() < 2) return;
-    std::vector<double> x(d.x), y(d.high);
-    for (std::size_t i = d.x.size(); i-- > 0;) {
-        x.push_back(d.x[i]);
-        y.push_back(d.low[i]);
-    }
-    pls.col0(colour);
-    pls.fill(static_cast<PLINT>(x.size()), x.data(), y.data());
-}
-
-void DrawMarkers(plstream& pls, const Drawable& d, int colour, double halfX, double halfY) {
+void DrawMarkers(plstream& pls, const DrawnPoints& d, int colour, double halfX, double halfY) {
     pls.col0(colour);
     for (std::size_t i = 0; i < d.x.size(); ++i) {
         const double x[4] = {d.x[i] - halfX, d.x[i] + halfX, d.x[i] + halfX, d.x[i] - halfX};
@@ -160,7 +105,7 @@ void Draw(plstream& pls, const LivePlot& plot, int width, int height) {
     const double halfY = 0.5 * markerPixels * (box.yMax - box.yMin) / ((boxTop - boxBottom) * height);
     for (std::size_t i = 0; i < plot.points.size(); ++i) {
         // Markers are not thinned: each is one length of the distribution.
-        const Drawable all = DrawableOf(plot.points[i], box, plot.logY, std::numeric_limits<int>::max());
+        const DrawnPoints all = DrawableOf(plot.points[i], box, plot.logY, std::numeric_limits<int>::max());
         DrawMarkers(pls, all, pointColour + Nth(i), halfX, halfY);
     }
     for (std::size_t i = 0; i < plot.laws.size(); ++i)

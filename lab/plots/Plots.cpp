@@ -12,13 +12,13 @@
 #include <plplot/plstream.h>
 
 #include "AtomicFile.hpp"
+#include "PlotDrawing.hpp"
 #include "PlotFile.hpp"
 #include "PlotFont.hpp"
 #include "PlplotLock.hpp"
 
 namespace {
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
 // Colour map 0 as these plots use it. Index 0 is the background and 1 the
@@ -40,16 +40,6 @@ constexpr double bandOpacity = 0.25;
 
 enum class Style { Band, Points };
 
-std::string PlplotText(const std::string& text) {
-    // '#' starts PLplot's text escapes; a literal one is written twice.
-    std::string out;
-    for (char c : text) {
-        out += c;
-        if (c == '#') out += '#';
-    }
-    return out;
-}
-
 bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -60,24 +50,6 @@ const char* DeviceFor(const std::string& path) {
     throw std::invalid_argument("plot path must end in .png or .svg: " + path);
 }
 
-void CheckSeries(const PlotSeries& s) {
-    if (s.x.size() != s.y.size())
-        throw std::invalid_argument("plot series \"" + s.label + "\": x and y differ in length");
-    if (!s.error.empty() && s.error.size() != s.y.size())
-        throw std::invalid_argument("plot series \"" + s.label + "\": error and y differ in length");
-}
-
-double ErrorAt(const PlotSeries& s, std::size_t i) {
-    return s.error.empty() || !std::isfinite(s.error[i]) ? 0.0 : std::fabs(s.error[i]);
-}
-
-// The value drawn for y: its logarithm on the log-scale plot, NaN where it
-// cannot be drawn.
-double Drawn(double y, bool logY) {
-    if (!std::isfinite(y)) return nan;
-    if (!logY) return y;
-    return y > 0 ? std::log10(y) : nan;
-}
 
 double LowestShownDecade(const Plot& plot) {
     double lowest = infinity;
@@ -91,45 +63,6 @@ double LowestShownDecade(const Plot& plot) {
 void SetColour(plstream& pls, int index, Rgb c, double alpha = 1.0) { pls.scol0a(index, c.r, c.g, c.b, alpha); }
 
 int SeriesColour(std::size_t i) { return firstSeriesColour + static_cast<int>(i % paletteSize); }
-
-// The finite (x, drawn y) points of a series, with their drawn error limits.
-struct DrawnPoints {
-    std::vector<double> x, y, low, high;
-};
-
-DrawnPoints PointsOf(const PlotSeries& s, const PlotRange& box, bool logY) {
-    DrawnPoints p;
-    for (std::size_t i = 0; i < s.y.size(); ++i) {
-        const double y = Drawn(s.y[i], logY);
-        if (!std::isfinite(s.x[i]) || !std::isfinite(y)) continue;
-        const double e = ErrorAt(s, i);
-        const double high = Drawn(s.y[i] + e, logY);
-        const double low = Drawn(s.y[i] - e, logY);
-        p.x.push_back(s.x[i]);
-        p.y.push_back(y);
-        p.high.push_back(high);
-        p.low.push_back(std::isfinite(low) ? std::max(low, box.yMin) : box.yMin);  // clipped at the axis
-    }
-    return p;
-}
-
-void DrawBand(plstream& pls, const DrawnPoints& p, int colour) {
-    if (p.x.size() < 2) return;
-    std::vector<double> x(p.x), y(p.high);
-    for (std::size_t i = p.x.size(); i-- > 0;) {
-        x.push_back(p.x[i]);
-        y.push_back(p.low[i]);
-    }
-    pls.col0(colour + paletteSize);
-    pls.fill(static_cast<PLINT>(x.size()), x.data(), y.data());
-}
-
-void DrawLine(plstream& pls, const DrawnPoints& p, int colour, double width) {
-    if (p.x.size() < 2) return;
-    pls.col0(colour);
-    pls.width(width);
-    pls.line(static_cast<PLINT>(p.x.size()), p.x.data(), p.y.data());
-}
 
 // The marker of measured points, drawn as text (the Cairo devices draw
 // Unicode), and shown the same way in the legend: a black circle.
@@ -228,7 +161,7 @@ void Draw(plstream& pls, const Plot& plot, Style style, bool logY) {
     for (const PlotSeries& s : plot.measured) measured.push_back(PointsOf(s, box, logY));
     if (style == Style::Band) {
         for (std::size_t i = 0; i < measured.size(); ++i)
-            if (!plot.measured[i].error.empty()) DrawBand(pls, measured[i], SeriesColour(i));
+            if (!plot.measured[i].error.empty()) DrawBand(pls, measured[i], SeriesColour(i) + paletteSize);
         for (std::size_t i = 0; i < measured.size(); ++i) DrawLine(pls, measured[i], SeriesColour(i), 2.0);
     } else {
         for (std::size_t i = 0; i < measured.size(); ++i)
