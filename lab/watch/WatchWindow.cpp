@@ -44,12 +44,12 @@ const char* StateName(RunState state) {
     return "";
 }
 
-std::string Figure(const LabModel& model, const ReplicaSnapshot& s, const char* name, int digits) {
-    for (std::size_t i = 0; i < model.figureNames.size() && i < s.figures.size(); ++i)
+std::string Figure(const LabModel& model, const std::vector<double>& figures, const char* name, int digits) {
+    for (std::size_t i = 0; i < model.figureNames.size() && i < figures.size(); ++i)
         if (model.figureNames[i] == name) {
-            if (!std::isfinite(s.figures[i])) return "-";
+            if (!std::isfinite(figures[i])) return "-";
             std::ostringstream out;
-            out << std::fixed << std::setprecision(digits) << s.figures[i];
+            out << std::fixed << std::setprecision(digits) << figures[i];
             return out.str();
         }
     return "-";
@@ -112,6 +112,7 @@ ReplicaResult WatchReplica(const LabModel& model, const WatchModel& watch, const
     sf::Sprite plotSprites[LivePlotThread::plotCount];
     long plotSeen[LivePlotThread::plotCount] = {0, 0};
     std::vector<std::uint8_t> pixels;
+    std::vector<double> shown;  // the latest snapshot's figures, for the status line
     for (int i = 0; i < LivePlotThread::plotCount; ++i) {
         plotTextures[i].create(watchPlotWidth, watchPlotHeight);
         plotSprites[i].setTexture(plotTextures[i], true);
@@ -214,10 +215,11 @@ ReplicaResult WatchReplica(const LabModel& model, const WatchModel& watch, const
 
         // --- Draw
         const RunState state = stepper.Done() ? RunState::Finished : paused ? RunState::Paused : RunState::Running;
-        ReplicaSnapshot shown;
         {
+            // The status line's figures only, into a vector kept from frame
+            // to frame: the histogram beside them is the plots'.
             std::lock_guard<std::mutex> hold(data.mutex);
-            shown = data.latest;
+            shown = data.latest.figures;
         }
         std::ostringstream line;
         line << "pass " << stepper.Passes() << " of " << settings.passes << "    conversion "
