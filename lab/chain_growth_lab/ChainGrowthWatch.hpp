@@ -2,6 +2,5 @@
 
 #include "WatchModel.hpp"
 
-// The live view of chain_growth_lab: its title, the program's bead fill and its
-// well-mixed counterpart.
+// The live view of chain_growth_lab: its title and the program's bead fill.
 extern const WatchModel chainGrowthWatch;

@@ -2,6 +2,6 @@
 
 #include "WatchModel.hpp"
 
-// The live view of step_growth_lab: its title, the program's bead fill and its
-// well-mixed counterpart.
+// The live view of step_growth_lab: its title, the program's bead fill and the
+// numbering of molecules that fill reads.
 extern const WatchModel stepGrowthWatch;

@@ -8,10 +8,9 @@
 #include "PlotCanvas.hpp"
 #include "WellMixedEnsemble.hpp"
 
-LivePlotThread::LivePlotThread(const LabModel& model, const WatchModel& watch, const LabSettings& settings, int replica,
-                               LiveData& data, int width, int height)
+LivePlotThread::LivePlotThread(const LabModel& model, const LabSettings& settings, int replica, LiveData& data,
+                               int width, int height)
     : model_(model),
-      watch_(watch),
       settings_(settings),
       replica_(replica),
       data_(data),
@@ -38,7 +37,7 @@ void LivePlotThread::Run() {
     // What each plot was last drawn from: the data's version and the curve.
     long drawnVersion[plotCount] = {-1, -1};
     int drawnCurve = -1;
-    WellMixedEnsemble wellMixed(watch_, settings_);
+    WellMixedEnsemble wellMixed(model_, settings_);
     OtherReplicas others(model_, settings_, replica_);
     int turn = 0;
     long tick = 0;

@@ -9,7 +9,6 @@
 #include "LabModel.hpp"
 #include "LabSettings.hpp"
 #include "LiveData.hpp"
-#include "WatchModel.hpp"
 
 // The two live plots, redrawn on a thread of their own so that the frames
 // never wait for PLplot. Every tick it redraws one plot, the two in turn,
@@ -23,8 +22,8 @@ public:
     static constexpr int ticksPerLookForFiles = 10;
 
     // `replica` is the watched one; the others' files are read as they appear.
-    LivePlotThread(const LabModel& model, const WatchModel& watch, const LabSettings& settings, int replica,
-                   LiveData& data, int width, int height);
+    LivePlotThread(const LabModel& model, const LabSettings& settings, int replica, LiveData& data, int width,
+                   int height);
     ~LivePlotThread();  // stops the thread and waits for it
     LivePlotThread(const LivePlotThread&) = delete;
     LivePlotThread& operator=(const LivePlotThread&) = delete;
@@ -39,7 +38,6 @@ private:
     void Run();
 
     const LabModel& model_;
-    const WatchModel& watch_;
     const LabSettings& settings_;
     int replica_;
     LiveData& data_;

@@ -7,7 +7,6 @@
 #include "LivePlot.hpp"
 #include "OtherReplicas.hpp"
 #include "ReplicaStepper.hpp"
-#include "WatchModel.hpp"
 #include "WellMixedEnsemble.hpp"
 
 // The figures of the time curves, chosen with the keys 1, 2 and 3.

@@ -1,12 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include <SFML/Graphics/Color.hpp>
-
-#include "LabSettings.hpp"
-#include "WellMixedRun.hpp"
 
 class Bead;
 class Simulation;
@@ -20,10 +14,4 @@ struct WatchModel {
     // numbers the molecules); null when nothing. It must not change what the
     // reaction passes do.
     void (*AfterPasses)(Simulation& world);
-    // One replica of the well-mixed reactor of these settings, the box's
-    // reaction rules without space; null when the model has none.
-    std::unique_ptr<WellMixedRun> (*MakeWellMixed)(const LabSettings& settings, int replica);
-    // The conversion as the program's panel shows it, from a histogram of
-    // all chains (molecules) of a world of `beads` beads.
-    double (*ConversionOfCounts)(const std::vector<long>& counts, int beads);
 };

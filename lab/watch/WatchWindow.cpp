@@ -106,7 +106,7 @@ ReplicaResult WatchReplica(const LabModel& model, const WatchModel& watch, const
     ReplicaStepper stepper(world, model, settings, replica);
     LiveData data;
     stepper.SetSnapshotHook(watchSnapshotEvery, [&data](const ReplicaSnapshot& s) { data.Add(s); });
-    LivePlotThread plots(model, watch, settings, replica, data, watchPlotWidth, watchPlotHeight);
+    LivePlotThread plots(model, settings, replica, data, watchPlotWidth, watchPlotHeight);
 
     sf::Texture plotTextures[LivePlotThread::plotCount];
     sf::Sprite plotSprites[LivePlotThread::plotCount];

@@ -1,13 +1,13 @@
 #include "WellMixedEnsemble.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "ChainLengthFigures.hpp"
 
-WellMixedEnsemble::WellMixedEnsemble(const WatchModel& watch, const LabSettings& settings)
-    : watch_(watch), beads_(settings.beads) {
-    if (!watch.MakeWellMixed || !watch.ConversionOfCounts) return;
-    for (int r = 0; r < replicaCount; ++r) runs_.push_back(watch.MakeWellMixed(settings, r));
+WellMixedEnsemble::WellMixedEnsemble(const LabModel& model, const LabSettings& settings) : model_(model) {
+    if (!model.StartWellMixed || !model.ObserveWellMixed) return;
+    for (int r = 0; r < replicaCount; ++r) runs_.push_back(model.StartWellMixed(settings, r));
     counts_.resize(runs_.size());
     Record();
 }
@@ -23,9 +23,11 @@ void WellMixedEnsemble::AdvanceTo(long pass) {
 void WellMixedEnsemble::Record() {
     std::vector<double> figures[figureCount];
     for (std::size_t r = 0; r < runs_.size(); ++r) {
-        runs_[r]->CountLengths(counts_[r]);
+        // The model's first figure is the conversion as the panel shows it.
+        Observation seen = model_.ObserveWellMixed(*runs_[r]);
+        counts_[r] = std::move(seen.lengthCounts);
         const ChainLengthFigures all = FiguresOfLengths(counts_[r], 1);
-        figures[0].push_back(watch_.ConversionOfCounts(counts_[r], beads_));
+        figures[0].push_back(seen.figures[0]);
         figures[1].push_back(all.numberAverage);
         figures[2].push_back(all.dispersity);
     }

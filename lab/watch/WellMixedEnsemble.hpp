@@ -3,13 +3,15 @@
 #include <memory>
 #include <vector>
 
+#include "LabModel.hpp"
 #include "LabSettings.hpp"
-#include "WatchModel.hpp"
 #include "WellMixedRun.hpp"
 
 // Replicas of the well-mixed reactor run beside the watched box, pass for
 // pass, for the live plots: their pooled distribution now and the mean and
 // spread over replicas of the time curves' figures at every pass so far.
+// They are the model's own well-mixed runs (LabModel::StartWellMixed), as a
+// run without the window makes them; none when the model has none.
 class WellMixedEnsemble {
 public:
     // Replicas of the well-mixed reactor: enough for a band whose edges
@@ -19,7 +21,7 @@ public:
     // The figures of the time curves, as the keys 1, 2, 3 choose them.
     static constexpr int figureCount = 3;  // conversion, X_n, PDI over all chains
 
-    WellMixedEnsemble(const WatchModel& watch, const LabSettings& settings);
+    WellMixedEnsemble(const LabModel& model, const LabSettings& settings);
 
     // Runs every replica on to `pass` (never back), recording the figures.
     void AdvanceTo(long pass);
@@ -35,8 +37,7 @@ public:
 private:
     void Record();
 
-    const WatchModel& watch_;
-    int beads_;
+    const LabModel& model_;
     std::vector<std::unique_ptr<WellMixedRun>> runs_;
     std::vector<std::vector<long>> counts_;  // each replica's histogram at the last pass
 };

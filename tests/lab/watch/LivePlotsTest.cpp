@@ -22,12 +22,10 @@ LabModel StartedChainsModel() {
     return model;
 }
 
-const WatchModel noWellMixed = {"test", nullptr, nullptr, nullptr, nullptr};
-
 TEST(DistributionPlot, CountsTheLawsChainsAndDrawsTheLawAsTheModelGivesIt) {
     const LabModel model = StartedChainsModel();
     const LabSettings settings;
-    const WellMixedEnsemble none(noWellMixed, settings);
+    const WellMixedEnsemble none(model, settings);
     ReplicaSnapshot latest;
     latest.pass = 30;
     latest.figures = {0.2, 1.1};
@@ -47,7 +45,7 @@ TEST(DistributionPlot, CountsTheLawsChainsAndDrawsTheLawAsTheModelGivesIt) {
 TEST(DistributionPlot, DrawsNoLawBeforeAnyChainHasStarted) {
     const LabModel model = StartedChainsModel();
     const LabSettings settings;
-    const WellMixedEnsemble none(noWellMixed, settings);
+    const WellMixedEnsemble none(model, settings);
     ReplicaSnapshot latest;
     latest.figures = {0.0, 1.0};
     latest.lengthCounts = {0, 5};  // five waiting initiators
@@ -67,7 +65,7 @@ class TimeCurve : public testing::TestWithParam<CurveCase> {};
 TEST_P(TimeCurve, ShowsTheFigureTheKeyChose) {
     // The test model measures conversion and PDI, and no X_n.
     const LabModel model = TwoFigureModel();
-    const WellMixedEnsemble none(noWellMixed, LabSettings{});
+    const WellMixedEnsemble none(model, LabSettings{});
     const std::vector<Sample> series = {{0, {0.1, 1.0}}, {2, {0.3, 1.2}}, {4, {0.5, 1.5}}};
     const LivePlot plot = TimeCurvePlot(model, none, series, GetParam().curve);
     ASSERT_EQ(plot.curves.size(), 2u);
