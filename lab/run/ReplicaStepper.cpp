@@ -6,7 +6,7 @@
 #include "Simulation.hpp"
 
 ReplicaStepper::ReplicaStepper(Simulation& world, const LabModel& model, const LabSettings& settings, int replica)
-    : world_(world), model_(model), settings_(settings), taken_(settings.snapshotAt.size(), false) {
+    : world_(world), model_(model), settings_(settings), snapshots_(settings.snapshotAt) {
     result_.replica = replica;
     SeedReplica(settings.seed, replica);
     started_ = model.StartWorld(world, settings);
@@ -24,11 +24,7 @@ double ReplicaStepper::Observe(long pass, bool sample) {
     const Observation seen = model_.Observe(world_);
     const double conversion = seen.figures.empty() ? std::nan("") : seen.figures[0];
     if (sample) result_.samples.push_back(Sample{pass, seen.figures});
-    for (size_t i = 0; i < settings_.snapshotAt.size(); ++i) {
-        if (taken_[i] || !(conversion >= settings_.snapshotAt[i])) continue;
-        taken_[i] = true;
-        pending_.push_back(Snapshot{settings_.snapshotAt[i], pass, conversion, seen.lengthCounts});
-    }
+    snapshots_.Observe(pass, conversion, seen.lengthCounts);
     last_ = seen;
     return conversion;
 }
@@ -84,12 +80,6 @@ ReplicaResult ReplicaStepper::Finish() {
     result_.passes = pass_;
     result_.complete = done_;
     result_.finalCounts = last_.lengthCounts;
-    // Snapshots in the order they were requested.
-    for (double target : settings_.snapshotAt)
-        for (const Snapshot& s : pending_)
-            if (s.target == target) {
-                result_.snapshots.push_back(s);
-                break;
-            }
+    result_.snapshots = snapshots_.InRequestedOrder();
     return result_;
 }

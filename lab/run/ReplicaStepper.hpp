@@ -6,6 +6,7 @@
 #include "LabModel.hpp"
 #include "LabSettings.hpp"
 #include "ReplicaResult.hpp"
+#include "SnapshotTaker.hpp"
 
 class Simulation;
 
@@ -57,8 +58,7 @@ private:
     const LabModel& model_;
     const LabSettings& settings_;
     ReplicaResult result_;
-    std::vector<bool> taken_;
-    std::vector<Snapshot> pending_;
+    SnapshotTaker snapshots_;
     Observation last_;
     bool started_ = false;
     bool done_ = false;

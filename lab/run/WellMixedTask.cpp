@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ReplicaRunner.hpp"
+#include "SnapshotTaker.hpp"
 #include "Simulation.hpp"
 
 std::vector<int> WellMixedReplicasOf(const LabSettings& settings, int boxReplica) {
@@ -24,8 +25,7 @@ ReplicaResult RunWellMixedReplica(const LabModel& model, const LabSettings& sett
     ReplicaResult result;
     result.replica = replica;
     const std::unique_ptr<WellMixedRun> run = model.StartWellMixed(settings, replica);
-    std::vector<bool> taken(settings.snapshotAt.size(), false);
-    std::vector<Snapshot> pending;
+    SnapshotTaker snapshots(settings.snapshotAt);
     bool equalTaken = false;
     Observation last;
     // As the box's replica loop: a sample every sampleEvery passes and at the
@@ -34,11 +34,7 @@ ReplicaResult RunWellMixedReplica(const LabModel& model, const LabSettings& sett
         last = model.ObserveWellMixed(*run);
         const double conversion = last.figures.empty() ? std::nan("") : last.figures[0];
         if (sample) result.samples.push_back(Sample{pass, last.figures});
-        for (std::size_t i = 0; i < settings.snapshotAt.size(); ++i) {
-            if (taken[i] || !(conversion >= settings.snapshotAt[i])) continue;
-            taken[i] = true;
-            pending.push_back(Snapshot{settings.snapshotAt[i], pass, conversion, last.lengthCounts});
-        }
+        snapshots.Observe(pass, conversion, last.lengthCounts);
         if (!equalTaken && conversion >= equalConversion) {
             equalTaken = true;
             equalCounts = last.lengthCounts;
@@ -90,12 +86,7 @@ ReplicaResult RunWellMixedReplica(const LabModel& model, const LabSettings& sett
         result.finalCounts = last.lengthCounts;
     }
     result.complete = true;
-    for (double target : settings.snapshotAt)
-        for (const Snapshot& s : pending)
-            if (s.target == target) {
-                result.snapshots.push_back(s);
-                break;
-            }
+    result.snapshots = snapshots.InRequestedOrder();
     return result;
 }
 
