@@ -1,8 +1,6 @@
 #include "CompareRuns.hpp"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <iostream>
 #include <sstream>
 
@@ -14,6 +12,7 @@
 #include "JsonNumbers.hpp"
 #include "JsonText.hpp"
 #include "LabVersion.hpp"
+#include "TextTable.hpp"
 #include "TwoRunDistance.hpp"
 
 namespace {
@@ -23,15 +22,8 @@ double NumberIn(const nlohmann::json& object, const char* key) {
                                                                                      : std::nan("");
 }
 
-std::string Shown(double value) {
-    if (!std::isfinite(value)) return "-";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4g", value);
-    return text;
-}
-
 std::string Shown(const nlohmann::json& value) {
-    if (value.is_number()) return Shown(value.get<double>());
+    if (value.is_number()) return TableNumber(value.get<double>());
     if (value.is_null()) return "-";
     return JsonText(value);
 }
@@ -127,17 +119,7 @@ std::string ComparisonText(const nlohmann::json& c) {
         cells.push_back({f.at("figure").get<std::string>(), Shown(f.at("a_mean")), Shown(f.at("a_standard_error")),
                          Shown(f.at("b_mean")), Shown(f.at("b_standard_error")), Shown(f.at("difference")),
                          Shown(f.at("difference_in_standard_errors"))});
-    std::vector<std::size_t> widths(cells.front().size(), 0);
-    for (const auto& line : cells)
-        for (std::size_t i = 0; i < line.size(); ++i) widths[i] = std::max(widths[i], line[i].size());
-    for (const auto& line : cells) {
-        out << " ";
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            const std::string pad(widths[i] - line[i].size(), ' ');
-            out << "  " << (i == 0 ? line[i] + pad : pad + line[i]);
-        }
-        out << "\n";
-    }
+    WriteTableRows(out, cells);
     const nlohmann::json& d = c.at("distance");
     if (d.is_object()) {
         out << "  distance between the final distributions " << Shown(d.at("total_variation"))

@@ -1,20 +1,13 @@
 #include "ResultTable.hpp"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
-namespace {
+#include "TextTable.hpp"
 
-std::string Number(double value) {
-    if (!std::isfinite(value)) return "-";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4g", value);
-    return text;
-}
+namespace {
 
 double JsonNumberAt(const nlohmann::json& object, const char* key) {
     if (!object.is_object() || !object.contains(key) || !object.at(key).is_number()) return std::nan("");
@@ -51,8 +44,8 @@ ResultTable HeadlineTable(const LabModel& model, const LabSettings& settings, co
         theory.is_object() && theory.contains("distance") ? theory.at("distance") : nlohmann::json();
     if (distance.is_object()) {
         table.lines.push_back("distance of the final distribution to the theory " +
-                              Number(JsonNumberAt(distance, "total_variation")) + " (noise: 95 % of samples of the " +
-                              "theory within " + Number(JsonNumberAt(distance, "noise_95")) + "): " +
+                              TableNumber(JsonNumberAt(distance, "total_variation")) + " (noise: 95 % of samples of the " +
+                              "theory within " + TableNumber(JsonNumberAt(distance, "noise_95")) + "): " +
                               distance.value("verdict", std::string()));
     } else if (theory.is_object() && theory.contains("reason") && theory.at("reason").is_string()) {
         table.lines.push_back("no theory: " + theory.at("reason").get<std::string>());
@@ -66,25 +59,14 @@ std::string ResultTableText(const ResultTable& table) {
     header.insert(header.end(), table.referenceNames.begin(), table.referenceNames.end());
     cells.push_back(header);
     for (const ResultRow& row : table.rows) {
-        std::vector<std::string> line = {row.name, Number(row.value), Number(row.standardError)};
+        std::vector<std::string> line = {row.name, TableNumber(row.value), TableNumber(row.standardError)};
         for (std::size_t i = 0; i < table.referenceNames.size(); ++i)
-            line.push_back(Number(i < row.references.size() ? row.references[i] : std::nan("")));
+            line.push_back(TableNumber(i < row.references.size() ? row.references[i] : std::nan("")));
         cells.push_back(line);
     }
-    std::vector<std::size_t> widths(header.size(), 0);
-    for (const auto& line : cells)
-        for (std::size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], line[c].size());
     std::ostringstream out;
     out << table.title << "\n";
-    for (const auto& line : cells) {
-        out << " ";
-        for (std::size_t c = 0; c < line.size(); ++c) {
-            // The name left-aligned, the numbers right-aligned.
-            const std::string pad(widths[c] - line[c].size(), ' ');
-            out << "  " << (c == 0 ? line[c] + pad : pad + line[c]);
-        }
-        out << "\n";
-    }
+    WriteTableRows(out, cells);
     for (const std::string& line : table.lines) out << "  " << line << "\n";
     return out.str();
 }
