@@ -17,11 +17,6 @@
 
 namespace {
 
-double NumberIn(const nlohmann::json& object, const char* key) {
-    return object.is_object() && object.contains(key) && object.at(key).is_number() ? object.at(key).get<double>()
-                                                                                     : std::nan("");
-}
-
 std::string Shown(const nlohmann::json& value) {
     if (value.is_number()) return TableNumber(value.get<double>());
     if (value.is_null()) return "-";
@@ -65,8 +60,8 @@ nlohmann::json CompareFolders(const RunFolder& a, const RunFolder& b, unsigned s
         if (!finalA.contains(name) || !finalB.contains(name)) continue;
         const nlohmann::json& fa = finalA.at(name);
         const nlohmann::json& fb = finalB.at(name);
-        const double meanA = NumberIn(fa, "mean"), seA = NumberIn(fa, "standard_error");
-        const double meanB = NumberIn(fb, "mean"), seB = NumberIn(fb, "standard_error");
+        const double meanA = NumberAtKey(fa, "mean"), seA = NumberAtKey(fa, "standard_error");
+        const double meanB = NumberAtKey(fb, "mean"), seB = NumberAtKey(fb, "standard_error");
         const double difference = meanB - meanA;
         const double differenceSe = std::sqrt(seA * seA + seB * seB);
         // Equal means differ by 0 standard errors, even when both errors are 0.

@@ -26,3 +26,9 @@ std::vector<double> NumbersFromJson(const nlohmann::json& json) {
     for (const auto& v : json) values.push_back(NumberFromJson(v));
     return values;
 }
+
+double NumberAtKey(const nlohmann::json& object, const char* key) {
+    if (!object.is_object() || !object.contains(key) || !object.at(key).is_number())
+        return std::numeric_limits<double>::quiet_NaN();
+    return object.at(key).get<double>();
+}

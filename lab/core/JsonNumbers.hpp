@@ -11,3 +11,6 @@ nlohmann::json NumberToJson(double value);
 double NumberFromJson(const nlohmann::json& json);  // throws nlohmann::json::exception if not a number or null
 nlohmann::json NumbersToJson(const std::vector<double>& values);
 std::vector<double> NumbersFromJson(const nlohmann::json& json);
+// The number at `key` of a record read back, NaN when the record is no
+// object or the key is absent or holds no number.
+double NumberAtKey(const nlohmann::json& object, const char* key);

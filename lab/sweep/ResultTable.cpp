@@ -5,16 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "JsonNumbers.hpp"
 #include "TextTable.hpp"
-
-namespace {
-
-double JsonNumberAt(const nlohmann::json& object, const char* key) {
-    if (!object.is_object() || !object.contains(key) || !object.at(key).is_number()) return std::nan("");
-    return object.at(key).get<double>();
-}
-
-}  // namespace
 
 ResultTable HeadlineTable(const LabModel& model, const LabSettings& settings, const Aggregate& aggregate,
                           const nlohmann::json& theory) {
@@ -33,7 +25,7 @@ ResultTable HeadlineTable(const LabModel& model, const LabSettings& settings, co
         if (index < 0) return;
         const Estimate& e = aggregate.finalFigures[static_cast<std::size_t>(index)];
         table.rows.push_back(ResultRow{name, e.mean, e.standardError,
-                                       {lawKey && hasLaw ? JsonNumberAt(law, lawKey) : std::nan("")}});
+                                       {lawKey && hasLaw ? NumberAtKey(law, lawKey) : std::nan("")}});
     };
     if (!model.figureNames.empty()) add(model.figureNames.front(), "conversion", nullptr);
     add(prefix + "xn", "X_n" + population, "xn");
@@ -44,8 +36,8 @@ ResultTable HeadlineTable(const LabModel& model, const LabSettings& settings, co
         theory.is_object() && theory.contains("distance") ? theory.at("distance") : nlohmann::json();
     if (distance.is_object()) {
         table.lines.push_back("distance of the final distribution to the theory " +
-                              TableNumber(JsonNumberAt(distance, "total_variation")) + " (noise: 95 % of samples of the " +
-                              "theory within " + TableNumber(JsonNumberAt(distance, "noise_95")) + "): " +
+                              TableNumber(NumberAtKey(distance, "total_variation")) + " (noise: 95 % of samples of the " +
+                              "theory within " + TableNumber(NumberAtKey(distance, "noise_95")) + "): " +
                               distance.value("verdict", std::string()));
     } else if (theory.is_object() && theory.contains("reason") && theory.at("reason").is_string()) {
         table.lines.push_back("no theory: " + theory.at("reason").get<std::string>());

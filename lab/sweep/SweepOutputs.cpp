@@ -12,6 +12,7 @@
 
 #include "AtomicFile.hpp"
 #include "CsvFormat.hpp"
+#include "JsonNumbers.hpp"
 #include "Plots.hpp"
 #include "ReplicaFile.hpp"
 #include "RunId.hpp"
@@ -62,9 +63,8 @@ std::string UnitOf(const std::string& name) {
 
 // A number of the theory comparison's distance record, NaN when absent.
 double DistanceNumber(const nlohmann::json& theory, const char* key) {
-    if (!theory.is_object() || !theory.contains("distance") || !theory.at("distance").is_object()) return std::nan("");
-    const nlohmann::json& distance = theory.at("distance");
-    return distance.contains(key) && distance.at(key).is_number() ? distance.at(key).get<double>() : std::nan("");
+    if (!theory.is_object() || !theory.contains("distance")) return std::nan("");
+    return NumberAtKey(theory.at("distance"), key);
 }
 
 std::string VerdictOf(const nlohmann::json& theory) {
