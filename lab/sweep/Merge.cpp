@@ -7,6 +7,7 @@
 
 #include "AtomicFile.hpp"
 #include "ExitStatus.hpp"
+#include "LabFileNames.hpp"
 #include "LabOptions.hpp"
 #include "LabVersion.hpp"
 #include "MergeCheck.hpp"
@@ -120,10 +121,7 @@ int RunMerge(const LabModel& model, const std::vector<std::string>& args) {
                 std::vector<std::string> names;
                 for (const auto& entry : fs::directory_iterator(replicas)) {
                     const std::string name = entry.path().filename().string();
-                    if (name.size() == 11 && name[0] == 'r' && name.substr(6) == ".json" &&
-                        std::all_of(name.begin() + 1, name.begin() + 6, [](char c) { return c >= '0' && c <= '9'; })) {
-                        names.push_back(entry.path().string());
-                    }
+                    if (IsReplicaFileName(name)) names.push_back(entry.path().string());
                 }
                 std::sort(names.begin(), names.end());
                 for (const std::string& path : names) {
