@@ -15,7 +15,6 @@
 #include "JsonNumbers.hpp"
 #include "Plots.hpp"
 #include "ReplicaFile.hpp"
-#include "RunId.hpp"
 #include "SettingFiles.hpp"
 #include "SettingPlots.hpp"
 #include "WellMixedComparison.hpp"
@@ -102,7 +101,7 @@ std::string SweepCsv(const LabModel& model, const SweepPlan& plan, const std::ve
         const nlohmann::json& theory = theories[p];
         out << ',' << CsvNumber(DistanceNumber(theory, "total_variation")) << ','
             << CsvNumber(DistanceNumber(theory, "noise_95")) << ',' << VerdictOf(theory) << ','
-            << RunId(RunIdentity(model, plan.settings[p])) << '\n';
+            << SettingRunId(model, plan.settings[p]) << '\n';
     }
     return out.str();
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ChainLengthFigures.hpp"
 #include "ReplicaFile.hpp"
 
 OtherReplicas::OtherReplicas(const LabModel& model, const LabSettings& settings, int watched)
@@ -26,8 +27,7 @@ bool OtherReplicas::Refresh() {
             !result.complete)
             continue;
         read_[static_cast<std::size_t>(r)] = true;
-        if (pooledCounts.size() < result.finalCounts.size()) pooledCounts.resize(result.finalCounts.size(), 0);
-        for (std::size_t x = 0; x < result.finalCounts.size(); ++x) pooledCounts[x] += result.finalCounts[x];
+        AddHistogram(pooledCounts, result.finalCounts);
         ++count;
         added = true;
     }
