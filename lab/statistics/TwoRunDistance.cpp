@@ -1,21 +1,22 @@
 #include "TwoRunDistance.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 #include <random>
 #include <stdexcept>
 
 #include "ChainLengthFigures.hpp"
 #include "Level95.hpp"
+#include "PooledDistance.hpp"
 
 namespace {
 
+// The chains of a histogram; length 0 holds none.
 double Chains(const std::vector<long>& h) {
     double n = 0;
-    for (const long c : h) {
-        if (c < 0) throw std::invalid_argument("histogram has a negative count");
-        n += static_cast<double>(c);
+    for (std::size_t x = 0; x < h.size(); ++x) {
+        if (h[x] < 0) throw std::invalid_argument("histogram has a negative count");
+        if (x > 0) n += static_cast<double>(h[x]);
     }
     return n;
 }
@@ -31,15 +32,8 @@ std::vector<long> Pooled(const std::vector<const std::vector<long>*>& all, const
 }  // namespace
 
 double HistogramDistance(const std::vector<long>& a, const std::vector<long>& b) {
-    const double na = Chains(a), nb = Chains(b);
-    if (na <= 0 || nb <= 0) throw std::invalid_argument("a histogram holds no chain");
-    double absolute = 0;
-    for (std::size_t x = 0; x < std::max(a.size(), b.size()); ++x) {
-        const double pa = x < a.size() ? static_cast<double>(a[x]) / na : 0.0;
-        const double pb = x < b.size() ? static_cast<double>(b[x]) / nb : 0.0;
-        absolute += std::fabs(pa - pb);
-    }
-    return absolute / 2;
+    if (Chains(a) <= 0 || Chains(b) <= 0) throw std::invalid_argument("a histogram holds no chain");
+    return PooledDistance(a, b);
 }
 
 TwoRunDistance CompareReplicaHistograms(const std::vector<std::vector<long>>& a,

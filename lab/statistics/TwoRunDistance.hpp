@@ -28,9 +28,9 @@ struct TwoRunDistance {
 
 constexpr int defaultSplitDraws = 200;
 
-// Half the summed absolute difference of the two histograms' number
-// fractions (lengths past a histogram's end count 0). Throws
-// std::invalid_argument when either holds no chain or a negative count.
+// The two histograms' PooledDistance, for histograms that must hold chains:
+// throws std::invalid_argument when either holds no chain or a negative
+// count.
 double HistogramDistance(const std::vector<long>& a, const std::vector<long>& b);
 
 // Each argument holds one histogram per replica (counts by length). Throws

@@ -8,6 +8,7 @@
 
 #include "ChainLengthFigures.hpp"
 #include "Level95.hpp"
+#include "PooledDistance.hpp"
 #include "TheoryComparison.hpp"
 
 namespace {
@@ -95,20 +96,6 @@ double GapLevel95(const std::vector<double>& values, long size, std::uint32_t se
                                          : (mean == restMean ? 0.0 : std::numeric_limits<double>::infinity()));
     }
     return Level95(std::move(gaps));
-}
-
-double PooledDistance(const std::vector<long>& a, const std::vector<long>& b) {
-    double totalA = 0, totalB = 0;
-    for (std::size_t x = 1; x < a.size(); ++x) totalA += static_cast<double>(a[x]);
-    for (std::size_t x = 1; x < b.size(); ++x) totalB += static_cast<double>(b[x]);
-    if (!(totalA > 0) || !(totalB > 0)) return notANumber;
-    double sum = 0;
-    for (std::size_t x = 1; x < std::max(a.size(), b.size()); ++x) {
-        const double pa = x < a.size() ? static_cast<double>(a[x]) / totalA : 0.0;
-        const double pb = x < b.size() ? static_cast<double>(b[x]) / totalB : 0.0;
-        sum += std::fabs(pa - pb);
-    }
-    return sum / 2;
 }
 
 DistributionGap DistributionGapOf(const std::vector<std::vector<long>>& measured,

@@ -50,9 +50,6 @@ struct DistributionGap {
     long replicas = 0;  // of the measured side: the subsets' size
 };
 
-// Pooled histograms' distance, lengths from 1 (each side normalised).
-double PooledDistance(const std::vector<long>& a, const std::vector<long>& b);
-
 // `measured` against `reference` (each a list of per-replica histograms):
 // the pooled distance, and the distance of same-size pooled subsets of the
 // reference to the reference's other replicas.
