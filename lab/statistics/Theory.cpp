@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -63,15 +64,16 @@ double LengthVariance(const Theory& t) {
 
 long SupportStart(const Theory& t) { return t.law == TheoryLaw::GeometricFromTwo ? 2 : 1; }
 
-// A law set by its shape parameter alone, which the summary names.
-Theory ShapedTheory(TheoryLaw law, const char* name, const char* description, const char* shapeName, double shape,
-                    const std::string& source) {
+// A law's record: its name, what it assumes, its shape parameter, and the
+// parameters the summary names with where each came from.
+Theory TheoryOf(TheoryLaw law, const char* name, const char* description, double shape,
+                std::vector<TheoryParameter> parameters) {
     Theory t;
     t.law = law;
     t.name = name;
     t.description = description;
     t.shape = shape;
-    t.parameters = {{shapeName, shape, source}};
+    t.parameters = std::move(parameters);
     return t;
 }
 
@@ -80,42 +82,40 @@ Theory ShapedTheory(TheoryLaw law, const char* name, const char* description, co
 Theory FloryTheory(double p, const std::string& source) {
     Require(Finite(p) && p >= 0 && p < 1,
             "Flory distribution: extent of reaction p must be in [0, 1), got " + std::to_string(p));
-    return ShapedTheory(TheoryLaw::Flory, "Flory most-probable",
-                        "step growth, every end equally reactive: n(x) = (1-p) p^(x-1)", "p", p, source);
+    return TheoryOf(TheoryLaw::Flory, "Flory most-probable",
+                    "step growth, every end equally reactive: n(x) = (1-p) p^(x-1)", p, {{"p", p, source}});
 }
 
 Theory GeometricFromTwoTheory(double alpha, const std::string& source) {
     Require(Finite(alpha) && alpha >= 0 && alpha < 1,
             "geometric distribution: alpha must be in [0, 1), got " + std::to_string(alpha));
-    return ShapedTheory(TheoryLaw::GeometricFromTwo, "geometric from 2",
-                        "chain growth with termination; a waiting initiator never terminates, so every started "
-                        "chain has at least 2 beads: P(x) = (1-alpha) alpha^(x-2)",
-                        "alpha", alpha, source);
+    return TheoryOf(TheoryLaw::GeometricFromTwo, "geometric from 2",
+                    "chain growth with termination; a waiting initiator never terminates, so every started "
+                    "chain has at least 2 beads: P(x) = (1-alpha) alpha^(x-2)",
+                    alpha, {{"alpha", alpha, source}});
 }
 
 Theory PoissonTheory(double nu, const std::string& source) {
     Require(Finite(nu) && nu >= 0, "Poisson distribution: nu must be finite and >= 0, got " + std::to_string(nu));
-    return ShapedTheory(TheoryLaw::Poisson, "Poisson",
-                        "chain growth without termination, every chain started at once and each monomer added to "
-                        "any chain with equal chance: x = 1 + Poisson(nu)",
-                        "nu", nu, source);
+    return TheoryOf(TheoryLaw::Poisson, "Poisson",
+                    "chain growth without termination, every chain started at once and each monomer added to "
+                    "any chain with equal chance: x = 1 + Poisson(nu)",
+                    nu, {{"nu", nu, source}});
 }
 
 Theory MultinomialTheory(long chains, long monomers, const std::string& source) {
     Require(chains >= 1, "multinomial distribution: chains must be >= 1, got " + std::to_string(chains));
     Require(monomers >= 0, "multinomial distribution: monomers must be >= 0, got " + std::to_string(monomers));
-    Theory t;
-    t.law = TheoryLaw::Multinomial;
-    t.name = "multinomial";
-    t.description =
-        "as Poisson with the total fixed: each of the monomers joined one of the chains with equal chance, "
-        "x = 1 + Binomial(monomers, 1/chains)";
+    const double nu = static_cast<double>(monomers) / static_cast<double>(chains);
+    Theory t = TheoryOf(TheoryLaw::Multinomial, "multinomial",
+                        "as Poisson with the total fixed: each of the monomers joined one of the chains with equal "
+                        "chance, x = 1 + Binomial(monomers, 1/chains)",
+                        nu,
+                        {{"chains", static_cast<double>(chains), source},
+                         {"monomers", static_cast<double>(monomers), source},
+                         {"nu", nu, "monomers / chains"}});
     t.chains = chains;
     t.monomers = monomers;
-    t.shape = static_cast<double>(monomers) / static_cast<double>(chains);
-    t.parameters = {{"chains", static_cast<double>(chains), source},
-                    {"monomers", static_cast<double>(monomers), source},
-                    {"nu", t.shape, "monomers / chains"}};
     return t;
 }
 
@@ -124,15 +124,11 @@ Theory GoldTheory(double ratio, double theta, const std::string& ratioSource, co
     Require(Finite(theta) && theta >= 0, "Gold distribution: theta must be finite and >= 0, got " + std::to_string(theta));
     const double x = (ratio - 1) * theta;
     Require(x < 1e6, "Gold distribution: (r - 1) theta = " + std::to_string(x) + " is beyond its table");
-    Theory t;
-    t.law = TheoryLaw::Gold;
-    t.name = "Gold (slow initiation)";
-    t.description =
-        "living chain growth whose initiators start r times more slowly than chains grow: n(1) = e^-theta, "
-        "n(1+j) = e^-theta (r/(r-1))^(j-1) / (r-1) P(j, (r-1) theta)";
-    t.shape = theta;
+    Theory t = TheoryOf(TheoryLaw::Gold, "Gold (slow initiation)",
+                        "living chain growth whose initiators start r times more slowly than chains grow: "
+                        "n(1) = e^-theta, n(1+j) = e^-theta (r/(r-1))^(j-1) / (r-1) P(j, (r-1) theta)",
+                        theta, {{"r", ratio, ratioSource}, {"theta", theta, thetaSource}});
     t.ratio = ratio;
-    t.parameters = {{"r", ratio, ratioSource}, {"theta", theta, thetaSource}};
     // P(j, x) = sum over m >= j of the Poisson(x) terms, summed from the far
     // tail down so that every P is a sum of positive terms. The terms past
     // x + 40 sqrt(x) + 40 are below 1e-300 of the largest.
