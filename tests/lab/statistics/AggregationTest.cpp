@@ -19,6 +19,15 @@ ReplicaResult Replica(int index, bool complete, std::vector<Sample> samples, std
     return r;
 }
 
+// Two replicas of a run of 20 passes: replica 0 ran to the end, replica 1
+// stopped at pass 10, complete when it stopped on reaching its conversion.
+std::vector<ReplicaResult> SecondStoppedAtTen(bool complete) {
+    return {
+        Replica(0, true, {{0, {0.0, 1.0}}, {10, {0.4, 1.2}}, {20, {0.6, 1.4}}}, {0, 1}),
+        Replica(1, complete, {{0, {0.0, 1.0}}, {10, {0.8, 1.6}}}, {0, 1}),
+    };
+}
+
 TEST(Aggregation, FinalFiguresAndSeriesOverTheReplicasThatHaveThem) {
     const LabModel model = TwoFigureModel();
     LabSettings settings;
@@ -26,11 +35,7 @@ TEST(Aggregation, FinalFiguresAndSeriesOverTheReplicasThatHaveThem) {
     settings.passes = 20;
     settings.untilConversion = 0.8;
     // Replica 1 stopped at pass 10 on reaching its conversion; replica 0 ran to 20.
-    const std::vector<ReplicaResult> results = {
-        Replica(0, true, {{0, {0.0, 1.0}}, {10, {0.4, 1.2}}, {20, {0.6, 1.4}}}, {0, 1}),
-        Replica(1, true, {{0, {0.0, 1.0}}, {10, {0.8, 1.6}}}, {0, 1}),
-    };
-    const Aggregate a = AggregateReplicas(model, settings, results);
+    const Aggregate a = AggregateReplicas(model, settings, SecondStoppedAtTen(true));
     EXPECT_TRUE(a.complete);
     EXPECT_EQ(a.replicas, 2);
     ASSERT_EQ(a.finalFigures.size(), 2u);
@@ -58,11 +63,7 @@ TEST(Aggregation, AReplicaStoppedEarlyIsNotCarriedForward) {
     LabSettings settings;
     settings.replicas = 2;
     settings.passes = 20;
-    const std::vector<ReplicaResult> results = {
-        Replica(0, true, {{0, {0.0, 1.0}}, {10, {0.4, 1.2}}, {20, {0.6, 1.4}}}, {0, 1}),
-        Replica(1, false, {{0, {0.0, 1.0}}, {10, {0.8, 1.6}}}, {0, 1}),
-    };
-    const Aggregate a = AggregateReplicas(model, settings, results);
+    const Aggregate a = AggregateReplicas(model, settings, SecondStoppedAtTen(false));
     ASSERT_EQ(a.series.size(), 3u);
     EXPECT_EQ(a.series[2].figures[0].count, 1);
     EXPECT_DOUBLE_EQ(a.series[2].figures[0].mean, 0.6);
