@@ -17,6 +17,7 @@
 #include "ReplicaFile.hpp"
 #include "ReplicaRunner.hpp"
 #include "Simulation.hpp"
+#include "SmallChainGrowthRun.hpp"
 
 namespace {
 
@@ -137,16 +138,8 @@ INSTANTIATE_TEST_SUITE_P(PanelSettings, ChainGrowthLabTrajectory,
                                          TrajectoryCase{"terminating_no_angles", 120, 12, 10, 100, false, 150}),
                          CaseName());
 
-LabSettings SmallRun() {
-    LabSettings s;
-    s.beads = 80;
-    s.initiators = 8;
-    s.energy = 0;
-    s.passes = 40;
-    s.sampleEvery = 5;
-    s.seed = 77;
-    return s;
-}
+// Living chains: no termination.
+LabSettings SmallRun() { return SmallChainGrowthRun(77, 0); }
 
 TEST(ChainGrowthLabSeeding, AReplicaDependsOnlyOnSeedAndIndex) {
     const LabSettings s = SmallRun();

@@ -17,20 +17,12 @@
 #include "ReplicaRunner.hpp"
 #include "ReplicaStepper.hpp"
 #include "Simulation.hpp"
+#include "SmallChainGrowthRun.hpp"
 
 namespace {
 
-LabSettings SmallSteppedRun() {
-    LabSettings s;
-    s.beads = 80;
-    s.initiators = 8;
-    s.energy = 0;
-    s.termination = 200;
-    s.passes = 40;
-    s.sampleEvery = 5;
-    s.seed = 91;
-    return s;
-}
+// Terminating chains: 200 per ten thousand passes.
+LabSettings SmallSteppedRun() { return SmallChainGrowthRun(91, 200); }
 
 struct FrameCase {
     std::string name;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "LabSettings.hpp"
+
+// A chain-growth run small enough for a test to run a replica of it many
+// times: 80 beads with 8 initiators that all start at the first pass (energy
+// 0), 40 passes sampled every 5.
+inline LabSettings SmallChainGrowthRun(std::uint64_t seed, double termination) {
+    LabSettings s;
+    s.beads = 80;
+    s.initiators = 8;
+    s.energy = 0;
+    s.termination = termination;
+    s.passes = 40;
+    s.sampleEvery = 5;
+    s.seed = seed;
+    return s;
+}
