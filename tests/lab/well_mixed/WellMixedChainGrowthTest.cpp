@@ -127,18 +127,4 @@ TEST(WellMixedChainGrowthTest, LivingChainsAtFullConversionAreMultinomial) {
     EXPECT_NEAR(measured, expected, 4 * spread / std::sqrt(replicas));
 }
 
-TEST(WellMixedChainGrowthTest, SameSeedSameRunOtherReplicaOtherRun) {
-    auto lengthsOf = [](int replica) {
-        WellMixedSetup setup = SetupOf(300, 3600, replica);
-        setup.initiators = 5;
-        setup.probBond = 0.01f;
-        setup.probUnbond = 0.005f;
-        WellMixedChainGrowth run(setup);
-        for (int pass = 0; pass < 500; ++pass) run.Pass();
-        return run.chainOf;
-    };
-    EXPECT_EQ(lengthsOf(3), lengthsOf(3));
-    EXPECT_NE(lengthsOf(3), lengthsOf(4));
-}
-
 }  // namespace

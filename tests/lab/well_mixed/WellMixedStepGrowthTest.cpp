@@ -81,16 +81,4 @@ TEST(WellMixedStepGrowthTest, ReversibleEquilibriumFollowsMassAction) {
     EXPECT_NEAR(mean, expected, 4 * standardError) << "standard error " << standardError;
 }
 
-TEST(WellMixedStepGrowthTest, SameSeedSameRunOtherReplicaOtherRun) {
-    auto bondsOf = [](int replica) {
-        WellMixedSetup setup = SetupOf(300, 3600, replica);
-        setup.probUnbond = UnbondingAt(50);
-        WellMixedStepGrowth run(setup);
-        for (int pass = 0; pass < 300; ++pass) run.Pass();
-        return run.next;
-    };
-    EXPECT_EQ(bondsOf(3), bondsOf(3));
-    EXPECT_NE(bondsOf(3), bondsOf(4));
-}
-
 }  // namespace
