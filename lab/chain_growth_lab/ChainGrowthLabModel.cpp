@@ -14,6 +14,7 @@
 #include "ChainLengthFigures.hpp"
 #include "OptionChecks.hpp"
 #include "Simulation.hpp"
+#include "WellMixedAdapter.hpp"
 #include "WellMixedChainGrowth.hpp"
 
 namespace {
@@ -105,25 +106,19 @@ std::unique_ptr<WellMixedRun> StartWellMixed(const LabSettings& s, int replica) 
     // the panel's units.
     Simulation units(1, 1);
     units.SetProbabilities(static_cast<float>(s.energy), static_cast<float>(s.termination / 10000.0));
-    WellMixedSetup setup;
-    setup.beads = s.beads;
+    WellMixedSetup setup = WellMixedSetupOf(s, replica);
     setup.initiators = s.initiators;
-    setup.area = s.BoxSide() * s.BoxSide();
-    setup.k = s.WellMixedK();
     setup.probBond = units.probBond;
     setup.probUnbond = units.probUnbond;
-    setup.seed = s.seed;
-    setup.replica = replica;
     return std::make_unique<WellMixedChainGrowth>(setup);
 }
 
-Observation ObserveWellMixed(const WellMixedRun& run) {
-    const auto& chains = static_cast<const WellMixedChainGrowth&>(run);
-    Observation seen;
-    chains.CountLengths(seen.lengthCounts);
+// A well-mixed run's figures, with its conversion as the run counts it.
+void FillWellMixedFigures(Observation& seen, const WellMixedChainGrowth& chains) {
     FillFigures(seen, chains.Reactions().conversion, chains.beads, chains.initiators);
-    return seen;
 }
+
+Observation ObserveWellMixed(const WellMixedRun& run) { return ObserveWellMixedRun(run, FillWellMixedFigures); }
 
 ReactionCount BoxReactions(Simulation& world) {
     ReactionCount count;

@@ -12,6 +12,7 @@
 #include "ChainLengthFigures.hpp"
 #include "OptionChecks.hpp"
 #include "Simulation.hpp"
+#include "WellMixedAdapter.hpp"
 #include "WellMixedStepGrowth.hpp"
 #include "StepGrowthTheory.hpp"
 
@@ -67,23 +68,17 @@ std::unique_ptr<WellMixedRun> StartWellMixed(const LabSettings& s, int replica) 
     // the panel's setting.
     Simulation units(1, 1);
     units.SetProbabilities(static_cast<float>(s.energy), static_cast<float>(s.unbonding));
-    WellMixedSetup setup;
-    setup.beads = s.beads;
-    setup.area = s.BoxSide() * s.BoxSide();
-    setup.k = s.WellMixedK();
+    WellMixedSetup setup = WellMixedSetupOf(s, replica);
     setup.probUnbond = units.probUnbond;
-    setup.seed = s.seed;
-    setup.replica = replica;
     return std::make_unique<WellMixedStepGrowth>(setup);
 }
 
-Observation ObserveWellMixed(const WellMixedRun& run) {
-    const auto& molecules = static_cast<const WellMixedStepGrowth&>(run);
-    Observation seen;
-    molecules.CountLengths(seen.lengthCounts);
+// A well-mixed run's figures, as of the box's molecules.
+void FillWellMixedFigures(Observation& seen, const WellMixedStepGrowth& molecules) {
     FillFigures(seen, molecules.beads);
-    return seen;
 }
+
+Observation ObserveWellMixed(const WellMixedRun& run) { return ObserveWellMixedRun(run, FillWellMixedFigures); }
 
 ReactionCount BoxReactions(Simulation& world) {
     ReactionCount count;
