@@ -54,6 +54,18 @@ public:
     template <class Visit>
     void ForEachNear(double x, double y, Visit visit) const;
 
+    // The three columns and the three rows around the cell of (x, y).
+    Around CellsAroundPoint(double x, double y) const {
+        const int cx = Axis(x, sizeX, cellsPerUnitX, cellsX);
+        const int cy = Axis(y, sizeY, cellsPerUnitY, cellsY);
+        return CellsAround(cx, cy);
+    }
+
+    // Calls visitCell(cell) for each of the 3 x 3 cells around (x, y), row
+    // by row.
+    template <class VisitCell>
+    void ForEachCellNear(double x, double y, VisitCell visitCell) const;
+
     // Hints to the processor that a search around (x, y) will follow: first
     // the cell bounds it reads, then (once those are in the cache) the
     // entries. A pass goes through the beads in index order, at positions
@@ -91,24 +103,23 @@ void ContactGrid::Build(const std::vector<Bead*>& beads, Include include) {
     cellStart[cells] = total;
 }
 
+template <class VisitCell>
+void ContactGrid::ForEachCellNear(double x, double y, VisitCell visitCell) const {
+    const Around around = CellsAroundPoint(x, y);
+    for (int row : around.rows)
+        for (int column : around.columns) visitCell(row * cellsX + column);
+}
+
 template <class Visit>
 void ContactGrid::ForEachNear(double x, double y, Visit visit) const {
-    const int cx = Axis(x, sizeX, cellsPerUnitX, cellsX);
-    const int cy = Axis(y, sizeY, cellsPerUnitY, cellsY);
-    const Around around = CellsAround(cx, cy);
-    for (int row : around.rows) {
-        for (int column : around.columns) {
-            const int cell = row * cellsX + column;
-            const int end = cellStart[cell + 1];
-            for (int e = cellStart[cell]; e < end; ++e) visit(entries[e]);
-        }
-    }
+    ForEachCellNear(x, y, [&](int cell) {
+        const int end = cellStart[cell + 1];
+        for (int e = cellStart[cell]; e < end; ++e) visit(entries[e]);
+    });
 }
 
 inline void ContactGrid::PrefetchBounds(double x, double y) const {
-    const int cx = Axis(x, sizeX, cellsPerUnitX, cellsX);
-    const int cy = Axis(y, sizeY, cellsPerUnitY, cellsY);
-    const Around around = CellsAround(cx, cy);
+    const Around around = CellsAroundPoint(x, y);
     for (int row : around.rows) {
         __builtin_prefetch(&cellStart[row * cellsX + around.columns[0]]);
         __builtin_prefetch(&cellStart[row * cellsX + around.columns[2] + 1]);
@@ -116,16 +127,10 @@ inline void ContactGrid::PrefetchBounds(double x, double y) const {
 }
 
 inline void ContactGrid::PrefetchEntries(double x, double y) const {
-    const int cx = Axis(x, sizeX, cellsPerUnitX, cellsX);
-    const int cy = Axis(y, sizeY, cellsPerUnitY, cellsY);
-    const Around around = CellsAround(cx, cy);
-    for (int row : around.rows) {
-        for (int column : around.columns) {
-            const int cell = row * cellsX + column;
-            const int first = cellStart[cell];
-            if (first < cellStart[cell + 1]) __builtin_prefetch(&entries[first]);
-        }
-    }
+    ForEachCellNear(x, y, [&](int cell) {
+        const int first = cellStart[cell];
+        if (first < cellStart[cell + 1]) __builtin_prefetch(&entries[first]);
+    });
 }
 
 template <class Qualifies>
