@@ -17,12 +17,9 @@ namespace {
 
 constexpr int defaultBeads = 300;
 
-// The floor of a Brownian step: its two normal draws for every bead, from the
-// standard library's own engine and distribution (the stream that `twister`
-// and `normal` reproduce).
-void BM_NormalPair(benchmark::State& state) {
-    std::mt19937 engine(1);
-    std::normal_distribution<double> draw(0.0, 1.0);
+// Two normal draws for every bead, one call at a time, from `draw` on `engine`.
+template <class Engine, class Normal>
+void DrawNormalPairs(benchmark::State& state, Engine& engine, Normal& draw) {
     for (auto _ : state) {
         for (int i = 0; i < defaultBeads; ++i) {
             benchmark::DoNotOptimize(draw(engine));
@@ -30,6 +27,15 @@ void BM_NormalPair(benchmark::State& state) {
         }
     }
     ReportPerBead(state, defaultBeads);
+}
+
+// The floor of a Brownian step: its two normal draws for every bead, from the
+// standard library's own engine and distribution (the stream that `twister`
+// and `normal` reproduce).
+void BM_NormalPair(benchmark::State& state) {
+    std::mt19937 engine(1);
+    std::normal_distribution<double> draw(0.0, 1.0);
+    DrawNormalPairs(state, engine, draw);
 }
 
 // The same draws from `twister` and `normal`, as Step takes them: a block of
@@ -53,13 +59,7 @@ void BM_NormalPairFast(benchmark::State& state) {
 void BM_NormalPairFastCalls(benchmark::State& state) {
     twister.seed(1);
     normal.reset();
-    for (auto _ : state) {
-        for (int i = 0; i < defaultBeads; ++i) {
-            benchmark::DoNotOptimize(normal(twister));
-            benchmark::DoNotOptimize(normal(twister));
-        }
-    }
-    ReportPerBead(state, defaultBeads);
+    DrawNormalPairs(state, twister, normal);
 }
 
 // The C library's logarithm alone, as Fill calls it: on the squared radii of
