@@ -51,6 +51,20 @@ void TwistPortable(std::uint32_t* state, std::uint32_t* tempered) {
 
 #ifdef TAVIR_X86
 
+// The twist of the whole block, Lanes::width neighbouring words at a time by
+// Lanes::Twist, and the words left over at the end of each run one at a time.
+// It is inlined into each kernel, and so compiled for the kernel's
+// instructions.
+template <class Lanes>
+__attribute__((always_inline)) inline void TwistInLanes(std::uint32_t* state, std::uint32_t* tempered) {
+    constexpr int width = Lanes::width;
+    int k = 0;
+    for (; k + width <= firstRun; k += width) Lanes::Twist(state, tempered, k, k + m);
+    for (; k < firstRun; ++k) TwistWord(state, tempered, k);
+    for (; k + width <= n - 1; k += width) Lanes::Twist(state, tempered, k, k - firstRun);
+    for (; k < n; ++k) TwistWord(state, tempered, k);
+}
+
 // Words [k, k + 4): the twist of TwistWord, 4 lanes at a time.
 inline __m128i Twisted4(__m128i word, __m128i following, __m128i far) {
     const __m128i y = _mm_or_si128(_mm_and_si128(word, _mm_set1_epi32(static_cast<int>(upperMask))),
@@ -71,21 +85,18 @@ inline __m128i Load4(const std::uint32_t* p) { return _mm_loadu_si128(reinterpre
 inline void Store4(std::uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 
 // SSE2 is part of every x86-64 processor.
-void TwistSse2(std::uint32_t* state, std::uint32_t* tempered) {
-    int k = 0;
-    for (; k + 4 <= firstRun; k += 4) {
-        const __m128i w = Twisted4(Load4(state + k), Load4(state + k + 1), Load4(state + k + m));
+class Sse2Lanes {
+public:
+    static constexpr int width = 4;
+    // Twists words [k, k + 4), whose far words start at `far`, and writes their tempered output.
+    static void Twist(std::uint32_t* state, std::uint32_t* tempered, int k, int far) {
+        const __m128i w = Twisted4(Load4(state + k), Load4(state + k + 1), Load4(state + far));
         Store4(state + k, w);
         Store4(tempered + k, Tempered4(w));
     }
-    for (; k < firstRun; ++k) TwistWord(state, tempered, k);
-    for (; k + 4 <= n - 1; k += 4) {
-        const __m128i w = Twisted4(Load4(state + k), Load4(state + k + 1), Load4(state + k - firstRun));
-        Store4(state + k, w);
-        Store4(tempered + k, Tempered4(w));
-    }
-    for (; k < n; ++k) TwistWord(state, tempered, k);
-}
+};
+
+void TwistSse2(std::uint32_t* state, std::uint32_t* tempered) { TwistInLanes<Sse2Lanes>(state, tempered); }
 
 #define TAVIR_AVX2 __attribute__((target("avx2")))
 
@@ -110,21 +121,18 @@ TAVIR_AVX2 inline __m256i Load8(const std::uint32_t* p) {
 }
 TAVIR_AVX2 inline void Store8(std::uint32_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
 
-TAVIR_AVX2 void TwistAvx2(std::uint32_t* state, std::uint32_t* tempered) {
-    int k = 0;
-    for (; k + 8 <= firstRun; k += 8) {
-        const __m256i w = Twisted8(Load8(state + k), Load8(state + k + 1), Load8(state + k + m));
+class Avx2Lanes {
+public:
+    static constexpr int width = 8;
+    // Twists words [k, k + 8), whose far words start at `far`, and writes their tempered output.
+    TAVIR_AVX2 static void Twist(std::uint32_t* state, std::uint32_t* tempered, int k, int far) {
+        const __m256i w = Twisted8(Load8(state + k), Load8(state + k + 1), Load8(state + far));
         Store8(state + k, w);
         Store8(tempered + k, Tempered8(w));
     }
-    for (; k < firstRun; ++k) TwistWord(state, tempered, k);
-    for (; k + 8 <= n - 1; k += 8) {
-        const __m256i w = Twisted8(Load8(state + k), Load8(state + k + 1), Load8(state + k - firstRun));
-        Store8(state + k, w);
-        Store8(tempered + k, Tempered8(w));
-    }
-    for (; k < n; ++k) TwistWord(state, tempered, k);
-}
+};
+
+TAVIR_AVX2 void TwistAvx2(std::uint32_t* state, std::uint32_t* tempered) { TwistInLanes<Avx2Lanes>(state, tempered); }
 
 #endif
 
