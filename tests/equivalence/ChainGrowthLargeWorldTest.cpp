@@ -110,10 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, ChainGrowthSearcherEdits, ::testing::ValuesIn(se
 // A coordinate too large for the cell list's single-precision first test:
 // the pass takes the other cell list, with the same outcome.
 TEST(ChainGrowthLargeWorldFarBead, MatchesReferenceBitForBit) {
-    const auto farBead = [](Simulation& start) { start.beads[5000]->x = 3e6; };
-    ASSERT_EQ(ClusterRoundsDifference(346, 346, 10000, 7, 107, BuildLargeClusterChainGrowth, farBead,
-                                      reference::TryBondingChainGrowth),
-              "");
+    ASSERT_EQ(FarBeadClustersDifference(BuildLargeClusterChainGrowth, reference::TryBondingChainGrowth), "");
 }
 
 }  // namespace

@@ -60,6 +60,16 @@ std::string LargeClustersDifference(const LargeWorld& world, unsigned streamSeed
                                    referencePass);
 }
 
+// The clusters of 10,000 beads in a box of 346 x 346 (about the programs'
+// density) with bead 5000 moved to x = 3e6, a coordinate too large for the
+// cell list's single-precision first test, run as ClusterRoundsDifference:
+// the first difference, or "".
+template <class Build, class ReferencePass>
+std::string FarBeadClustersDifference(Build build, ReferencePass referencePass) {
+    const auto farBead = [](Simulation& start) { start.beads[5000]->x = 3e6; };
+    return ClusterRoundsDifference(346, 346, 10000, 7, 107, build, farBead, referencePass);
+}
+
 // Leaves a world as it was laid out.
 inline void AsLaidOut(Simulation&) {}
 

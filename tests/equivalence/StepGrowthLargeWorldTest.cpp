@@ -52,10 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Worlds, StepGrowthLargeWorld, ::testing::ValuesIn(Large
 // A coordinate too large for the cell list's single-precision first test:
 // the pass takes the other cell list, with the same outcome.
 TEST(StepGrowthLargeWorldFarBead, MatchesReferenceBitForBit) {
-    const auto farBead = [](Simulation& start) { start.beads[5000]->x = 3e6; };
-    ASSERT_EQ(ClusterRoundsDifference(346, 346, 10000, 7, 107, BuildLargeClusterStepGrowth, farBead,
-                                      reference::TryBondingStepGrowth),
-              "");
+    ASSERT_EQ(FarBeadClustersDifference(BuildLargeClusterStepGrowth, reference::TryBondingStepGrowth), "");
 }
 
 }  // namespace
