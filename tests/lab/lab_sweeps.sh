@@ -24,6 +24,26 @@ worker_of() {
   echo "${workers%% *}"
 }
 
+# A worker of the given parent caught while it runs: stopped with SIGSTOP,
+# which a worker that has already ended (a zombie not yet reaped) never
+# shows, so that a signal sent to it next lands inside its task. Empty if
+# the parent ended first.
+running_worker_of() {
+  local parent=$1 child state
+  while kill -0 "$parent" 2>/dev/null; do
+    for child in $(pgrep -P "$parent" || true); do
+      kill -STOP "$child" 2>/dev/null || continue
+      for _ in $(seq 1 100); do
+        state=$(awk '{ print $3 }' "/proc/$child/stat" 2>/dev/null || true)
+        [[ $state == T || $state == Z || -z $state ]] && break
+        sleep 0.01
+      done
+      [[ $state == T ]] && { echo "$child"; return; }
+    done
+    sleep 0.01
+  done
+}
+
 case "$case_name" in
 shards_match_whole_run)
   # Any split, any number of jobs, merges into the files of one run.
@@ -251,7 +271,7 @@ killed_worker_then_resume)
   set +e
   "$step" "${args[@]}" --jobs 2 --out killed 2>err.txt &
   parent=$!
-  victim=$(worker_of "$parent")
+  victim=$(running_worker_of "$parent")
   [[ -n "$victim" ]] && kill -KILL "$victim"
   wait "$parent"
   status=$?
