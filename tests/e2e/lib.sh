@@ -176,9 +176,12 @@ right_drag() {
   shift 4
   DRAGGING=1
   x xdotool mousemove --window "$WID" "$x0" "$y0" mousedown 3 || fail "could not press the right button"
-  # Two frames shown: the second began after the press, and saw the button
-  # held at (x0, y0).
-  frames 2 || fail "no frames shown while the right button was held"
+  # Frames shown after the press, so that a frame has seen the button held at
+  # (x0, y0) before the cursor moves. Two were too few: a frame's picture can
+  # land after the next frame has already read the cursor, and the drag's
+  # start was missed in 2 of 20 runs on an idle machine; with four, in none of
+  # 70, 40 of them beside ten busy processes.
+  frames 4 || fail "no frames shown while the right button was held"
   x xdotool mousemove --window "$WID" "$x1" "$y1" || fail "could not move the mouse"
   wait_until 5 "$@" || fail "the view did not follow the drag"
   x xdotool mouseup 3 || fail "could not release the right button"
