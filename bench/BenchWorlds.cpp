@@ -1,4 +1,4 @@
-#include "BenchWorlds.hpp"
+#include "bench/BenchWorlds.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "PlacementGrid.hpp"
-#include "RandomHelper.hpp"
+#include "sim/PlacementGrid.hpp"
+#include "sim/RandomHelper.hpp"
 
 double BoxSideFor(int beads) { return 60.0 * std::sqrt(beads / 300.0); }
 

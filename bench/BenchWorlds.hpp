@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Simulation.hpp"
+#include "sim/Simulation.hpp"
 
 // Prepared states for the benchmarks. They use only the shared mechanics, so
 // both models' benchmark programs can build them.

@@ -1,12 +1,12 @@
 // The chain-growth reaction pass and frame.
 #include <benchmark/benchmark.h>
 
-#include "BenchWorlds.hpp"
-#include "FrameLoop.hpp"
-#include "MovedPasses.hpp"
-#include "PerBead.hpp"
-#include "RandomHelper.hpp"
-#include "Simulation.hpp"
+#include "bench/BenchWorlds.hpp"
+#include "bench/FrameLoop.hpp"
+#include "bench/MovedPasses.hpp"
+#include "bench/PerBead.hpp"
+#include "sim/RandomHelper.hpp"
+#include "sim/Simulation.hpp"
 
 namespace {
 

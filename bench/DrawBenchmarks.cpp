@@ -6,13 +6,13 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/OpenGL.hpp>
 
-#include "ApplicationGlobals.hpp"
-#include "ChainGrowthGlobals.hpp"
-#include "ChainGrowthProgram.hpp"
-#include "PerBead.hpp"
-#include "RandomHelper.hpp"
-#include "ResourcePath.hpp"
-#include "SceneDrawing.hpp"
+#include "apps/chain_growth/ChainGrowthGlobals.hpp"
+#include "apps/chain_growth/ChainGrowthProgram.hpp"
+#include "bench/PerBead.hpp"
+#include "frame/ApplicationGlobals.hpp"
+#include "frame/ResourcePath.hpp"
+#include "frame/SceneDrawing.hpp"
+#include "sim/RandomHelper.hpp"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/OpenGL.hpp>
 
-#include "ApplicationGlobals.hpp"
-#include "ChainGrowthGlobals.hpp"
-#include "ChainGrowthProgram.hpp"
-#include "RandomHelper.hpp"
-#include "ResourcePath.hpp"
-#include "SceneDrawing.hpp"
-#include "StepSchedule.hpp"
+#include "apps/chain_growth/ChainGrowthGlobals.hpp"
+#include "apps/chain_growth/ChainGrowthProgram.hpp"
+#include "frame/ApplicationGlobals.hpp"
+#include "frame/ResourcePath.hpp"
+#include "frame/SceneDrawing.hpp"
+#include "frame/StepSchedule.hpp"
+#include "sim/RandomHelper.hpp"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // TryBonding, which only the benchmark program's own model library defines.
 #include <benchmark/benchmark.h>
 
-#include "PerBead.hpp"
-#include "Simulation.hpp"
-#include "StepSchedule.hpp"
+#include "bench/PerBead.hpp"
+#include "frame/StepSchedule.hpp"
+#include "sim/Simulation.hpp"
 
 // Times whole frames at the defaults: 250 steps, a pass every 100, then
 // `refreshStatistics` as the panel does. A hundred untimed frames first take

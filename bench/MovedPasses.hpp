@@ -16,8 +16,8 @@
 #include <chrono>
 #include <random>
 
-#include "PerBead.hpp"
-#include "Simulation.hpp"
+#include "bench/PerBead.hpp"
+#include "sim/Simulation.hpp"
 
 // Moves every bead by (dx, dy), each below a box length, around the box. A
 // bead in the box then lies below two box lengths, and one subtraction brings

@@ -7,11 +7,11 @@
 #include <random>
 #include <vector>
 
-#include "BenchWorlds.hpp"
-#include "FrameLoop.hpp"
-#include "MovedPasses.hpp"
-#include "PerBead.hpp"
-#include "RandomHelper.hpp"
+#include "bench/BenchWorlds.hpp"
+#include "bench/FrameLoop.hpp"
+#include "bench/MovedPasses.hpp"
+#include "bench/PerBead.hpp"
+#include "sim/RandomHelper.hpp"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ChainGrowthLabModel.hpp"
-#include "ChainGrowthWatch.hpp"
-#include "DisplayConnection.hpp"
-#include "PlotFont.hpp"
-#include "ResourcePath.hpp"
-#include "WatchWindow.hpp"
+#include "frame/DisplayConnection.hpp"
+#include "frame/ResourcePath.hpp"
+#include "lab/chain_growth_lab/ChainGrowthLabModel.hpp"
+#include "lab/chain_growth_lab/ChainGrowthWatch.hpp"
+#include "lab/plots/PlotFont.hpp"
+#include "lab/watch/WatchWindow.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 # program NAME from main.cpp.
 function(tavir_add_program name model)
   add_library(${name}_app STATIC ${ARGN})
-  target_include_directories(${name}_app PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  tavir_layer(${name}_app)
   target_link_libraries(${name}_app PUBLIC frame ${model})
   tavir_set_warnings(${name}_app)
 

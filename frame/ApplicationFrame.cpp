@@ -1,4 +1,4 @@
-#include "ApplicationFrame.hpp"
+#include "frame/ApplicationFrame.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -6,14 +6,14 @@
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Mouse.hpp>
 
-#include "ApplicationGlobals.hpp"
-#include "DisplayConnection.hpp"
-#include "Panning.hpp"
-#include "ProgramHooks.hpp"
-#include "ResourceFiles.hpp"
-#include "ResourcePath.hpp"
-#include "SceneDrawing.hpp"
-#include "StepSchedule.hpp"
+#include "frame/ApplicationGlobals.hpp"
+#include "frame/DisplayConnection.hpp"
+#include "frame/Panning.hpp"
+#include "frame/ProgramHooks.hpp"
+#include "frame/ResourceFiles.hpp"
+#include "frame/ResourcePath.hpp"
+#include "frame/SceneDrawing.hpp"
+#include "frame/StepSchedule.hpp"
 
 namespace {
 

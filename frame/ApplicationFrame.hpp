@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgramHooks.hpp"
+#include "frame/ProgramHooks.hpp"
 
 // Runs a program: opens its window, loads the icon and the font, builds the
 // panel and runs the frame loop until the window closes.

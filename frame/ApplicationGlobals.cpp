@@ -1,7 +1,7 @@
-#include "ApplicationGlobals.hpp"
+#include "frame/ApplicationGlobals.hpp"
 
-#include "InitOrder.hpp"
-#include "ProgramHooks.hpp"
+#include "frame/ProgramHooks.hpp"
+#include "sim/InitOrder.hpp"
 
 namespace {
 

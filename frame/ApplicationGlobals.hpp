@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GlobalFont.hpp"
-#include "Simulation.hpp"
-#include "UserControl.hpp"
+#include "sim/Simulation.hpp"
+#include "ui/GlobalFont.hpp"
+#include "ui/UserControl.hpp"
 
 // The globals both programs share. The frame defines them, once, in
 // ApplicationGlobals.cpp; each program's own globals live in its own folder.

@@ -1,6 +1,6 @@
-#include "BeadFills.hpp"
+#include "frame/BeadFills.hpp"
 
-#include "Bead.hpp"
+#include "sim/Bead.hpp"
 
 // Function-local tables: SFML's named colours are objects initialised at
 // start-up, so a table built from them is made on first use, whatever the

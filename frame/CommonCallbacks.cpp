@@ -1,8 +1,8 @@
-#include "CommonCallbacks.hpp"
+#include "frame/CommonCallbacks.hpp"
 
 #include <algorithm>
 
-#include "ApplicationGlobals.hpp"
+#include "frame/ApplicationGlobals.hpp"
 
 int LowerBy(int value, int step) { return std::max(value - step, 0); }
 int RaiseBy(int value, int step, int limit) { return std::min(value + step, limit); }

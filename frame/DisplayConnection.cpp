@@ -1,4 +1,4 @@
-#include "DisplayConnection.hpp"
+#include "frame/DisplayConnection.hpp"
 
 #include <X11/Xlib.h>
 

@@ -1,8 +1,8 @@
-#include "PanelRows.hpp"
+#include "frame/PanelRows.hpp"
 
-#include "ApplicationGlobals.hpp"
-#include "CommonCallbacks.hpp"
-#include "RunControls.hpp"
+#include "frame/ApplicationGlobals.hpp"
+#include "frame/CommonCallbacks.hpp"
+#include "frame/RunControls.hpp"
 
 void AddParameterRow(double top, const std::string& caption, const std::string& captionID, const std::string& valueID,
                      int value, const std::string& idPrefix, ButtonCallback decrease10, ButtonCallback decrease1,

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Button.hpp"
+#include "ui/Button.hpp"
 
 // Rows of the panel that both programs build the same way.
 

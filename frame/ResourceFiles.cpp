@@ -1,4 +1,4 @@
-#include "ResourceFiles.hpp"
+#include "frame/ResourceFiles.hpp"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "ResourcePath.hpp"
+#include "frame/ResourcePath.hpp"
 
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
-#include "RunControls.hpp"
+#include "frame/RunControls.hpp"
 
-#include "ApplicationGlobals.hpp"
-#include "ProgramHooks.hpp"
+#include "frame/ApplicationGlobals.hpp"
+#include "frame/ProgramHooks.hpp"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "SceneDrawing.hpp"
+#include "frame/SceneDrawing.hpp"
 
 #include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 
-#include "Bead.hpp"
-#include "UserControl.hpp"
-#include "ViewTransform.hpp"
+#include "frame/ViewTransform.hpp"
+#include "sim/Bead.hpp"
+#include "ui/UserControl.hpp"
 
 void DrawBeads(sf::RenderTarget& target, const std::vector<Bead*>& beads, const SceneLayout& layout,
                BeadColorRule color) {

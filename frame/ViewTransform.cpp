@@ -1,4 +1,4 @@
-#include "ViewTransform.hpp"
+#include "frame/ViewTransform.hpp"
 
 #include <cmath>
 

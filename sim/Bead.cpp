@@ -1,4 +1,4 @@
-#include "Bead.hpp"
+#include "sim/Bead.hpp"
 
 Bead::Bead(double startX, double startY)
     : x(startX), y(startY), next(nullptr), prev(nullptr), active(false), chainID(-1) {}

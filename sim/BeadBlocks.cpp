@@ -1,4 +1,4 @@
-#include "BeadBlocks.hpp"
+#include "sim/BeadBlocks.hpp"
 
 #include <algorithm>
 #include <functional>

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "Bead.hpp"
+#include "sim/Bead.hpp"
 
 // Storage for the beads that random placement makes many at a time: each
 // placement's beads side by side in one block, 40 bytes a bead, instead of a

@@ -1,8 +1,8 @@
-#include "BlockTwister.hpp"
+#include "sim/BlockTwister.hpp"
 
 #include <sstream>
 
-#include "TwistKernel.hpp"
+#include "sim/TwistKernel.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "SimulationConstants.hpp"
+#include "sim/SimulationConstants.hpp"
 
 // The box geometry of beads and bonds: minimum-image distances, the bond
 // length and contact tests, and the bend angle, in the forms Step and the

@@ -1,4 +1,4 @@
-#include "CellBands.hpp"
+#include "sim/CellBands.hpp"
 
 #include <cstddef>
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "BondGeometry.hpp"
-#include "SimulationConstants.hpp"
+#include "sim/BondGeometry.hpp"
+#include "sim/SimulationConstants.hpp"
 
 // A first test of contact on positions rounded to single precision, for cell
 // lists whose entries keep positions in 8 bytes instead of 16. It accepts

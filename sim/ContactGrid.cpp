@@ -1,4 +1,4 @@
-#include "ContactGrid.hpp"
+#include "sim/ContactGrid.hpp"
 
 #include <cstddef>
 

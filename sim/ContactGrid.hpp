@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Bead.hpp"
-#include "GridLayout.hpp"
+#include "sim/Bead.hpp"
+#include "sim/GridLayout.hpp"
 
 // A cell list for the contact searches of the reaction passes, on the cells
 // of its GridLayout. The grid only proposes candidates: the passes

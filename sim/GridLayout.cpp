@@ -1,4 +1,4 @@
-#include "GridLayout.hpp"
+#include "sim/GridLayout.hpp"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "LocalContactGrid.hpp"
+#include "sim/LocalContactGrid.hpp"
 
 #include <algorithm>
 #include <cstddef>

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "Bead.hpp"
-#include "ContactFilter.hpp"
-#include "GridLayout.hpp"
+#include "sim/Bead.hpp"
+#include "sim/ContactFilter.hpp"
+#include "sim/GridLayout.hpp"
 
 // A cell list of the free beads around the searching beads only, for the
 // chain-growth pass of a large world, where a few reactive ends search among

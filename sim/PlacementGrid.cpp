@@ -1,9 +1,9 @@
-#include "PlacementGrid.hpp"
+#include "sim/PlacementGrid.hpp"
 
 #include <cmath>
 
-#include "BondGeometry.hpp"
-#include "SimulationConstants.hpp"
+#include "sim/BondGeometry.hpp"
+#include "sim/SimulationConstants.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "PolarKernel.hpp"
+#include "sim/PolarKernel.hpp"
 
-#include "KernelChoice.hpp"
-#include "PolarMethod.hpp"
+#include "sim/KernelChoice.hpp"
+#include "sim/PolarMethod.hpp"
 
 #if defined(__x86_64__)
 #include <immintrin.h>

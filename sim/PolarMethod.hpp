@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "CanonicalDouble.hpp"
+#include "sim/CanonicalDouble.hpp"
 
 // The polar method's steps for one point, as std::normal_distribution<double>
 // writes them: a coordinate 2 u - 1 from two words, the test that accepts a

@@ -1,4 +1,4 @@
-#include "PolarNormal.hpp"
+#include "sim/PolarNormal.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <limits>
 #include <sstream>
 
-#include "PolarKernel.hpp"
-#include "PolarMethod.hpp"
+#include "sim/PolarKernel.hpp"
+#include "sim/PolarMethod.hpp"
 
 // Built with -ffp-contract=off (sim/CMakeLists.txt): x * x + y * y and the
 // other sums of products round each product, as the standard library's own

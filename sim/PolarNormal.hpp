@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "BlockTwister.hpp"
+#include "sim/BlockTwister.hpp"
 
 // Normal draws of std::normal_distribution<double> on a BlockTwister, value
 // for value: the polar method, whose accepted point (x, y) gives y * f first

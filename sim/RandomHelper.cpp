@@ -1,6 +1,6 @@
-#include "RandomHelper.hpp"
+#include "sim/RandomHelper.hpp"
 
-#include "InitOrder.hpp"
+#include "sim/InitOrder.hpp"
 
 std::random_device rd TAVIR_INIT_RANDOM("/dev/urandom");
 BlockTwister twister TAVIR_INIT_RANDOM(rd());

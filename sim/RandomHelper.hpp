@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "BlockTwister.hpp"
-#include "PolarNormal.hpp"
+#include "sim/BlockTwister.hpp"
+#include "sim/PolarNormal.hpp"
 
 // The program-wide random source. Every random draw of the program comes from
 // `twister`, through `normal` (Brownian displacements) or `uniform` (placement

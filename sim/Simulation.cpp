@@ -1,13 +1,13 @@
-#include "Simulation.hpp"
+#include "sim/Simulation.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "BondGeometry.hpp"
-#include "LargeWorldSize.hpp"
-#include "PlacementGrid.hpp"
-#include "RandomHelper.hpp"
-#include "SimulationConstants.hpp"
+#include "sim/BondGeometry.hpp"
+#include "sim/LargeWorldSize.hpp"
+#include "sim/PlacementGrid.hpp"
+#include "sim/RandomHelper.hpp"
+#include "sim/SimulationConstants.hpp"
 
 Simulation::~Simulation() { DeleteBeads(); }
 

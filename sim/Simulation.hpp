@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "Bead.hpp"
-#include "BeadBlocks.hpp"
-#include "BondGeometry.hpp"
-#include "ContactGrid.hpp"
-#include "LocalContactGrid.hpp"
-#include "SortedContactGrid.hpp"
+#include "sim/Bead.hpp"
+#include "sim/BeadBlocks.hpp"
+#include "sim/BondGeometry.hpp"
+#include "sim/ContactGrid.hpp"
+#include "sim/LocalContactGrid.hpp"
+#include "sim/SortedContactGrid.hpp"
 
 // The periodic box, its beads and the settings of the dynamics and reactions.
 //

@@ -1,4 +1,4 @@
-#include "SortedContactGrid.hpp"
+#include "sim/SortedContactGrid.hpp"
 
 bool SortedContactGrid::Prepare(double boxX, double boxY, int beadCount, double cellsPerBead) {
     if (Relayout(boxX, boxY, beadCount, cellsPerBead)) {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "Bead.hpp"
-#include "CellBands.hpp"
-#include "ContactFilter.hpp"
-#include "GridLayout.hpp"
+#include "sim/Bead.hpp"
+#include "sim/CellBands.hpp"
+#include "sim/ContactFilter.hpp"
+#include "sim/GridLayout.hpp"
 
 // The cell list of the reaction passes for worlds too large for the
 // processor's own cache (from some 10,000 beads on). It holds the same

@@ -1,6 +1,6 @@
-#include "TwistKernel.hpp"
+#include "sim/TwistKernel.hpp"
 
-#include "KernelChoice.hpp"
+#include "sim/KernelChoice.hpp"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>

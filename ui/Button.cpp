@@ -1,4 +1,4 @@
-#include "Button.hpp"
+#include "ui/Button.hpp"
 
 #include <locale>
 
@@ -6,7 +6,7 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Text.hpp>
 
-#include "GlobalFont.hpp"
+#include "ui/GlobalFont.hpp"
 
 namespace {
 

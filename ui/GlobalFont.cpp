@@ -1,3 +1,3 @@
-#include "GlobalFont.hpp"
+#include "ui/GlobalFont.hpp"
 
 sf::Font font;

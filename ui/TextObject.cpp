@@ -1,8 +1,8 @@
-#include "TextObject.hpp"
+#include "ui/TextObject.hpp"
 
 #include <locale>
 
-#include "GlobalFont.hpp"
+#include "ui/GlobalFont.hpp"
 
 TextObject::TextObject(std::string id, std::string s, double x, double y, double size)
     : text(sf::String(s, std::locale()), font, static_cast<unsigned int>(size)), visible(true) {

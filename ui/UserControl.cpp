@@ -1,4 +1,4 @@
-#include "UserControl.hpp"
+#include "ui/UserControl.hpp"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Button.hpp"
-#include "TextObject.hpp"
+#include "ui/Button.hpp"
+#include "ui/TextObject.hpp"
 
 namespace sf {
 class RenderTarget;

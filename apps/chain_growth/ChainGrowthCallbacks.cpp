@@ -1,8 +1,8 @@
-#include "ChainGrowthCallbacks.hpp"
+#include "apps/chain_growth/ChainGrowthCallbacks.hpp"
 
-#include "ApplicationGlobals.hpp"
-#include "ChainGrowthGlobals.hpp"
-#include "CommonCallbacks.hpp"
+#include "apps/chain_growth/ChainGrowthGlobals.hpp"
+#include "frame/ApplicationGlobals.hpp"
+#include "frame/CommonCallbacks.hpp"
 
 void Decrease_N_Initiators_10() { N_Initiators = LowerBy(N_Initiators, 10); }
 void Decrease_N_Initiators_1() { N_Initiators = LowerBy(N_Initiators, 1); }

@@ -1,8 +1,8 @@
-#include "ChainGrowthGlobals.hpp"
+#include "apps/chain_growth/ChainGrowthGlobals.hpp"
 
-#include "ApplicationGlobals.hpp"
-#include "BeadFills.hpp"
-#include "InitOrder.hpp"
+#include "frame/ApplicationGlobals.hpp"
+#include "frame/BeadFills.hpp"
+#include "sim/InitOrder.hpp"
 
 namespace {
 

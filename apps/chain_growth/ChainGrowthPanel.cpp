@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <string>
 
-#include "ApplicationGlobals.hpp"
-#include "ChainGrowthCallbacks.hpp"
-#include "ChainGrowthGlobals.hpp"
-#include "ChainGrowthProgram.hpp"
-#include "PanelRows.hpp"
+#include "apps/chain_growth/ChainGrowthCallbacks.hpp"
+#include "apps/chain_growth/ChainGrowthGlobals.hpp"
+#include "apps/chain_growth/ChainGrowthProgram.hpp"
+#include "frame/ApplicationGlobals.hpp"
+#include "frame/PanelRows.hpp"
 
 // The hooks, reached from outside only through chainGrowthProgram below.
 namespace chain_growth {

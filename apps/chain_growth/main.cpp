@@ -1,5 +1,5 @@
 // chain_growth: chain-growth polymerisation in a periodic box.
-#include "ApplicationFrame.hpp"
-#include "ChainGrowthProgram.hpp"
+#include "apps/chain_growth/ChainGrowthProgram.hpp"
+#include "frame/ApplicationFrame.hpp"
 
 int main() { return RunApplication(chainGrowthProgram); }

@@ -1,8 +1,8 @@
-#include "StepGrowthCallbacks.hpp"
+#include "apps/step_growth/StepGrowthCallbacks.hpp"
 
-#include "ApplicationGlobals.hpp"
-#include "CommonCallbacks.hpp"
-#include "StepGrowthGlobals.hpp"
+#include "apps/step_growth/StepGrowthGlobals.hpp"
+#include "frame/ApplicationGlobals.hpp"
+#include "frame/CommonCallbacks.hpp"
 
 void Decrease_PUB_10() { P_UB = LowerBy(P_UB, 10); }
 void Decrease_PUB_1() { P_UB = LowerBy(P_UB, 1); }

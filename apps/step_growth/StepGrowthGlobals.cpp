@@ -1,8 +1,8 @@
-#include "StepGrowthGlobals.hpp"
+#include "apps/step_growth/StepGrowthGlobals.hpp"
 
-#include "ApplicationGlobals.hpp"
-#include "BeadFills.hpp"
-#include "InitOrder.hpp"
+#include "frame/ApplicationGlobals.hpp"
+#include "frame/BeadFills.hpp"
+#include "sim/InitOrder.hpp"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The step-growth panel and the hooks it gives the shared frame.
 #include <string>
 
-#include "ApplicationGlobals.hpp"
-#include "PanelRows.hpp"
-#include "StepGrowthCallbacks.hpp"
-#include "StepGrowthProgram.hpp"
+#include "apps/step_growth/StepGrowthCallbacks.hpp"
+#include "apps/step_growth/StepGrowthProgram.hpp"
+#include "frame/ApplicationGlobals.hpp"
+#include "frame/PanelRows.hpp"
 
 // The hooks, reached from outside only through stepGrowthProgram below.
 namespace step_growth {

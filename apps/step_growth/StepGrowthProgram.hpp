@@ -1,5 +1,5 @@
 #pragma once
 
-#include "ProgramHooks.hpp"
+#include "frame/ProgramHooks.hpp"
 
 extern const Program stepGrowthProgram;  // "TAVIR Step Growth"

@@ -1,5 +1,5 @@
 // step_growth: step-growth polymerisation in a periodic box.
-#include "ApplicationFrame.hpp"
-#include "StepGrowthProgram.hpp"
+#include "apps/step_growth/StepGrowthProgram.hpp"
+#include "frame/ApplicationFrame.hpp"
 
 int main() { return RunApplication(stepGrowthProgram); }

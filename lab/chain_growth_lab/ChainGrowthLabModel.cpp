@@ -1,4 +1,4 @@
-#include "ChainGrowthLabModel.hpp"
+#include "lab/chain_growth_lab/ChainGrowthLabModel.hpp"
 
 #include <cmath>
 #include <limits>
@@ -10,12 +10,12 @@
 #include <CLI/App.hpp>
 #include <nlohmann/json.hpp>
 
-#include "ChainGrowthTheory.hpp"
-#include "ChainLengthFigures.hpp"
-#include "OptionChecks.hpp"
-#include "Simulation.hpp"
-#include "WellMixedAdapter.hpp"
-#include "WellMixedChainGrowth.hpp"
+#include "lab/chain_growth_lab/ChainGrowthTheory.hpp"
+#include "lab/core/WellMixedAdapter.hpp"
+#include "lab/run/OptionChecks.hpp"
+#include "lab/statistics/ChainLengthFigures.hpp"
+#include "lab/well_mixed/WellMixedChainGrowth.hpp"
+#include "sim/Simulation.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LabModel.hpp"
+#include "lab/core/LabModel.hpp"
 
 // The chain-growth model as the lab runs it.
 extern const LabModel chainGrowthLabModel;

@@ -1,13 +1,13 @@
-#include "ChainGrowthTheory.hpp"
+#include "lab/chain_growth_lab/ChainGrowthTheory.hpp"
 
 #include <cmath>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "Simulation.hpp"
-#include "Theory.hpp"
-#include "TheoryComparison.hpp"
+#include "lab/statistics/Theory.hpp"
+#include "lab/statistics/TheoryComparison.hpp"
+#include "sim/Simulation.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "Aggregation.hpp"
-#include "LabSettings.hpp"
+#include "lab/core/LabSettings.hpp"
+#include "lab/statistics/Aggregation.hpp"
 
 // The law the chain-growth mechanism implies for the started chains: with
 // termination, a geometric distribution from 2 with alpha from the measured

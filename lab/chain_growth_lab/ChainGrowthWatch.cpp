@@ -1,6 +1,6 @@
-#include "ChainGrowthWatch.hpp"
+#include "lab/chain_growth_lab/ChainGrowthWatch.hpp"
 
-#include "BeadFills.hpp"
+#include "frame/BeadFills.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CompareRuns.hpp"
+#include "lab/compare/CompareRuns.hpp"
 
 #include <cmath>
 #include <iostream>
@@ -7,13 +7,13 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include "AtomicFile.hpp"
-#include "ExitStatus.hpp"
-#include "JsonNumbers.hpp"
-#include "JsonText.hpp"
-#include "LabVersion.hpp"
-#include "TextTable.hpp"
-#include "TwoRunDistance.hpp"
+#include "lab/core/ExitStatus.hpp"
+#include "lab/core/JsonNumbers.hpp"
+#include "lab/core/LabVersion.hpp"
+#include "lab/files/AtomicFile.hpp"
+#include "lab/files/JsonText.hpp"
+#include "lab/files/TextTable.hpp"
+#include "lab/statistics/TwoRunDistance.hpp"
 
 namespace {
 

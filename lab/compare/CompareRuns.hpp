@@ -5,8 +5,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "LabModel.hpp"
-#include "RunFolder.hpp"
+#include "lab/compare/RunFolder.hpp"
+#include "lab/core/LabModel.hpp"
 
 // `PROGRAM compare DIR_A DIR_B`: two runs of one program (or a run and a
 // sweep's setting folder) side by side. For each final figure both means with

@@ -1,11 +1,11 @@
-#include "RunFolder.hpp"
+#include "lab/compare/RunFolder.hpp"
 
 #include <filesystem>
 #include <stdexcept>
 
-#include "JsonText.hpp"
-#include "ReplicaFile.hpp"
-#include "WholeFile.hpp"
+#include "lab/files/JsonText.hpp"
+#include "lab/files/ReplicaFile.hpp"
+#include "lab/files/WholeFile.hpp"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "JsonNumbers.hpp"
+#include "lab/core/JsonNumbers.hpp"
 
 #include <cmath>
 #include <limits>

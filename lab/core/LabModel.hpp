@@ -6,8 +6,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "LabSettings.hpp"
-#include "WellMixedRun.hpp"
+#include "lab/core/LabSettings.hpp"
+#include "lab/well_mixed/WellMixedRun.hpp"
 
 namespace CLI {
 class App;

@@ -1,9 +1,9 @@
-#include "LabSettings.hpp"
+#include "lab/core/LabSettings.hpp"
 
 #include <cmath>
 
-#include "ContactChance.hpp"
-#include "SimulationConstants.hpp"
+#include "lab/well_mixed/ContactChance.hpp"
+#include "sim/SimulationConstants.hpp"
 
 double LabSettings::BoxSide() const {
     if (box > 0) return box;

@@ -1,4 +1,4 @@
-#include "RateTally.hpp"
+#include "lab/core/RateTally.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "WellMixedRun.hpp"
+#include "lab/well_mixed/WellMixedRun.hpp"
 
 // Reactions per searching end, pass by pass, gathered by the conversion at
 // each pass's start: the rate that k_eff compares between the box and the

@@ -1,4 +1,4 @@
-#include "Shard.hpp"
+#include "lab/core/Shard.hpp"
 
 #include <cstdlib>
 #include <stdexcept>

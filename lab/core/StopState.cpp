@@ -1,4 +1,4 @@
-#include "StopState.hpp"
+#include "lab/core/StopState.hpp"
 
 #include <signal.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "WellMixedAdapter.hpp"
+#include "lab/core/WellMixedAdapter.hpp"
 
 WellMixedSetup WellMixedSetupOf(const LabSettings& settings, int replica) {
     WellMixedSetup setup;

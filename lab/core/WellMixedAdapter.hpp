@@ -4,9 +4,9 @@
 // part of the run's setup that comes from the lab's settings, and the
 // observation of a run of the model's type.
 
-#include "LabModel.hpp"
-#include "LabSettings.hpp"
-#include "WellMixedRun.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/core/LabSettings.hpp"
+#include "lab/well_mixed/WellMixedRun.hpp"
 
 // The setup of well-mixed replica `replica` as every model takes it from the
 // settings: the box's beads and area, the contact area k

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "RateTally.hpp"
-#include "ReplicaResult.hpp"
+#include "lab/core/RateTally.hpp"
+#include "lab/core/ReplicaResult.hpp"
 
 // What a box replica's task adds: the box's reaction rates, and its
 // well-mixed replicas, each sampled at the box's passes.

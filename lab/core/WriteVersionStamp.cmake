@@ -10,7 +10,7 @@ execute_process(
 if(NOT status EQUAL 0 OR version STREQUAL "")
   set(version "unknown")
 endif()
-set(content "#include \"LabVersion.hpp\"\nconst char* const labVersion = \"${version}\";\n")
+set(content "#include \"lab/core/LabVersion.hpp\"\nconst char* const labVersion = \"${version}\";\n")
 if(EXISTS ${OUTPUT})
   file(READ ${OUTPUT} previous)
 else()

@@ -1,4 +1,4 @@
-#include "AtomicFile.hpp"
+#include "lab/files/AtomicFile.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "StopState.hpp"
+#include "lab/core/StopState.hpp"
 
 namespace {
 

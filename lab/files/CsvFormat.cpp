@@ -1,4 +1,4 @@
-#include "CsvFormat.hpp"
+#include "lab/files/CsvFormat.hpp"
 
 #include <charconv>
 #include <cmath>

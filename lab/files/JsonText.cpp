@@ -1,4 +1,4 @@
-#include "JsonText.hpp"
+#include "lab/files/JsonText.hpp"
 
 #include <nlohmann/json.hpp>
 

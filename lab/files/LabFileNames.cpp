@@ -1,4 +1,4 @@
-#include "LabFileNames.hpp"
+#include "lab/files/LabFileNames.hpp"
 
 #include <fnmatch.h>
 

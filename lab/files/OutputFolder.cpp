@@ -1,4 +1,4 @@
-#include "OutputFolder.hpp"
+#include "lab/files/OutputFolder.hpp"
 
 #include <unistd.h>
 
@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "LabFileNames.hpp"
-#include "RunLock.hpp"
+#include "lab/files/LabFileNames.hpp"
+#include "lab/files/RunLock.hpp"
 
 namespace fs = std::filesystem;
 

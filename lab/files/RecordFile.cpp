@@ -1,4 +1,4 @@
-#include "RecordFile.hpp"
+#include "lab/files/RecordFile.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "AtomicFile.hpp"
-#include "JsonText.hpp"
-#include "LabFileNames.hpp"
-#include "WholeFile.hpp"
+#include "lab/files/AtomicFile.hpp"
+#include "lab/files/JsonText.hpp"
+#include "lab/files/LabFileNames.hpp"
+#include "lab/files/WholeFile.hpp"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "ReplicaCheck.hpp"
+#include "lab/files/ReplicaCheck.hpp"
 
 #include <algorithm>
 #include <string>

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <string>
 
-#include "LabModel.hpp"
-#include "LabSettings.hpp"
-#include "ReplicaResult.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/core/LabSettings.hpp"
+#include "lab/core/ReplicaResult.hpp"
 
 // Whether a replica's record can be what a replica of `settings` measured,
 // before it is merged with others: an empty string, or the first problem as

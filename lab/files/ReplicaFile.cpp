@@ -1,13 +1,13 @@
-#include "ReplicaFile.hpp"
+#include "lab/files/ReplicaFile.hpp"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
-#include "JsonNumbers.hpp"
-#include "LabVersion.hpp"
-#include "RecordFile.hpp"
+#include "lab/core/JsonNumbers.hpp"
+#include "lab/core/LabVersion.hpp"
+#include "lab/files/RecordFile.hpp"
 
 namespace {
 

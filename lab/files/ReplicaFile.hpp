@@ -5,9 +5,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "LabModel.hpp"
-#include "LabSettings.hpp"
-#include "ReplicaResult.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/core/LabSettings.hpp"
+#include "lab/core/ReplicaResult.hpp"
 
 // Each finished replica is kept as its own file, replicas/rNNNNN.json inside
 // its setting's folder, with every double written so that it reads back

@@ -1,11 +1,11 @@
-#include "RunId.hpp"
+#include "lab/files/RunId.hpp"
 
 #include <cstdint>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
 
-#include "JsonText.hpp"
+#include "lab/files/JsonText.hpp"
 
 std::string RunId(const nlohmann::json& identity) {
     // FNV-1a, 64 bits: its published offset basis and prime.

@@ -1,4 +1,4 @@
-#include "RunLock.hpp"
+#include "lab/files/RunLock.hpp"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,8 +1,8 @@
-#include "RunRecord.hpp"
+#include "lab/files/RunRecord.hpp"
 
 #include <stdexcept>
 
-#include "JsonText.hpp"
+#include "lab/files/JsonText.hpp"
 
 std::string RunRecordText(const RunRecord& record) {
     nlohmann::ordered_json out;

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Shard.hpp"
+#include "lab/core/Shard.hpp"
 
 // run.json at the top of a run's folder: what the run is, so that a resumed
 // run, and a merge of shards, can tell whether folders belong to one run. It

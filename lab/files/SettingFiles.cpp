@@ -1,4 +1,4 @@
-#include "SettingFiles.hpp"
+#include "lab/files/SettingFiles.hpp"
 
 #include <cmath>
 #include <filesystem>
@@ -6,12 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "AtomicFile.hpp"
-#include "CsvFormat.hpp"
-#include "JsonNumbers.hpp"
-#include "JsonText.hpp"
-#include "ReplicaFile.hpp"
-#include "RunId.hpp"
+#include "lab/core/JsonNumbers.hpp"
+#include "lab/files/AtomicFile.hpp"
+#include "lab/files/CsvFormat.hpp"
+#include "lab/files/JsonText.hpp"
+#include "lab/files/ReplicaFile.hpp"
+#include "lab/files/RunId.hpp"
 
 namespace fs = std::filesystem;
 

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "Aggregation.hpp"
-#include "LabModel.hpp"
-#include "LabSettings.hpp"
-#include "ReplicaResult.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/core/LabSettings.hpp"
+#include "lab/core/ReplicaResult.hpp"
+#include "lab/statistics/Aggregation.hpp"
 
 // Each CSV file starts with its header line and ends every row with the
 // run_id column, the name summary.json gives the run's identity (program,

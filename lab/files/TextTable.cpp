@@ -1,4 +1,4 @@
-#include "TextTable.hpp"
+#include "lab/files/TextTable.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
-#include "WellMixedFile.hpp"
+#include "lab/files/WellMixedFile.hpp"
 
 #include <filesystem>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
-#include "JsonNumbers.hpp"
-#include "RecordFile.hpp"
-#include "ReplicaFile.hpp"
+#include "lab/core/JsonNumbers.hpp"
+#include "lab/files/RecordFile.hpp"
+#include "lab/files/ReplicaFile.hpp"
 
 namespace fs = std::filesystem;
 

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "LabModel.hpp"
-#include "LabSettings.hpp"
-#include "WellMixedTaskResult.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/core/LabSettings.hpp"
+#include "lab/core/WellMixedTaskResult.hpp"
 
 // The well-mixed results of box replica r's task, well_mixed/rNNNNN.json
 // inside the setting's folder, beside (never inside) the box's replica file,

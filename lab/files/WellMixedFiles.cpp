@@ -1,4 +1,4 @@
-#include "WellMixedFiles.hpp"
+#include "lab/files/WellMixedFiles.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,11 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "AtomicFile.hpp"
-#include "CsvFormat.hpp"
-#include "JsonNumbers.hpp"
-#include "SettingFiles.hpp"
-#include "WellMixedVerdicts.hpp"
+#include "lab/core/JsonNumbers.hpp"
+#include "lab/files/AtomicFile.hpp"
+#include "lab/files/CsvFormat.hpp"
+#include "lab/files/SettingFiles.hpp"
+#include "lab/statistics/WellMixedVerdicts.hpp"
 
 namespace fs = std::filesystem;
 

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "LabModel.hpp"
-#include "LabSettings.hpp"
-#include "WellMixedComparison.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/core/LabSettings.hpp"
+#include "lab/statistics/WellMixedComparison.hpp"
 
 // A setting's files of the comparison with the well-mixed model, each a pure
 // function of the comparison, beside the box's own files (which do not

@@ -1,4 +1,4 @@
-#include "WholeFile.hpp"
+#include "lab/files/WholeFile.hpp"
 
 #include <fstream>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "LivePlot.hpp"
+#include "lab/plots/LivePlot.hpp"
 
 #include <cmath>
 #include <limits>

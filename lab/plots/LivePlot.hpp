@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Plots.hpp"
+#include "lab/plots/Plots.hpp"
 
 // What a live plot shows, redrawn as the run goes on. Unlike the files'
 // plots it is small and redrawn several times a second, so its markers are

@@ -1,4 +1,4 @@
-#include "PlotCanvas.hpp"
+#include "lab/plots/PlotCanvas.hpp"
 
 #include <cairo.h>
 
@@ -10,9 +10,9 @@
 
 #include <plplot/plstream.h>
 
-#include "PlotDrawing.hpp"
-#include "PlotFont.hpp"
-#include "PlplotLock.hpp"
+#include "lab/plots/PlotDrawing.hpp"
+#include "lab/plots/PlotFont.hpp"
+#include "lab/plots/PlplotLock.hpp"
 
 namespace {
 

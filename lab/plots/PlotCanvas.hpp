@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "LivePlot.hpp"
+#include "lab/plots/LivePlot.hpp"
 
 class plstream;
 typedef struct _cairo_surface cairo_surface_t;

@@ -1,4 +1,4 @@
-#include "PlotDrawing.hpp"
+#include "lab/plots/PlotDrawing.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Plots.hpp"
+#include "lab/plots/Plots.hpp"
 
 class plstream;
 

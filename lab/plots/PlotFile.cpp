@@ -1,4 +1,4 @@
-#include "PlotFile.hpp"
+#include "lab/plots/PlotFile.hpp"
 
 #include <png.h>
 
@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "AtomicFile.hpp"
-#include "WholeFile.hpp"
+#include "lab/files/AtomicFile.hpp"
+#include "lab/files/WholeFile.hpp"
 
 namespace {
 

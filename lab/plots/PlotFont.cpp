@@ -1,10 +1,10 @@
-#include "PlotFont.hpp"
+#include "lab/plots/PlotFont.hpp"
 
 #include <fontconfig/fontconfig.h>
 
 #include <stdexcept>
 
-#include "PlplotLock.hpp"
+#include "lab/plots/PlplotLock.hpp"
 
 namespace {
 

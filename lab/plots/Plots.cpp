@@ -1,4 +1,4 @@
-#include "Plots.hpp"
+#include "lab/plots/Plots.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,11 +11,11 @@
 
 #include <plplot/plstream.h>
 
-#include "AtomicFile.hpp"
-#include "PlotDrawing.hpp"
-#include "PlotFile.hpp"
-#include "PlotFont.hpp"
-#include "PlplotLock.hpp"
+#include "lab/files/AtomicFile.hpp"
+#include "lab/plots/PlotDrawing.hpp"
+#include "lab/plots/PlotFile.hpp"
+#include "lab/plots/PlotFont.hpp"
+#include "lab/plots/PlplotLock.hpp"
 
 namespace {
 

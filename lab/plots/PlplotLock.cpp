@@ -1,4 +1,4 @@
-#include "PlplotLock.hpp"
+#include "lab/plots/PlplotLock.hpp"
 
 std::mutex& PlplotMutex() {
     static std::mutex mutex;

@@ -1,4 +1,4 @@
-#include "SettingPlots.hpp"
+#include "lab/plots/SettingPlots.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,12 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CsvFormat.hpp"
-#include "Estimate.hpp"
-#include "LabVersion.hpp"
-#include "Plots.hpp"
-#include "SettingFiles.hpp"
-#include "Theory.hpp"
+#include "lab/core/LabVersion.hpp"
+#include "lab/files/CsvFormat.hpp"
+#include "lab/files/SettingFiles.hpp"
+#include "lab/plots/Plots.hpp"
+#include "lab/statistics/Estimate.hpp"
+#include "lab/statistics/Theory.hpp"
 
 namespace {
 

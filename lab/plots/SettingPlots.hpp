@@ -5,11 +5,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "Aggregation.hpp"
-#include "LabModel.hpp"
-#include "LabSettings.hpp"
-#include "ReplicaResult.hpp"
-#include "WellMixedComparison.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/core/LabSettings.hpp"
+#include "lab/core/ReplicaResult.hpp"
+#include "lab/statistics/Aggregation.hpp"
+#include "lab/statistics/WellMixedComparison.hpp"
 
 // The plots of one setting, in each of settings.plots' formats, written
 // atomically into dir:

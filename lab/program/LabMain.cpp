@@ -1,4 +1,4 @@
-#include "LabMain.hpp"
+#include "lab/program/LabMain.hpp"
 
 #include <cstdlib>
 #include <iostream>
@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "CompareRuns.hpp"
-#include "DisplayConnection.hpp"
-#include "ExitStatus.hpp"
-#include "LabOptions.hpp"
-#include "Merge.hpp"
-#include "PlotFont.hpp"
-#include "ResourcePath.hpp"
-#include "SweepRun.hpp"
-#include "WatchWindow.hpp"
+#include "frame/DisplayConnection.hpp"
+#include "frame/ResourcePath.hpp"
+#include "lab/compare/CompareRuns.hpp"
+#include "lab/core/ExitStatus.hpp"
+#include "lab/plots/PlotFont.hpp"
+#include "lab/run/LabOptions.hpp"
+#include "lab/sweep/Merge.hpp"
+#include "lab/sweep/SweepRun.hpp"
+#include "lab/watch/WatchWindow.hpp"
 
 namespace {
 

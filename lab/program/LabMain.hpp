@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LabModel.hpp"
-#include "WatchModel.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/watch/WatchModel.hpp"
 
 // The whole program: parse, validate, then run (a plain run is a sweep of one
 // setting; with --watch its first replica is shown live) or merge. argv as

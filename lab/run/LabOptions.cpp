@@ -1,4 +1,4 @@
-#include "LabOptions.hpp"
+#include "lab/run/LabOptions.hpp"
 
 #include <unistd.h>
 
@@ -10,10 +10,10 @@
 
 #include <CLI/CLI.hpp>
 
-#include "LabVersion.hpp"
-#include "OptionChecks.hpp"
-#include "SlurmEnvironment.hpp"
-#include "WorkerPool.hpp"
+#include "lab/core/LabVersion.hpp"
+#include "lab/run/OptionChecks.hpp"
+#include "lab/run/SlurmEnvironment.hpp"
+#include "lab/run/WorkerPool.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "LabModel.hpp"
-#include "LabSettings.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/core/LabSettings.hpp"
 
 // The result of parsing a command line.
 struct ParseOutcome {

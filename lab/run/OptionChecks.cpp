@@ -1,4 +1,4 @@
-#include "OptionChecks.hpp"
+#include "lab/run/OptionChecks.hpp"
 
 #include <charconv>
 #include <cmath>

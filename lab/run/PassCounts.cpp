@@ -1,4 +1,4 @@
-#include "PassCounts.hpp"
+#include "lab/run/PassCounts.hpp"
 
 #include <sys/mman.h>
 

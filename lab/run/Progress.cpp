@@ -1,11 +1,11 @@
-#include "Progress.hpp"
+#include "lab/run/Progress.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
 
-#include "PassCounts.hpp"
+#include "lab/run/PassCounts.hpp"
 
 namespace {
 

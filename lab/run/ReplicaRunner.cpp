@@ -1,10 +1,10 @@
-#include "ReplicaRunner.hpp"
+#include "lab/run/ReplicaRunner.hpp"
 
 #include <random>
 
-#include "RandomHelper.hpp"
-#include "ReplicaStepper.hpp"
-#include "Simulation.hpp"
+#include "lab/run/ReplicaStepper.hpp"
+#include "sim/RandomHelper.hpp"
+#include "sim/Simulation.hpp"
 
 void SeedReplica(std::uint64_t seed, int replica) {
     std::seed_seq sequence{static_cast<std::uint32_t>(seed & 0xffffffffu), static_cast<std::uint32_t>(seed >> 32),

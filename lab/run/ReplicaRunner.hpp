@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "LabModel.hpp"
-#include "LabSettings.hpp"
-#include "ReplicaResult.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/core/LabSettings.hpp"
+#include "lab/core/ReplicaResult.hpp"
 
 class Simulation;
 

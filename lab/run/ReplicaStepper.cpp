@@ -1,9 +1,9 @@
-#include "ReplicaStepper.hpp"
+#include "lab/run/ReplicaStepper.hpp"
 
 #include <cmath>
 
-#include "ReplicaRunner.hpp"
-#include "Simulation.hpp"
+#include "lab/run/ReplicaRunner.hpp"
+#include "sim/Simulation.hpp"
 
 ReplicaStepper::ReplicaStepper(Simulation& world, const LabModel& model, const LabSettings& settings, int replica)
     : world_(world), model_(model), settings_(settings), snapshots_(settings.snapshotAt) {

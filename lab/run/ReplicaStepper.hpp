@@ -3,10 +3,10 @@
 #include <functional>
 #include <vector>
 
-#include "LabModel.hpp"
-#include "LabSettings.hpp"
-#include "ReplicaResult.hpp"
-#include "SnapshotTaker.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/core/LabSettings.hpp"
+#include "lab/core/ReplicaResult.hpp"
+#include "lab/run/SnapshotTaker.hpp"
 
 class Simulation;
 

@@ -1,4 +1,4 @@
-#include "RunArguments.hpp"
+#include "lab/run/RunArguments.hpp"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "SlurmEnvironment.hpp"
+#include "lab/run/SlurmEnvironment.hpp"
 
 #include <cstdlib>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Shard.hpp"
+#include "lab/core/Shard.hpp"
 
 // What Slurm's environment tells a run: which task of a job array this is,
 // and how many processors the task was given.

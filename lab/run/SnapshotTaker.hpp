@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ReplicaResult.hpp"
+#include "lab/core/ReplicaResult.hpp"
 
 // The snapshots of --snapshot-at a replica takes, the box's and the
 // well-mixed model's alike: each target once, at the first observation whose

@@ -1,10 +1,10 @@
-#include "WellMixedTask.hpp"
+#include "lab/run/WellMixedTask.hpp"
 
 #include <cmath>
 
-#include "ReplicaRunner.hpp"
-#include "SnapshotTaker.hpp"
-#include "Simulation.hpp"
+#include "lab/run/ReplicaRunner.hpp"
+#include "lab/run/SnapshotTaker.hpp"
+#include "sim/Simulation.hpp"
 
 std::vector<int> WellMixedReplicasOf(const LabSettings& settings, int boxReplica) {
     std::vector<int> replicas;

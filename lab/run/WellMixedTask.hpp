@@ -3,11 +3,11 @@
 #include <atomic>
 #include <vector>
 
-#include "LabModel.hpp"
-#include "LabSettings.hpp"
-#include "ReplicaRunner.hpp"
-#include "ReplicaResult.hpp"
-#include "WellMixedTaskResult.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/core/LabSettings.hpp"
+#include "lab/core/ReplicaResult.hpp"
+#include "lab/core/WellMixedTaskResult.hpp"
+#include "lab/run/ReplicaRunner.hpp"
 
 // The well-mixed replicas that run beside box replica r: by default (so many
 // per box replica) the block w = r x wellMixedReplicasPerBox onwards, which

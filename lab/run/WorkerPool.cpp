@@ -1,4 +1,4 @@
-#include "WorkerPool.hpp"
+#include "lab/run/WorkerPool.hpp"
 
 #include <sched.h>
 #include <signal.h>
@@ -15,8 +15,8 @@
 #include <map>
 #include <thread>
 
-#include "ExitStatus.hpp"
-#include "SlurmEnvironment.hpp"
+#include "lab/core/ExitStatus.hpp"
+#include "lab/run/SlurmEnvironment.hpp"
 
 namespace {
 

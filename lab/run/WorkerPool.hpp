@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "StopState.hpp"
+#include "lab/core/StopState.hpp"
 
 // Runs tasks in worker processes, at most `jobs` at a time, one process per
 // task. The model's random source is one global per process, so workers are

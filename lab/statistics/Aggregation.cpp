@@ -1,6 +1,6 @@
-#include "Aggregation.hpp"
+#include "lab/statistics/Aggregation.hpp"
 
-#include "ChainLengthFigures.hpp"
+#include "lab/statistics/ChainLengthFigures.hpp"
 
 #include <algorithm>
 #include <cmath>

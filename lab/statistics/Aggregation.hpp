@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Estimate.hpp"
-#include "LabModel.hpp"
-#include "LabSettings.hpp"
-#include "ReplicaResult.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/core/LabSettings.hpp"
+#include "lab/core/ReplicaResult.hpp"
+#include "lab/statistics/Estimate.hpp"
 
 // One row of a distribution across replicas: chains of `length` beads.
 struct DistributionRow {

@@ -1,4 +1,4 @@
-#include "ChainLengthFigures.hpp"
+#include "lab/statistics/ChainLengthFigures.hpp"
 
 #include <cstddef>
 #include <limits>

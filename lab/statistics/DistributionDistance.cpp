@@ -1,4 +1,4 @@
-#include "DistributionDistance.hpp"
+#include "lab/statistics/DistributionDistance.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Level95.hpp"
-#include "Theory.hpp"
+#include "lab/statistics/Level95.hpp"
+#include "lab/statistics/Theory.hpp"
 
 namespace {
 

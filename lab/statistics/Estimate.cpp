@@ -1,4 +1,4 @@
-#include "Estimate.hpp"
+#include "lab/statistics/Estimate.hpp"
 
 #include <cmath>
 #include <limits>

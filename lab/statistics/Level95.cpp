@@ -1,4 +1,4 @@
-#include "Level95.hpp"
+#include "lab/statistics/Level95.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "PooledDistance.hpp"
+#include "lab/statistics/PooledDistance.hpp"
 
 #include <algorithm>
 #include <cmath>

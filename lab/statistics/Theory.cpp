@@ -1,4 +1,4 @@
-#include "Theory.hpp"
+#include "lab/statistics/Theory.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "TheoryComparison.hpp"
+#include "lab/statistics/TheoryComparison.hpp"
 
 #include <cmath>
 #include <limits>
@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DistributionDistance.hpp"
-#include "JsonNumbers.hpp"
-#include "Theory.hpp"
+#include "lab/core/JsonNumbers.hpp"
+#include "lab/statistics/DistributionDistance.hpp"
+#include "lab/statistics/Theory.hpp"
 
 PooledLengths PooledLengthsOf(const std::vector<long>& counts) {
     PooledLengths p;

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "Aggregation.hpp"
-#include "LabSettings.hpp"
+#include "lab/core/LabSettings.hpp"
+#include "lab/statistics/Aggregation.hpp"
 
 struct Theory;
 

@@ -1,13 +1,13 @@
-#include "TwoRunDistance.hpp"
+#include "lab/statistics/TwoRunDistance.hpp"
 
 #include <algorithm>
 #include <numeric>
 #include <random>
 #include <stdexcept>
 
-#include "ChainLengthFigures.hpp"
-#include "Level95.hpp"
-#include "PooledDistance.hpp"
+#include "lab/statistics/ChainLengthFigures.hpp"
+#include "lab/statistics/Level95.hpp"
+#include "lab/statistics/PooledDistance.hpp"
 
 namespace {
 

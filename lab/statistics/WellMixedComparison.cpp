@@ -1,4 +1,4 @@
-#include "WellMixedComparison.hpp"
+#include "lab/statistics/WellMixedComparison.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +6,10 @@
 #include <numeric>
 #include <random>
 
-#include "ChainLengthFigures.hpp"
-#include "Level95.hpp"
-#include "PooledDistance.hpp"
-#include "TheoryComparison.hpp"
+#include "lab/statistics/ChainLengthFigures.hpp"
+#include "lab/statistics/Level95.hpp"
+#include "lab/statistics/PooledDistance.hpp"
+#include "lab/statistics/TheoryComparison.hpp"
 
 namespace {
 

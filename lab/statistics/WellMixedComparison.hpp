@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "Aggregation.hpp"
-#include "Estimate.hpp"
-#include "LabModel.hpp"
-#include "LabSettings.hpp"
-#include "RateTally.hpp"
-#include "WellMixedTaskResult.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/core/LabSettings.hpp"
+#include "lab/core/RateTally.hpp"
+#include "lab/core/WellMixedTaskResult.hpp"
+#include "lab/statistics/Aggregation.hpp"
+#include "lab/statistics/Estimate.hpp"
 
 // The box against the well-mixed model of the same rules, sample by sample
 // and at the end. Pure functions of the replica results.

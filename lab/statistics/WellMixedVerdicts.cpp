@@ -1,4 +1,4 @@
-#include "WellMixedVerdicts.hpp"
+#include "lab/statistics/WellMixedVerdicts.hpp"
 
 #include <cmath>
 #include <sstream>

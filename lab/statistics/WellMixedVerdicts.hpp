@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "LabModel.hpp"
-#include "WellMixedComparison.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/statistics/WellMixedComparison.hpp"
 
 // Sentences a student can read, one a line, from a comparison with the
 // well-mixed model: the main figures at the end and at their largest gap,

@@ -1,4 +1,4 @@
-#include "StepGrowthLabModel.hpp"
+#include "lab/step_growth_lab/StepGrowthLabModel.hpp"
 
 #include <cmath>
 #include <memory>
@@ -9,12 +9,12 @@
 #include <CLI/App.hpp>
 #include <nlohmann/json.hpp>
 
-#include "ChainLengthFigures.hpp"
-#include "OptionChecks.hpp"
-#include "Simulation.hpp"
-#include "WellMixedAdapter.hpp"
-#include "WellMixedStepGrowth.hpp"
-#include "StepGrowthTheory.hpp"
+#include "lab/core/WellMixedAdapter.hpp"
+#include "lab/run/OptionChecks.hpp"
+#include "lab/statistics/ChainLengthFigures.hpp"
+#include "lab/step_growth_lab/StepGrowthTheory.hpp"
+#include "lab/well_mixed/WellMixedStepGrowth.hpp"
+#include "sim/Simulation.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "Aggregation.hpp"
-#include "LabSettings.hpp"
+#include "lab/core/LabSettings.hpp"
+#include "lab/statistics/Aggregation.hpp"
 
 // Flory's most-probable distribution at the measured extent of reaction p.
 nlohmann::json CompareStepGrowthWithTheory(const LabSettings& settings, const Aggregate& aggregate);

@@ -1,7 +1,7 @@
-#include "StepGrowthWatch.hpp"
+#include "lab/step_growth_lab/StepGrowthWatch.hpp"
 
-#include "BeadFills.hpp"
-#include "Simulation.hpp"
+#include "frame/BeadFills.hpp"
+#include "sim/Simulation.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WatchModel.hpp"
+#include "lab/watch/WatchModel.hpp"
 
 // The live view of step_growth_lab: its title, the program's bead fill and the
 // numbering of molecules that fill reads.

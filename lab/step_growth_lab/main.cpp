@@ -1,5 +1,5 @@
-#include "LabMain.hpp"
-#include "StepGrowthLabModel.hpp"
-#include "StepGrowthWatch.hpp"
+#include "lab/program/LabMain.hpp"
+#include "lab/step_growth_lab/StepGrowthLabModel.hpp"
+#include "lab/step_growth_lab/StepGrowthWatch.hpp"
 
 int main(int argc, char** argv) { return LabMain(stepGrowthLabModel, stepGrowthWatch, argc, argv); }

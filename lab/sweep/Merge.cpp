@@ -1,26 +1,26 @@
-#include "Merge.hpp"
+#include "lab/sweep/Merge.hpp"
 
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <map>
 
-#include "AtomicFile.hpp"
-#include "ExitStatus.hpp"
-#include "LabFileNames.hpp"
-#include "LabOptions.hpp"
-#include "LabVersion.hpp"
-#include "MergeCheck.hpp"
-#include "OutputFolder.hpp"
-#include "ReplicaCheck.hpp"
-#include "ReplicaFile.hpp"
-#include "RunLock.hpp"
-#include "StopState.hpp"
-#include "WorkerPool.hpp"
-#include "SweepOutputs.hpp"
-#include "SweepPlan.hpp"
-#include "WellMixedFile.hpp"
-#include "WholeFile.hpp"
+#include "lab/core/ExitStatus.hpp"
+#include "lab/core/LabVersion.hpp"
+#include "lab/core/StopState.hpp"
+#include "lab/files/AtomicFile.hpp"
+#include "lab/files/LabFileNames.hpp"
+#include "lab/files/OutputFolder.hpp"
+#include "lab/files/ReplicaCheck.hpp"
+#include "lab/files/ReplicaFile.hpp"
+#include "lab/files/RunLock.hpp"
+#include "lab/files/WellMixedFile.hpp"
+#include "lab/files/WholeFile.hpp"
+#include "lab/run/LabOptions.hpp"
+#include "lab/run/WorkerPool.hpp"
+#include "lab/sweep/MergeCheck.hpp"
+#include "lab/sweep/SweepOutputs.hpp"
+#include "lab/sweep/SweepPlan.hpp"
 
 namespace fs = std::filesystem;
 

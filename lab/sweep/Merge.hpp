@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "LabModel.hpp"
+#include "lab/core/LabModel.hpp"
 
 // `PROGRAM merge DIR... --out OUT`: checks that the part folders are the
 // shards of one run, copies their replica files into OUT and writes the

@@ -1,11 +1,11 @@
-#include "MergeCheck.hpp"
+#include "lab/sweep/MergeCheck.hpp"
 
 #include <algorithm>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
-#include "JsonText.hpp"
+#include "lab/files/JsonText.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RunRecord.hpp"
+#include "lab/files/RunRecord.hpp"
 
 // What one folder given to `merge` holds: its run record and, for every
 // setting folder, the replicas found complete and those found incomplete.

@@ -1,12 +1,12 @@
-#include "ResultTable.hpp"
+#include "lab/sweep/ResultTable.hpp"
 
 #include <cmath>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
-#include "JsonNumbers.hpp"
-#include "TextTable.hpp"
+#include "lab/core/JsonNumbers.hpp"
+#include "lab/files/TextTable.hpp"
 
 ResultTable HeadlineTable(const LabModel& model, const LabSettings& settings, const Aggregate& aggregate,
                           const nlohmann::json& theory) {

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "Aggregation.hpp"
-#include "LabModel.hpp"
-#include "LabSettings.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/core/LabSettings.hpp"
+#include "lab/statistics/Aggregation.hpp"
 
 // The short table the end of a run prints on stderr: each headline figure
 // measured in the box, with its standard error, beside its reference values

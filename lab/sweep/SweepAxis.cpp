@@ -1,4 +1,4 @@
-#include "SweepAxis.hpp"
+#include "lab/sweep/SweepAxis.hpp"
 
 #include <algorithm>
 #include <charconv>

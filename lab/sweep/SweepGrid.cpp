@@ -1,4 +1,4 @@
-#include "SweepGrid.hpp"
+#include "lab/sweep/SweepGrid.hpp"
 
 #include <stdexcept>
 

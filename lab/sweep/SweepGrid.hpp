@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "SweepAxis.hpp"
+#include "lab/sweep/SweepAxis.hpp"
 
 // One setting of a sweep: the options it overrides, in the order the axes
 // were given, each as (name, value text).

@@ -1,4 +1,4 @@
-#include "SweepOutputs.hpp"
+#include "lab/sweep/SweepOutputs.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -10,16 +10,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "AtomicFile.hpp"
-#include "CsvFormat.hpp"
-#include "JsonNumbers.hpp"
-#include "Plots.hpp"
-#include "ReplicaFile.hpp"
-#include "SettingFiles.hpp"
-#include "SettingPlots.hpp"
-#include "WellMixedComparison.hpp"
-#include "WellMixedFile.hpp"
-#include "WellMixedFiles.hpp"
+#include "lab/core/JsonNumbers.hpp"
+#include "lab/files/AtomicFile.hpp"
+#include "lab/files/CsvFormat.hpp"
+#include "lab/files/ReplicaFile.hpp"
+#include "lab/files/SettingFiles.hpp"
+#include "lab/files/WellMixedFile.hpp"
+#include "lab/files/WellMixedFiles.hpp"
+#include "lab/plots/Plots.hpp"
+#include "lab/plots/SettingPlots.hpp"
+#include "lab/statistics/WellMixedComparison.hpp"
 
 namespace fs = std::filesystem;
 

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "Aggregation.hpp"
-#include "LabModel.hpp"
-#include "SweepPlan.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/statistics/Aggregation.hpp"
+#include "lab/sweep/SweepPlan.hpp"
 
 // The files at the top of a sweep's folder, each a pure function of the plan
 // and its settings' aggregates (in plan order):

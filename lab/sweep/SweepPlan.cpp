@@ -1,16 +1,16 @@
-#include "SweepPlan.hpp"
+#include "lab/sweep/SweepPlan.hpp"
 
 #include <algorithm>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
 
-#include "LabOptions.hpp"
-#include "LabVersion.hpp"
-#include "ReplicaFile.hpp"
-#include "RunArguments.hpp"
-#include "Shard.hpp"
-#include "SweepAxis.hpp"
+#include "lab/core/LabVersion.hpp"
+#include "lab/core/Shard.hpp"
+#include "lab/files/ReplicaFile.hpp"
+#include "lab/run/LabOptions.hpp"
+#include "lab/run/RunArguments.hpp"
+#include "lab/sweep/SweepAxis.hpp"
 
 namespace {
 

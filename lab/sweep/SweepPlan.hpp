@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "LabModel.hpp"
-#include "LabSettings.hpp"
-#include "RunRecord.hpp"
-#include "SweepGrid.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/core/LabSettings.hpp"
+#include "lab/files/RunRecord.hpp"
+#include "lab/sweep/SweepGrid.hpp"
 
 // A run laid out: its settings, each with its folder, and its record. Every
 // run is a sweep; a run without --sweep is a sweep of one setting whose

@@ -1,4 +1,4 @@
-#include "SweepRun.hpp"
+#include "lab/sweep/SweepRun.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,25 +12,25 @@
 #include <set>
 #include <thread>
 
-#include "AtomicFile.hpp"
-#include "ExitStatus.hpp"
-#include "LabOptions.hpp"
-#include "LabVersion.hpp"
-#include "MergeCheck.hpp"
-#include "OutputFolder.hpp"
-#include "PassCounts.hpp"
-#include "Progress.hpp"
-#include "ReplicaFile.hpp"
-#include "ReplicaRunner.hpp"
-#include "ResultTable.hpp"
-#include "RunLock.hpp"
-#include "StopState.hpp"
-#include "SweepOutputs.hpp"
-#include "SweepPlan.hpp"
-#include "WellMixedFile.hpp"
-#include "WellMixedTask.hpp"
-#include "WholeFile.hpp"
-#include "WorkerPool.hpp"
+#include "lab/core/ExitStatus.hpp"
+#include "lab/core/LabVersion.hpp"
+#include "lab/core/StopState.hpp"
+#include "lab/files/AtomicFile.hpp"
+#include "lab/files/OutputFolder.hpp"
+#include "lab/files/ReplicaFile.hpp"
+#include "lab/files/RunLock.hpp"
+#include "lab/files/WellMixedFile.hpp"
+#include "lab/files/WholeFile.hpp"
+#include "lab/run/LabOptions.hpp"
+#include "lab/run/PassCounts.hpp"
+#include "lab/run/Progress.hpp"
+#include "lab/run/ReplicaRunner.hpp"
+#include "lab/run/WellMixedTask.hpp"
+#include "lab/run/WorkerPool.hpp"
+#include "lab/sweep/MergeCheck.hpp"
+#include "lab/sweep/ResultTable.hpp"
+#include "lab/sweep/SweepOutputs.hpp"
+#include "lab/sweep/SweepPlan.hpp"
 
 namespace fs = std::filesystem;
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "LabModel.hpp"
-#include "LabSettings.hpp"
-#include "ReplicaResult.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/core/LabSettings.hpp"
+#include "lab/core/ReplicaResult.hpp"
 
 // Runs the sweep (a plain run is a sweep of one setting): lays out its plan,
 // prepares or resumes its folder, deals its tasks (or the shard's) to worker

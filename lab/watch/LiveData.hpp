@@ -3,7 +3,7 @@
 #include <mutex>
 #include <vector>
 
-#include "ReplicaStepper.hpp"
+#include "lab/run/ReplicaStepper.hpp"
 
 // What the live view has seen of its replica, shared between the frame's
 // thread (which adds snapshots) and the plots' thread (which reads them).

@@ -1,12 +1,12 @@
-#include "LivePlotThread.hpp"
+#include "lab/watch/LivePlotThread.hpp"
 
 #include <chrono>
 #include <iostream>
 
-#include "LivePlots.hpp"
-#include "OtherReplicas.hpp"
-#include "PlotCanvas.hpp"
-#include "WellMixedEnsemble.hpp"
+#include "lab/plots/PlotCanvas.hpp"
+#include "lab/watch/LivePlots.hpp"
+#include "lab/watch/OtherReplicas.hpp"
+#include "lab/watch/WellMixedEnsemble.hpp"
 
 LivePlotThread::LivePlotThread(const LabModel& model, const LabSettings& settings, int replica, LiveData& data,
                                int width, int height)

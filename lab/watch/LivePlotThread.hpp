@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "LabModel.hpp"
-#include "LabSettings.hpp"
-#include "LiveData.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/core/LabSettings.hpp"
+#include "lab/watch/LiveData.hpp"
 
 // The two live plots, redrawn on a thread of their own so that the frames
 // never wait for PLplot. Every tick it redraws one plot, the two in turn,

@@ -1,10 +1,10 @@
-#include "LivePlots.hpp"
+#include "lab/watch/LivePlots.hpp"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
-#include "Aggregation.hpp"
+#include "lab/statistics/Aggregation.hpp"
 
 namespace {
 

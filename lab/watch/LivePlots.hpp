@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "LabModel.hpp"
-#include "LabSettings.hpp"
-#include "LivePlot.hpp"
-#include "OtherReplicas.hpp"
-#include "ReplicaStepper.hpp"
-#include "WellMixedEnsemble.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/core/LabSettings.hpp"
+#include "lab/plots/LivePlot.hpp"
+#include "lab/run/ReplicaStepper.hpp"
+#include "lab/watch/OtherReplicas.hpp"
+#include "lab/watch/WellMixedEnsemble.hpp"
 
 // The figures of the time curves, chosen with the keys 1, 2 and 3.
 constexpr const char* liveCurveFigures[] = {"conversion", "xn", "pdi"};

@@ -1,10 +1,10 @@
-#include "OtherReplicas.hpp"
+#include "lab/watch/OtherReplicas.hpp"
 
 #include <filesystem>
 #include <string>
 
-#include "ChainLengthFigures.hpp"
-#include "ReplicaFile.hpp"
+#include "lab/files/ReplicaFile.hpp"
+#include "lab/statistics/ChainLengthFigures.hpp"
 
 OtherReplicas::OtherReplicas(const LabModel& model, const LabSettings& settings, int watched)
     : model_(model),

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "LabModel.hpp"
-#include "LabSettings.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/core/LabSettings.hpp"
 
 // The other replicas of the watched one's setting, read from their files as
 // the workers finish them: their final histograms pooled, for the

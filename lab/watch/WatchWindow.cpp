@@ -1,4 +1,4 @@
-#include "WatchWindow.hpp"
+#include "lab/watch/WatchWindow.hpp"
 
 #include <chrono>
 #include <cmath>
@@ -12,17 +12,17 @@
 #include <SFML/Graphics.hpp>
 #include <SFML/System/Err.hpp>
 
-#include "LiveData.hpp"
-#include "LivePlotThread.hpp"
-#include "LivePlots.hpp"
-#include "Panning.hpp"
-#include "ReplicaStepper.hpp"
-#include "ResourceFiles.hpp"
-#include "ResourcePath.hpp"
-#include "SceneDrawing.hpp"
-#include "Simulation.hpp"
-#include "WatchLayout.hpp"
-#include "WorkerPool.hpp"
+#include "frame/Panning.hpp"
+#include "frame/ResourceFiles.hpp"
+#include "frame/ResourcePath.hpp"
+#include "frame/SceneDrawing.hpp"
+#include "lab/run/ReplicaStepper.hpp"
+#include "lab/run/WorkerPool.hpp"
+#include "lab/watch/LiveData.hpp"
+#include "lab/watch/LivePlotThread.hpp"
+#include "lab/watch/LivePlots.hpp"
+#include "lab/watch/WatchLayout.hpp"
+#include "sim/Simulation.hpp"
 
 namespace fs = std::filesystem;
 

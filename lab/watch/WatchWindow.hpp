@@ -3,10 +3,10 @@
 #include <atomic>
 #include <vector>
 
-#include "LabModel.hpp"
-#include "LabSettings.hpp"
-#include "ReplicaResult.hpp"
-#include "WatchModel.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/core/LabSettings.hpp"
+#include "lab/core/ReplicaResult.hpp"
+#include "lab/watch/WatchModel.hpp"
 
 // Runs one replica in a window, live, and returns its result as a worker
 // would have returned it. The keys:

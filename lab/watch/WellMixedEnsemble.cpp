@@ -1,9 +1,9 @@
-#include "WellMixedEnsemble.hpp"
+#include "lab/watch/WellMixedEnsemble.hpp"
 
 #include <cmath>
 #include <utility>
 
-#include "ChainLengthFigures.hpp"
+#include "lab/statistics/ChainLengthFigures.hpp"
 
 WellMixedEnsemble::WellMixedEnsemble(const LabModel& model, const LabSettings& settings) : model_(model) {
     if (!model.StartWellMixed || !model.ObserveWellMixed) return;

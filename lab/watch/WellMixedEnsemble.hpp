@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "LabModel.hpp"
-#include "LabSettings.hpp"
-#include "WellMixedRun.hpp"
+#include "lab/core/LabModel.hpp"
+#include "lab/core/LabSettings.hpp"
+#include "lab/well_mixed/WellMixedRun.hpp"
 
 // Replicas of the well-mixed reactor run beside the watched box, pass for
 // pass, for the live plots: their pooled distribution now and the mean and

@@ -1,8 +1,8 @@
-#include "ContactChance.hpp"
+#include "lab/well_mixed/ContactChance.hpp"
 
 #include <cmath>
 
-#include "SimulationConstants.hpp"
+#include "sim/SimulationConstants.hpp"
 
 double ContactRingArea() {
     // Squared distances from contactDistanceSquared - contactTolerance to

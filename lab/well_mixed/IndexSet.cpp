@@ -1,4 +1,4 @@
-#include "IndexSet.hpp"
+#include "lab/well_mixed/IndexSet.hpp"
 
 void IndexSet::Reset(int size) {
     tree_.assign(static_cast<std::size_t>(size) + 1, 0);

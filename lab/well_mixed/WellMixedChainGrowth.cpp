@@ -1,4 +1,4 @@
-#include "WellMixedChainGrowth.hpp"
+#include "lab/well_mixed/WellMixedChainGrowth.hpp"
 
 #include <algorithm>
 #include <functional>

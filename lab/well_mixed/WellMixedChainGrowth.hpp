@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "IndexSet.hpp"
-#include "WellMixedRandom.hpp"
-#include "WellMixedRun.hpp"
+#include "lab/well_mixed/IndexSet.hpp"
+#include "lab/well_mixed/WellMixedRandom.hpp"
+#include "lab/well_mixed/WellMixedRun.hpp"
 
 // Chain growth without space. Beads 0..I-1 are initiators, the others free
 // monomers. A pass visits the active beads in index order, as the box's

@@ -1,4 +1,4 @@
-#include "WellMixedRandom.hpp"
+#include "lab/well_mixed/WellMixedRandom.hpp"
 
 #include <cmath>
 

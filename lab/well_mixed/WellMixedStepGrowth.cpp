@@ -1,4 +1,4 @@
-#include "WellMixedStepGrowth.hpp"
+#include "lab/well_mixed/WellMixedStepGrowth.hpp"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "IndexSet.hpp"
-#include "WellMixedRandom.hpp"
-#include "WellMixedRun.hpp"
+#include "lab/well_mixed/IndexSet.hpp"
+#include "lab/well_mixed/WellMixedRandom.hpp"
+#include "lab/well_mixed/WellMixedRun.hpp"
 
 // Step growth without space. Every bead is a monomer; molecules are linear
 // chains along `next`. A pass visits every bead in index order, as the box's

@@ -3,7 +3,7 @@
 // number formatting makes of it.
 #include <algorithm>
 
-#include "Simulation.hpp"
+#include "sim/Simulation.hpp"
 
 int Simulation::ChainLength(int initiator) {
     int length = 0;

@@ -1,6 +1,6 @@
 // Numbers the molecules by the lowest position of any of their beads. The
 // walks end because step growth never closes a ring.
-#include "Simulation.hpp"
+#include "sim/Simulation.hpp"
 
 int Simulation::NMolecules() {
     const int n = nBeads;

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "LargeWorldSize.hpp"
-#include "RandomHelper.hpp"
-#include "Simulation.hpp"
-#include "SimulationConstants.hpp"
+#include "sim/LargeWorldSize.hpp"
+#include "sim/RandomHelper.hpp"
+#include "sim/Simulation.hpp"
+#include "sim/SimulationConstants.hpp"
 
 const bool Simulation::ignoresAnglesByDefault = true;
 

@@ -1,16 +1,16 @@
-#include "PanelTestSupport.hpp"
+#include "tests/apps/PanelTestSupport.hpp"
 
 #include <locale>
 #include <stdexcept>
 
 #include <SFML/Graphics/Text.hpp>
 
-#include "ApplicationGlobals.hpp"
-#include "Bead.hpp"
-#include "CommonCallbacks.hpp"
-#include "PixelCanvas.hpp"
-#include "RandomHelper.hpp"
-#include "RunControls.hpp"
+#include "frame/ApplicationGlobals.hpp"
+#include "frame/CommonCallbacks.hpp"
+#include "frame/RunControls.hpp"
+#include "sim/Bead.hpp"
+#include "sim/RandomHelper.hpp"
+#include "tests/ui/PixelCanvas.hpp"
 
 namespace {
 

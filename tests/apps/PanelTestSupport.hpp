@@ -19,9 +19,9 @@
 #include <gtest/gtest.h>
 #include <SFML/Window/Context.hpp>
 
-#include "Button.hpp"
-#include "ProgramHooks.hpp"
-#include "TextObject.hpp"
+#include "frame/ProgramHooks.hpp"
+#include "ui/Button.hpp"
+#include "ui/TextObject.hpp"
 
 class PanelEnvironment : public testing::Environment {
 public:

@@ -1,6 +1,6 @@
-#include "ParameterLimitTest.hpp"
+#include "tests/apps/ParameterLimitTest.hpp"
 
-#include "ApplicationGlobals.hpp"
+#include "frame/ApplicationGlobals.hpp"
 
 std::string LimitCaseName(const testing::TestParamInfo<LimitCase>& caseInfo) {
     std::string name;

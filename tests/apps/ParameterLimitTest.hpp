@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "PanelTestSupport.hpp"
+#include "tests/apps/PanelTestSupport.hpp"
 
 class LimitCase {
 public:

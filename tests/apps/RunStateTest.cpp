@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ApplicationGlobals.hpp"
-#include "PanelTestSupport.hpp"
+#include "frame/ApplicationGlobals.hpp"
+#include "tests/apps/PanelTestSupport.hpp"
 
 namespace {
 

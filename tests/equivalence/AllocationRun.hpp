@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AllocationCounter.hpp"
-#include "Simulation.hpp"
+#include "sim/Simulation.hpp"
+#include "tests/support/AllocationCounter.hpp"
 
 // Blocks allocated over 5000 Steps with a pass after every 100th, once a
 // first Step and pass have warmed the world up.

@@ -2,12 +2,12 @@
 // bit for bit, around the size where it changes its cell list.
 #include <gtest/gtest.h>
 
-#include "CaseName.hpp"
-#include "LargeWorld.hpp"
-#include "NearLimitWorlds.hpp"
-#include "RandomHelper.hpp"
-#include "ReferenceModel.hpp"
-#include "TwinRun.hpp"
+#include "sim/RandomHelper.hpp"
+#include "tests/equivalence/LargeWorld.hpp"
+#include "tests/equivalence/NearLimitWorlds.hpp"
+#include "tests/equivalence/ReferenceModel.hpp"
+#include "tests/equivalence/TwinRun.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

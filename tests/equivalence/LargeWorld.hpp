@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TwinRun.hpp"
+#include "tests/equivalence/TwinRun.hpp"
 
 // A world of the size where the reaction passes switch to the cell lists of
 // large worlds (10,000 beads), at the programs' density (300 beads in

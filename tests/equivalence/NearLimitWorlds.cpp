@@ -1,10 +1,10 @@
-#include "NearLimitWorlds.hpp"
+#include "tests/equivalence/NearLimitWorlds.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "BeadBox.hpp"
+#include "tests/support/BeadBox.hpp"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "Simulation.hpp"
-#include "WorldState.hpp"
+#include "sim/Simulation.hpp"
+#include "tests/equivalence/WorldState.hpp"
 
 // Small worlds built right at the limits of the tests that decide moves and
 // bonds, where a shortcut would first go wrong. `gen` drives the layout;

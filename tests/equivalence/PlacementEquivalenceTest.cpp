@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "BeadBox.hpp"
-#include "CaseName.hpp"
-#include "RandomHelper.hpp"
-#include "ReferenceModel.hpp"
-#include "TwinRun.hpp"
+#include "sim/RandomHelper.hpp"
+#include "tests/equivalence/ReferenceModel.hpp"
+#include "tests/equivalence/TwinRun.hpp"
+#include "tests/support/BeadBox.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "ReferenceModel.hpp"
+#include "tests/equivalence/ReferenceModel.hpp"
 
 #include <cmath>
 
-#include "RandomHelper.hpp"
+#include "sim/RandomHelper.hpp"
 
 namespace reference {
 namespace {

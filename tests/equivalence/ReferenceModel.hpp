@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Simulation.hpp"
+#include "sim/Simulation.hpp"
 
 // Plain forms of the Brownian step and of both reaction passes, written out
 // step by step with nothing but the box geometry: every draw in its order,

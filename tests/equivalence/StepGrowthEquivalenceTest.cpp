@@ -2,12 +2,12 @@
 // from the same seed, bit for bit.
 #include <gtest/gtest.h>
 
-#include "AllocationRun.hpp"
-#include "CaseName.hpp"
-#include "NearLimitWorlds.hpp"
-#include "RandomHelper.hpp"
-#include "ReferenceModel.hpp"
-#include "TwinRun.hpp"
+#include "sim/RandomHelper.hpp"
+#include "tests/equivalence/AllocationRun.hpp"
+#include "tests/equivalence/NearLimitWorlds.hpp"
+#include "tests/equivalence/ReferenceModel.hpp"
+#include "tests/equivalence/TwinRun.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

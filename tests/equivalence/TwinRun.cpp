@@ -1,6 +1,6 @@
-#include "TwinRun.hpp"
+#include "tests/equivalence/TwinRun.hpp"
 
-#include "ReferenceModel.hpp"
+#include "tests/equivalence/ReferenceModel.hpp"
 
 TwinRun::TwinRun(const Simulation& start, const RandomState& random)
     : reference(start.SizeX, start.SizeY),

@@ -3,8 +3,8 @@
 #include <random>
 #include <string>
 
-#include "Simulation.hpp"
-#include "WorldState.hpp"
+#include "sim/Simulation.hpp"
+#include "tests/equivalence/WorldState.hpp"
 
 // Two copies of one world, each with its own copy of the random stream: the
 // plain reference forms advance one, the product's operations the other.

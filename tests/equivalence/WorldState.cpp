@@ -1,10 +1,10 @@
-#include "WorldState.hpp"
+#include "tests/equivalence/WorldState.hpp"
 
 #include <cstring>
 #include <sstream>
 #include <unordered_map>
 
-#include "RandomHelper.hpp"
+#include "sim/RandomHelper.hpp"
 
 RandomState RandomState::Seeded(unsigned seed) {
     RandomState state{std::mt19937(seed), std::normal_distribution<double>(0.0, 1.0),

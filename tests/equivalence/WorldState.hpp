@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Simulation.hpp"
+#include "sim/Simulation.hpp"
 
 // The random source as a value, so two worlds can run from the same stream
 // one after the other: Capture() takes the globals' state, Install() puts it

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Panning.hpp"
+#include "frame/Panning.hpp"
 
 namespace {
 

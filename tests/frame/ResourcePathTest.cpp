@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ResourcePath.hpp"
+#include "frame/ResourcePath.hpp"
 
 namespace {
 

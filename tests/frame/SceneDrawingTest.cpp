@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Bead.hpp"
-#include "DrawingEnvironment.hpp"
-#include "PixelCanvas.hpp"
-#include "SceneDrawing.hpp"
-#include "UserControl.hpp"
+#include "frame/SceneDrawing.hpp"
+#include "sim/Bead.hpp"
+#include "tests/ui/DrawingEnvironment.hpp"
+#include "tests/ui/PixelCanvas.hpp"
+#include "ui/UserControl.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StepSchedule.hpp"
+#include "frame/StepSchedule.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ViewTransform.hpp"
+#include "frame/ViewTransform.hpp"
 
 namespace {
 

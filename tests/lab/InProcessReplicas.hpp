@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "Aggregation.hpp"
-#include "ReplicaRunner.hpp"
+#include "lab/run/ReplicaRunner.hpp"
+#include "lab/statistics/Aggregation.hpp"
 
 inline Aggregate RunAndAggregate(const LabModel& model, const LabSettings& settings) {
     std::vector<ReplicaResult> results;

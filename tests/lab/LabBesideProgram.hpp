@@ -7,8 +7,8 @@
 // 60 x 60, scaled with the bead count to keep their density.
 #include <cmath>
 
-#include "ReplicaRunner.hpp"
-#include "Simulation.hpp"
+#include "lab/run/ReplicaRunner.hpp"
+#include "sim/Simulation.hpp"
 
 class LabBesideProgram {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Simulation.hpp"
-#include "StepSchedule.hpp"
+#include "frame/StepSchedule.hpp"
+#include "sim/Simulation.hpp"
 
 // Drives `World` as the program's frame does, through the frame's own step
 // schedule (a reaction pass after the first Brownian step, then one every 100

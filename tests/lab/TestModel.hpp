@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "LabModel.hpp"
+#include "lab/core/LabModel.hpp"
 
 // A model record with two figures and no operations, for the tests of the
 // pieces that read only a model's names (aggregation, files).

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Aggregation.hpp"
-#include "WellMixedComparison.hpp"
-#include "WellMixedTask.hpp"
+#include "lab/run/WellMixedTask.hpp"
+#include "lab/statistics/Aggregation.hpp"
+#include "lab/statistics/WellMixedComparison.hpp"
 
 struct BesideRun {
     std::vector<ReplicaResult> box;

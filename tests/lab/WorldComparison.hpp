@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Simulation.hpp"
+#include "sim/Simulation.hpp"
 
 // Expects two worlds to be the same bit for bit: bead coordinates, bonds (by
 // bead index), reactivity and chain numbers.

@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <string>
 
-#include "BoxTest.hpp"
-#include "Invariants.hpp"
-#include "MoveTracker.hpp"
-#include "RandomHelper.hpp"
-#include "Simulation.hpp"
-#include "SoakRun.hpp"
-#include "SoakSettings.hpp"
+#include "sim/RandomHelper.hpp"
+#include "sim/Simulation.hpp"
+#include "tests/reliability/SoakRun.hpp"
+#include "tests/reliability/SoakSettings.hpp"
+#include "tests/support/BoxTest.hpp"
+#include "tests/support/Invariants.hpp"
+#include "tests/support/MoveTracker.hpp"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "BeadBox.hpp"
-#include "CaseName.hpp"
-#include "Invariants.hpp"
-#include "MoveTracker.hpp"
-#include "RandomDraws.hpp"
-#include "RandomHelper.hpp"
-#include "Simulation.hpp"
+#include "sim/RandomHelper.hpp"
+#include "sim/Simulation.hpp"
+#include "tests/sim/RandomDraws.hpp"
+#include "tests/support/BeadBox.hpp"
+#include "tests/support/CaseName.hpp"
+#include "tests/support/Invariants.hpp"
+#include "tests/support/MoveTracker.hpp"
 
 namespace {
 

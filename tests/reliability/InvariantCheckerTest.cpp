@@ -6,12 +6,12 @@
 #include <functional>
 #include <limits>
 
-#include "Bead.hpp"
-#include "BeadBox.hpp"
-#include "CaseName.hpp"
-#include "Invariants.hpp"
-#include "MoveTracker.hpp"
-#include "Simulation.hpp"
+#include "sim/Bead.hpp"
+#include "sim/Simulation.hpp"
+#include "tests/support/BeadBox.hpp"
+#include "tests/support/CaseName.hpp"
+#include "tests/support/Invariants.hpp"
+#include "tests/support/MoveTracker.hpp"
 
 namespace {
 

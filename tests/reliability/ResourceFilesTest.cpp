@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "CaseName.hpp"
-#include "ResourceFiles.hpp"
+#include "frame/ResourceFiles.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

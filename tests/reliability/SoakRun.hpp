@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "AllocationCounter.hpp"
-#include "Invariants.hpp"
-#include "MoveTracker.hpp"
-#include "RandomHelper.hpp"
-#include "Simulation.hpp"
-#include "SoakSettings.hpp"
-#include "StepSchedule.hpp"
+#include "frame/StepSchedule.hpp"
+#include "sim/RandomHelper.hpp"
+#include "sim/Simulation.hpp"
+#include "tests/reliability/SoakSettings.hpp"
+#include "tests/support/AllocationCounter.hpp"
+#include "tests/support/Invariants.hpp"
+#include "tests/support/MoveTracker.hpp"
 
 class SoakRun {
 public:

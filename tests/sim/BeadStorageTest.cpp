@@ -6,10 +6,10 @@
 #include <functional>
 #include <vector>
 
-#include "AllocationCounter.hpp"
-#include "CaseName.hpp"
-#include "RandomHelper.hpp"
-#include "Simulation.hpp"
+#include "sim/RandomHelper.hpp"
+#include "sim/Simulation.hpp"
+#include "tests/support/AllocationCounter.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

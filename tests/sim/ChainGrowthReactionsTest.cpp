@@ -2,13 +2,13 @@
 // of captured beads, termination, and which random draws each takes.
 #include <gtest/gtest.h>
 
-#include "BeadBox.hpp"
-#include "BoxTest.hpp"
-#include "CaseName.hpp"
-#include "ContactCases.hpp"
-#include "ContactSweep.hpp"
-#include "RandomDraws.hpp"
-#include "Simulation.hpp"
+#include "sim/Simulation.hpp"
+#include "tests/sim/ContactCases.hpp"
+#include "tests/sim/ContactSweep.hpp"
+#include "tests/sim/RandomDraws.hpp"
+#include "tests/support/BeadBox.hpp"
+#include "tests/support/BoxTest.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

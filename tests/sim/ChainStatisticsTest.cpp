@@ -6,11 +6,11 @@
 #include <limits>
 #include <vector>
 
-#include "BeadBox.hpp"
-#include "BoxTest.hpp"
-#include "CaseName.hpp"
-#include "RandomDraws.hpp"
-#include "Simulation.hpp"
+#include "sim/Simulation.hpp"
+#include "tests/sim/RandomDraws.hpp"
+#include "tests/support/BeadBox.hpp"
+#include "tests/support/BoxTest.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

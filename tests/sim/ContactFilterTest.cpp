@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "BondGeometry.hpp"
-#include "CaseName.hpp"
-#include "ContactFilter.hpp"
+#include "sim/BondGeometry.hpp"
+#include "sim/ContactFilter.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

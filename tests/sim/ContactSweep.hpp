@@ -13,8 +13,8 @@
 #include <sstream>
 #include <string>
 
-#include "BeadBox.hpp"
-#include "Simulation.hpp"
+#include "sim/Simulation.hpp"
+#include "tests/support/BeadBox.hpp"
 
 struct ContactSweepCase {
     const char* name;

@@ -2,9 +2,9 @@
 // single-precision constants the mechanics use as doubles.
 #include <gtest/gtest.h>
 
-#include "BoxTest.hpp"
-#include "Simulation.hpp"
-#include "SimulationConstants.hpp"
+#include "sim/Simulation.hpp"
+#include "sim/SimulationConstants.hpp"
+#include "tests/support/BoxTest.hpp"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "BeadBox.hpp"
-#include "BoxTest.hpp"
-#include "CaseName.hpp"
-#include "Simulation.hpp"
+#include "sim/Simulation.hpp"
+#include "tests/support/BeadBox.hpp"
+#include "tests/support/BoxTest.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
-#include "BeadBox.hpp"
-#include "BoxTest.hpp"
-#include "CaseName.hpp"
-#include "Simulation.hpp"
+#include "sim/Simulation.hpp"
+#include "tests/support/BeadBox.hpp"
+#include "tests/support/BoxTest.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "BeadBox.hpp"
-#include "BoxTest.hpp"
-#include "CaseName.hpp"
-#include "RandomDraws.hpp"
-#include "RandomHelper.hpp"
-#include "Simulation.hpp"
+#include "sim/RandomHelper.hpp"
+#include "sim/Simulation.hpp"
+#include "tests/sim/RandomDraws.hpp"
+#include "tests/support/BeadBox.hpp"
+#include "tests/support/BoxTest.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

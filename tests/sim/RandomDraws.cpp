@@ -1,6 +1,6 @@
-#include "RandomDraws.hpp"
+#include "tests/sim/RandomDraws.hpp"
 
-#include "RandomHelper.hpp"
+#include "sim/RandomHelper.hpp"
 
 void SeedRandom(unsigned seed) {
     twister.seed(seed);

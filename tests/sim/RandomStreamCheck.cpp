@@ -12,8 +12,8 @@
 #include <random>
 #include <string>
 
-#include "BlockTwister.hpp"
-#include "PolarNormal.hpp"
+#include "sim/BlockTwister.hpp"
+#include "sim/PolarNormal.hpp"
 
 namespace {
 

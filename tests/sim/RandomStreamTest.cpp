@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "BlockTwister.hpp"
-#include "CanonicalDouble.hpp"
-#include "PolarKernel.hpp"
-#include "PolarNormal.hpp"
-#include "TwistKernel.hpp"
+#include "sim/BlockTwister.hpp"
+#include "sim/CanonicalDouble.hpp"
+#include "sim/PolarKernel.hpp"
+#include "sim/PolarNormal.hpp"
+#include "sim/TwistKernel.hpp"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "BeadBox.hpp"
-#include "RandomDraws.hpp"
-#include "RandomHelper.hpp"
-#include "Simulation.hpp"
+#include "sim/RandomHelper.hpp"
+#include "sim/Simulation.hpp"
+#include "tests/sim/RandomDraws.hpp"
+#include "tests/support/BeadBox.hpp"
 
 namespace {
 

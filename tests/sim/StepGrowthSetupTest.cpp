@@ -2,11 +2,11 @@
 // moves tested for bond lengths only.
 #include <gtest/gtest.h>
 
-#include "BeadBox.hpp"
-#include "BoxTest.hpp"
-#include "RandomDraws.hpp"
-#include "RandomHelper.hpp"
-#include "Simulation.hpp"
+#include "sim/RandomHelper.hpp"
+#include "sim/Simulation.hpp"
+#include "tests/sim/RandomDraws.hpp"
+#include "tests/support/BeadBox.hpp"
+#include "tests/support/BoxTest.hpp"
 
 namespace {
 

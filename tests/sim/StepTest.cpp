@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "BeadBox.hpp"
-#include "BoxTest.hpp"
-#include "CaseName.hpp"
-#include "RandomDraws.hpp"
-#include "RandomHelper.hpp"
-#include "Simulation.hpp"
+#include "sim/RandomHelper.hpp"
+#include "sim/Simulation.hpp"
+#include "tests/sim/RandomDraws.hpp"
+#include "tests/support/BeadBox.hpp"
+#include "tests/support/BoxTest.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "AllocationCounter.hpp"
+#include "tests/support/AllocationCounter.hpp"
 
 #include <atomic>
 #include <cstdlib>

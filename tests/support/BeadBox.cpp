@@ -1,4 +1,4 @@
-#include "BeadBox.hpp"
+#include "tests/support/BeadBox.hpp"
 
 Bead* AddBead(Simulation& sim, double x, double y, int chainID, bool active) {
     Bead* bead = new Bead(x, y);

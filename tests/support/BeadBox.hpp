@@ -5,7 +5,7 @@
 // so both models' test programs can link it.
 #include <initializer_list>
 
-#include "Simulation.hpp"
+#include "sim/Simulation.hpp"
 
 struct Point {
     double x;

@@ -8,7 +8,7 @@
 // in its body, before the first placement.
 #include <gtest/gtest.h>
 
-#include "Simulation.hpp"
+#include "sim/Simulation.hpp"
 
 template <class Base>
 class InBox : public Base {

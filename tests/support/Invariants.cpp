@@ -1,12 +1,12 @@
-#include "Invariants.hpp"
+#include "tests/support/Invariants.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <unordered_map>
 
-#include "MoveTracker.hpp"
-#include "Simulation.hpp"
+#include "sim/Simulation.hpp"
+#include "tests/support/MoveTracker.hpp"
 
 namespace {
 

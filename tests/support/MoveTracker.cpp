@@ -1,6 +1,6 @@
-#include "MoveTracker.hpp"
+#include "tests/support/MoveTracker.hpp"
 
-#include "Simulation.hpp"
+#include "sim/Simulation.hpp"
 
 void MoveTracker::Reset(const Simulation& sim) {
     lastX.assign(sim.beads.size(), 0);

@@ -5,9 +5,9 @@
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Text.hpp>
 
-#include "Button.hpp"
-#include "DrawingEnvironment.hpp"
-#include "PixelCanvas.hpp"
+#include "tests/ui/DrawingEnvironment.hpp"
+#include "tests/ui/PixelCanvas.hpp"
+#include "ui/Button.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <SFML/Window/Context.hpp>
 
-#include "GlobalFont.hpp"
+#include "ui/GlobalFont.hpp"
 
 // Sets up drawing for a test program, once: loads the build tree's font into
 // the global `font` and holds one GL context for the whole run.

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "AllocationCounter.hpp"
-#include "UserControl.hpp"
+#include "tests/support/AllocationCounter.hpp"
+#include "ui/UserControl.hpp"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "DrawingEnvironment.hpp"
-#include "PixelCanvas.hpp"
-#include "TextObject.hpp"
-#include "UserControl.hpp"
+#include "tests/ui/DrawingEnvironment.hpp"
+#include "tests/ui/PixelCanvas.hpp"
+#include "ui/TextObject.hpp"
+#include "ui/UserControl.hpp"
 
 namespace {
 

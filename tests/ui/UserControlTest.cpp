@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "DrawingEnvironment.hpp"
-#include "PixelCanvas.hpp"
-#include "UserControl.hpp"
+#include "tests/ui/DrawingEnvironment.hpp"
+#include "tests/ui/PixelCanvas.hpp"
+#include "ui/UserControl.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 //   false   j >= 0   Black, Blue, Cyan, Green, Magenta, Yellow by j % 6
 #include <string>
 
-#include "Bead.hpp"
-#include "PanelTestSupport.hpp"
+#include "sim/Bead.hpp"
+#include "tests/apps/PanelTestSupport.hpp"
 
 namespace {
 

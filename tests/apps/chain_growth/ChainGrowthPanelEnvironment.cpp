@@ -1,10 +1,10 @@
 // The chain-growth panel, built once for this test binary.
 #include <algorithm>
 
-#include "ApplicationGlobals.hpp"
-#include "ChainGrowthGlobals.hpp"
-#include "ChainGrowthProgram.hpp"
-#include "PanelTestSupport.hpp"
+#include "apps/chain_growth/ChainGrowthGlobals.hpp"
+#include "apps/chain_growth/ChainGrowthProgram.hpp"
+#include "frame/ApplicationGlobals.hpp"
+#include "tests/apps/PanelTestSupport.hpp"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The chain-growth panel as BuildPanel leaves it: every button and every
 // label, in creation order, with its text, ID, geometry and callback.
-#include "ChainGrowthCallbacks.hpp"
-#include "CommonCallbacks.hpp"
-#include "PanelTestSupport.hpp"
+#include "apps/chain_growth/ChainGrowthCallbacks.hpp"
+#include "frame/CommonCallbacks.hpp"
+#include "tests/apps/PanelTestSupport.hpp"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "ApplicationGlobals.hpp"
-#include "ChainGrowthGlobals.hpp"
-#include "PanelTestSupport.hpp"
-#include "ParameterLimitTest.hpp"
+#include "apps/chain_growth/ChainGrowthGlobals.hpp"
+#include "frame/ApplicationGlobals.hpp"
+#include "tests/apps/PanelTestSupport.hpp"
+#include "tests/apps/ParameterLimitTest.hpp"
 
 namespace {
 

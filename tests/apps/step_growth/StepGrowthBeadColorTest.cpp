@@ -5,9 +5,9 @@
 //   both set       true       j >= 0   Blue, Cyan, Green, Magenta, Yellow, Black by j % 6
 //   both set       true       -1       white
 //   both set       false      any      white
-#include "Bead.hpp"
-#include "PanelTestSupport.hpp"
-#include "StepGrowthGlobals.hpp"
+#include "apps/step_growth/StepGrowthGlobals.hpp"
+#include "sim/Bead.hpp"
+#include "tests/apps/PanelTestSupport.hpp"
 
 namespace {
 

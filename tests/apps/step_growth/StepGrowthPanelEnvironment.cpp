@@ -1,8 +1,8 @@
 // The step-growth panel, built once for this test binary.
-#include "ApplicationGlobals.hpp"
-#include "PanelTestSupport.hpp"
-#include "StepGrowthGlobals.hpp"
-#include "StepGrowthProgram.hpp"
+#include "apps/step_growth/StepGrowthGlobals.hpp"
+#include "apps/step_growth/StepGrowthProgram.hpp"
+#include "frame/ApplicationGlobals.hpp"
+#include "tests/apps/PanelTestSupport.hpp"
 
 namespace {
 

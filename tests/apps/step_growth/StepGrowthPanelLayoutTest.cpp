@@ -1,10 +1,10 @@
 // The step-growth panel as BuildPanel leaves it: every button and every
 // label, in creation order, with its text, ID, geometry and callback, and
 // none of the chain-growth program's own controls.
-#include "ApplicationGlobals.hpp"
-#include "CommonCallbacks.hpp"
-#include "PanelTestSupport.hpp"
-#include "StepGrowthCallbacks.hpp"
+#include "apps/step_growth/StepGrowthCallbacks.hpp"
+#include "frame/ApplicationGlobals.hpp"
+#include "frame/CommonCallbacks.hpp"
+#include "tests/apps/PanelTestSupport.hpp"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "ApplicationGlobals.hpp"
-#include "PanelTestSupport.hpp"
-#include "ParameterLimitTest.hpp"
-#include "StepGrowthGlobals.hpp"
+#include "apps/step_growth/StepGrowthGlobals.hpp"
+#include "frame/ApplicationGlobals.hpp"
+#include "tests/apps/PanelTestSupport.hpp"
+#include "tests/apps/ParameterLimitTest.hpp"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "ApplicationGlobals.hpp"
-#include "BeadBox.hpp"
-#include "CaseName.hpp"
-#include "PanelTestSupport.hpp"
+#include "frame/ApplicationGlobals.hpp"
+#include "tests/apps/PanelTestSupport.hpp"
+#include "tests/support/BeadBox.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

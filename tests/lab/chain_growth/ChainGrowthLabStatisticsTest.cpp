@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "../InProcessReplicas.hpp"
-#include "../SanitizedBuild.hpp"
-#include "ChainGrowthLabModel.hpp"
+#include "lab/chain_growth_lab/ChainGrowthLabModel.hpp"
+#include "tests/lab/InProcessReplicas.hpp"
+#include "tests/lab/SanitizedBuild.hpp"
 
 namespace {
 

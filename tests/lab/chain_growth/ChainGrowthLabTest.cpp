@@ -7,17 +7,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../LabBesideProgram.hpp"
-#include "../ProgramSchedule.hpp"
-#include "../WorldComparison.hpp"
-#include "BeadBox.hpp"
-#include "CaseName.hpp"
-#include "ChainGrowthLabModel.hpp"
-#include "RandomHelper.hpp"
-#include "ReplicaFile.hpp"
-#include "ReplicaRunner.hpp"
-#include "Simulation.hpp"
-#include "SmallChainGrowthRun.hpp"
+#include "lab/chain_growth_lab/ChainGrowthLabModel.hpp"
+#include "lab/files/ReplicaFile.hpp"
+#include "lab/run/ReplicaRunner.hpp"
+#include "sim/RandomHelper.hpp"
+#include "sim/Simulation.hpp"
+#include "tests/lab/LabBesideProgram.hpp"
+#include "tests/lab/ProgramSchedule.hpp"
+#include "tests/lab/WorldComparison.hpp"
+#include "tests/lab/chain_growth/SmallChainGrowthRun.hpp"
+#include "tests/support/BeadBox.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

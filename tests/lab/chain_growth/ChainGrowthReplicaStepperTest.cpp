@@ -11,13 +11,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CaseName.hpp"
-#include "ChainGrowthLabModel.hpp"
-#include "ReplicaFile.hpp"
-#include "ReplicaRunner.hpp"
-#include "ReplicaStepper.hpp"
-#include "Simulation.hpp"
-#include "SmallChainGrowthRun.hpp"
+#include "lab/chain_growth_lab/ChainGrowthLabModel.hpp"
+#include "lab/files/ReplicaFile.hpp"
+#include "lab/run/ReplicaRunner.hpp"
+#include "lab/run/ReplicaStepper.hpp"
+#include "sim/Simulation.hpp"
+#include "tests/lab/chain_growth/SmallChainGrowthRun.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "LabSettings.hpp"
+#include "lab/core/LabSettings.hpp"
 
 // A chain-growth run small enough for a test to run a replica of it many
 // times: 80 beads with 8 initiators that all start at the first pass (energy

@@ -3,8 +3,8 @@
 // narrowing included.
 #include <gtest/gtest.h>
 
-#include "../WellMixedBeside.hpp"
-#include "ChainGrowthLabModel.hpp"
+#include "lab/chain_growth_lab/ChainGrowthLabModel.hpp"
+#include "tests/lab/WellMixedBeside.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Shard.hpp"
-#include "TextRefusals.hpp"
+#include "lab/core/Shard.hpp"
+#include "tests/lab/TextRefusals.hpp"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CaseName.hpp"
-#include "CsvFormat.hpp"
-#include "RunId.hpp"
+#include "lab/files/CsvFormat.hpp"
+#include "lab/files/RunId.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "AtomicFile.hpp"
-#include "ReplicaFile.hpp"
-#include "ScratchFolder.hpp"
-#include "TestModel.hpp"
+#include "lab/files/AtomicFile.hpp"
+#include "lab/files/ReplicaFile.hpp"
+#include "tests/lab/ScratchFolder.hpp"
+#include "tests/lab/TestModel.hpp"
 
 namespace {
 

@@ -18,8 +18,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <string>
 #include <vector>
 
-#include "CaseName.hpp"
-#include "PlotCanvas.hpp"
+#include "lab/plots/PlotCanvas.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

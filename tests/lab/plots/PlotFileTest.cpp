@@ -9,12 +9,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "AtomicFile.hpp"
-#include "CaseName.hpp"
-#include "PlotFile.hpp"
-#include "Plots.hpp"
-#include "ScratchFolder.hpp"
-#include "WholeFile.hpp"
+#include "lab/files/AtomicFile.hpp"
+#include "lab/files/WholeFile.hpp"
+#include "lab/plots/PlotFile.hpp"
+#include "lab/plots/Plots.hpp"
+#include "tests/lab/ScratchFolder.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "CaseName.hpp"
-#include "Plots.hpp"
+#include "lab/plots/Plots.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace fs = std::filesystem;
 

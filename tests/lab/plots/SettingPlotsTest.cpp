@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CaseName.hpp"
-#include "SettingPlots.hpp"
-#include "TestModel.hpp"
+#include "lab/plots/SettingPlots.hpp"
+#include "tests/lab/TestModel.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

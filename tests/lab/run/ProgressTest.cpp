@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "PassCounts.hpp"
-#include "Progress.hpp"
+#include "lab/run/PassCounts.hpp"
+#include "lab/run/Progress.hpp"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "CaseName.hpp"
-#include "RunArguments.hpp"
+#include "lab/run/RunArguments.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "SlurmEnvironment.hpp"
+#include "lab/run/SlurmEnvironment.hpp"
 
 namespace {
 

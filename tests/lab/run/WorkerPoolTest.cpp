@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "PassCounts.hpp"
-#include "WorkerPool.hpp"
+#include "lab/run/PassCounts.hpp"
+#include "lab/run/WorkerPool.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "Aggregation.hpp"
-#include "TestModel.hpp"
+#include "lab/statistics/Aggregation.hpp"
+#include "tests/lab/TestModel.hpp"
 
 namespace {
 

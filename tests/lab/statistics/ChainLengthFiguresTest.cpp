@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "CaseName.hpp"
-#include "ChainLengthFigures.hpp"
+#include "lab/statistics/ChainLengthFigures.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

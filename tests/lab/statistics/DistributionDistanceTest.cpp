@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CaseName.hpp"
-#include "DistributionDistance.hpp"
-#include "Theory.hpp"
+#include "lab/statistics/DistributionDistance.hpp"
+#include "lab/statistics/Theory.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <limits>
 #include <vector>
 
-#include "CaseName.hpp"
-#include "Estimate.hpp"
+#include "lab/statistics/Estimate.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

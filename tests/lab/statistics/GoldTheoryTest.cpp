@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "CaseName.hpp"
-#include "Theory.hpp"
+#include "lab/statistics/Theory.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "CaseName.hpp"
-#include "PooledDistance.hpp"
+#include "lab/statistics/PooledDistance.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CaseName.hpp"
-#include "Theory.hpp"
+#include "lab/statistics/Theory.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "CaseName.hpp"
-#include "TwoRunDistance.hpp"
+#include "lab/statistics/TwoRunDistance.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

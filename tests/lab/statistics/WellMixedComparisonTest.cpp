@@ -6,9 +6,9 @@
 #include <random>
 #include <vector>
 
-#include "CaseName.hpp"
-#include "RateTally.hpp"
-#include "WellMixedComparison.hpp"
+#include "lab/core/RateTally.hpp"
+#include "lab/statistics/WellMixedComparison.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

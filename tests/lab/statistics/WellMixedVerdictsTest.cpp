@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../TestModel.hpp"
-#include "WellMixedVerdicts.hpp"
+#include "lab/statistics/WellMixedVerdicts.hpp"
+#include "tests/lab/TestModel.hpp"
 
 namespace {
 

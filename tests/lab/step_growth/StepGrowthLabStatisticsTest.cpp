@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "../InProcessReplicas.hpp"
-#include "../SanitizedBuild.hpp"
-#include "StepGrowthLabModel.hpp"
+#include "lab/step_growth_lab/StepGrowthLabModel.hpp"
+#include "tests/lab/InProcessReplicas.hpp"
+#include "tests/lab/SanitizedBuild.hpp"
 
 namespace {
 

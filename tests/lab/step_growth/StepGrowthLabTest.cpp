@@ -4,15 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../LabBesideProgram.hpp"
-#include "../ProgramSchedule.hpp"
-#include "../WorldComparison.hpp"
-#include "BeadBox.hpp"
-#include "CaseName.hpp"
-#include "ReplicaFile.hpp"
-#include "ReplicaRunner.hpp"
-#include "Simulation.hpp"
-#include "StepGrowthLabModel.hpp"
+#include "lab/files/ReplicaFile.hpp"
+#include "lab/run/ReplicaRunner.hpp"
+#include "lab/step_growth_lab/StepGrowthLabModel.hpp"
+#include "sim/Simulation.hpp"
+#include "tests/lab/LabBesideProgram.hpp"
+#include "tests/lab/ProgramSchedule.hpp"
+#include "tests/lab/WorldComparison.hpp"
+#include "tests/support/BeadBox.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../WellMixedBeside.hpp"
-#include "ReplicaFile.hpp"
-#include "ReplicaRunner.hpp"
-#include "StepGrowthLabModel.hpp"
+#include "lab/files/ReplicaFile.hpp"
+#include "lab/run/ReplicaRunner.hpp"
+#include "lab/step_growth_lab/StepGrowthLabModel.hpp"
+#include "tests/lab/WellMixedBeside.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "CaseName.hpp"
-#include "MergeCheck.hpp"
+#include "lab/sweep/MergeCheck.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

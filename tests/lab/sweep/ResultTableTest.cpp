@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ResultTable.hpp"
+#include "lab/sweep/ResultTable.hpp"
 
 namespace {
 

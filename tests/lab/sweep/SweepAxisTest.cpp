@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "SweepAxis.hpp"
-#include "SweepGrid.hpp"
-#include "TextRefusals.hpp"
+#include "lab/sweep/SweepAxis.hpp"
+#include "lab/sweep/SweepGrid.hpp"
+#include "tests/lab/TextRefusals.hpp"
 
 namespace {
 

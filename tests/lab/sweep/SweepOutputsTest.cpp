@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CaseName.hpp"
-#include "ReplicaFile.hpp"
-#include "RunId.hpp"
-#include "SweepOutputs.hpp"
+#include "lab/files/ReplicaFile.hpp"
+#include "lab/files/RunId.hpp"
+#include "lab/sweep/SweepOutputs.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

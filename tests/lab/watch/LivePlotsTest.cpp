@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "CaseName.hpp"
-#include "LivePlots.hpp"
-#include "TestModel.hpp"
+#include "lab/watch/LivePlots.hpp"
+#include "tests/lab/TestModel.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

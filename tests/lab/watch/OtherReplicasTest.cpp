@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "OtherReplicas.hpp"
-#include "ReplicaFile.hpp"
-#include "ScratchFolder.hpp"
-#include "TestModel.hpp"
+#include "lab/files/ReplicaFile.hpp"
+#include "lab/watch/OtherReplicas.hpp"
+#include "tests/lab/ScratchFolder.hpp"
+#include "tests/lab/TestModel.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "ContactChance.hpp"
+#include "lab/well_mixed/ContactChance.hpp"
 
 namespace {
 

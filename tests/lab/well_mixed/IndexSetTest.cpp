@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "CaseName.hpp"
-#include "IndexSet.hpp"
+#include "lab/well_mixed/IndexSet.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

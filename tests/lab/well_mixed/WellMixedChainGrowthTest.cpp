@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "CaseName.hpp"
-#include "WellMixedChainGrowth.hpp"
-#include "WellMixedRuns.hpp"
+#include "lab/well_mixed/WellMixedChainGrowth.hpp"
+#include "tests/lab/well_mixed/WellMixedRuns.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

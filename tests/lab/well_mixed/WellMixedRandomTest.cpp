@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "CaseName.hpp"
-#include "WellMixedChainGrowth.hpp"
-#include "WellMixedRuns.hpp"
-#include "WellMixedStepGrowth.hpp"
+#include "lab/well_mixed/WellMixedChainGrowth.hpp"
+#include "lab/well_mixed/WellMixedStepGrowth.hpp"
+#include "tests/lab/well_mixed/WellMixedRuns.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 

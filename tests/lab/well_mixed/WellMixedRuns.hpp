@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "ContactChance.hpp"
-#include "WellMixedRun.hpp"
+#include "lab/well_mixed/ContactChance.hpp"
+#include "lab/well_mixed/WellMixedRun.hpp"
 
 // A well-mixed setup of `beads` beads in a square of the given area, with the
 // contact ring's k unless told otherwise.

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "WellMixedRuns.hpp"
-#include "WellMixedStepGrowth.hpp"
+#include "lab/well_mixed/WellMixedStepGrowth.hpp"
+#include "tests/lab/well_mixed/WellMixedRuns.hpp"
 
 namespace {
 

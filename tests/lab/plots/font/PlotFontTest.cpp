@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "PlotCanvas.hpp"
-#include "PlotFont.hpp"
+#include "lab/plots/PlotCanvas.hpp"
+#include "lab/plots/PlotFont.hpp"
 
 namespace {
 
