@@ -36,6 +36,8 @@ int CountStopSignal() {
     return stopSignals.fetch_add(1) + 1;
 }
 
+void AskForStop() { stopRequested.store(true); }
+
 void StopWritesOnSignal() { signalsBeforeWrites.store(stopSignals.load()); }
 
 bool WritesStopped() {

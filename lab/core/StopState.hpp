@@ -14,6 +14,10 @@ const std::atomic<bool>& StopRequested();
 // Called by a stop signal's handler (async-signal-safe): asks for the stop
 // and returns how many stop signals have come, this one included.
 int CountStopSignal();
+// Asks for the stop from within the process (a live view's Escape), as a
+// first signal does, without counting as a signal: a signal after it is
+// still the first, and only a second one ends the process at once.
+void AskForStop();
 
 // From now on, a stop signal makes the next file commit fail with
 // StoppedWhileWriting: the files already complete stay, the one in progress

@@ -90,13 +90,17 @@ void Say(const char* text) {
     _exit(statusStopped);
 }
 
-extern "C" void OnStopSignal(int) {
-    const int saved = errno;
-    if (CountStopSignal() > 1) EndNow();
+void PassStopToWorkers() {
     for (int i = 0; i < maxWorkers; ++i) {
         const pid_t pid = workerPids[i];
         if (pid > 0) kill(pid, SIGINT);
     }
+}
+
+extern "C" void OnStopSignal(int) {
+    const int saved = errno;
+    if (CountStopSignal() > 1) EndNow();
+    PassStopToWorkers();
     errno = saved;
 }
 
@@ -172,7 +176,12 @@ std::string Describe(int status) {
 
 }  // namespace
 
-void RequestStop() { OnStopSignal(SIGINT); }
+void RequestStop() {
+    // Not counted as a signal: the user's first SIGINT after it must not be
+    // taken for a second one, which ends the process at once.
+    AskForStop();
+    PassStopToWorkers();
+}
 
 void InstallStopHandlers(const char* program) {
     if (program) programName = program;

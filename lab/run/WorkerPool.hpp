@@ -58,7 +58,9 @@ constexpr long poolTickMilliseconds = 100;
 // `program`, an end at once says so on stderr under that name.
 void InstallStopHandlers(const char* program = nullptr);
 // What a first SIGINT does, from within the process: asks for the stop
-// (StopRequested()) and passes SIGINT on to every running worker.
+// (StopRequested()) and passes SIGINT on to every running worker. It does
+// not count as a signal: after it, a first SIGINT still only asks for the
+// stop, and a second ends the process at once.
 void RequestStop();
 
 // The default of --jobs: the processors this process may run on (its

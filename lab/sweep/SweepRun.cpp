@@ -123,7 +123,9 @@ int RunTasks(const LabModel& model, const SweepPlan& plan, const std::vector<std
 }
 
 // Runs the first task in this process and the others in workers, on a
-// thread of their own; returns the exit status as RunTasks does.
+// thread of their own; returns the exit status as RunTasks does. A stop that
+// came once every replica had finished (the live view waits for Escape then)
+// stopped nothing: the run ends as it would have without it.
 int RunWithOneInProcess(const LabModel& model, const SweepPlan& plan, const std::vector<std::size_t>& tasks, int jobs,
                         const InProcessReplica& inProcess) {
     const std::vector<std::size_t> others(tasks.begin() + 1, tasks.end());
@@ -134,27 +136,38 @@ int RunWithOneInProcess(const LabModel& model, const SweepPlan& plan, const std:
         othersDone = true;
     });
     const std::size_t p = plan.PointOf(tasks.front());
+    bool stopped = false;
     try {
         const LabSettings& settings = plan.settings[p];
         const int replica = plan.ReplicaOf(tasks.front());
         const ReplicaResult result = inProcess(settings, replica, othersDone);
-        if (settings.wellMixed && result.complete && !StopRequested().load()) {
+        const bool askedBefore = StopRequested().load();
+        if (askedBefore) {
+            workers.join();  // stopped by the stop, or done before it
+            stopped = !result.complete || othersStatus == statusStopped;
+        }
+        if (settings.wellMixed && result.complete && !stopped) {
             // The live view steps the box itself: the box's reaction counts
             // and its well-mixed replicas come from the same replica run
             // again without a window, which repeats the box from (seed,
-            // replica) alone.
-            const BoxAndWellMixed both = RunBoxWithWellMixed(model, settings, replica, &StopRequested());
-            if (both.box.complete && !StopRequested().load())
+            // replica) alone. A first stop from now on stops it; after one
+            // that stopped nothing, only a second (which ends at once) does.
+            const std::atomic<bool>* stop = askedBefore ? nullptr : &StopRequested();
+            const BoxAndWellMixed both = RunBoxWithWellMixed(model, settings, replica, stop);
+            if (both.box.complete && !(stop && stop->load()))
                 WriteWellMixedFile(plan.dirs[p], model, settings, both.wellMixed);
         }
         WriteReplicaFile(plan.dirs[p], model, settings, result);
+        if (!askedBefore) {
+            workers.join();
+            stopped = StopRequested().load();
+        }
     } catch (...) {
         RequestStop();
-        workers.join();
+        if (workers.joinable()) workers.join();
         throw;
     }
-    workers.join();
-    return StopRequested().load() ? statusStopped : othersStatus;
+    return stopped ? statusStopped : othersStatus;
 }
 
 // Opens, locks and prepares the run's folder; returns an empty string or the

@@ -130,15 +130,31 @@ scenario_save() {
   expect_exit 130
 }
 
-# Escape while the replica runs: what was measured is written, marked
-# incomplete, and the status is a stop's.
-scenario_escape_running() {
-  start_watch --passes 100000 --replicas 3
-  press_key Escape
-  expect_exit 130
-  [[ -f $RUN_DIR/summary.json && -f $RUN_DIR/replicas/r00000.json ]] || fail "no files after Escape"
-  [[ $(jq .complete "$RUN_DIR/summary.json") == false ]] || fail "summary.json does not say the run is incomplete"
+# end_by HOW: Escape, the close button, or a signal (SIGINT, SIGTERM) sent
+# to the program.
+end_by() {
+  case $1 in
+    Escape) press_key Escape ;;
+    close) press_close_button ;;
+    SIG*) kill -s "$1" "$APP_PID" ;;
+  esac
 }
+
+# Ended while the replica runs: what was measured is written, marked
+# incomplete, the lock file removed, and the status is a stop's. A signal
+# ends the window as Escape does: one signal is not taken for two.
+ended_running() {
+  start_watch --passes 100000 --replicas 3
+  end_by "$1"
+  expect_exit 130
+  [[ -f $RUN_DIR/summary.json && -f $RUN_DIR/replicas/r00000.json ]] || fail "no files after $1"
+  [[ $(jq .complete "$RUN_DIR/summary.json") == false ]] || fail "summary.json does not say the run is incomplete"
+  [[ ! -e $RUN_DIR/run.lock ]] || fail "run.lock was left after $1"
+  ! grep -q "stopped at once" "$PROGRAM_ERRORS" || fail "one $1 ended the run at once"
+}
+scenario_escape_running() { ended_running Escape; }
+scenario_sigint_running() { ended_running SIGINT; }
+scenario_sigterm_running() { ended_running SIGTERM; }
 
 scenario_close_running() {
   start_watch --passes 100000 --replicas 1
@@ -147,18 +163,21 @@ scenario_close_running() {
   [[ -f $RUN_DIR/summary.json ]] || fail "no files after the close button"
 }
 
-# A run that finishes: Escape then writes the files with status 0, byte for
-# byte those of the same run without --watch.
-scenario_files_equal() {
+# A run that finishes, then ended: the files are written with status 0,
+# byte for byte those of the same run without --watch, well-mixed files and
+# all.
+ended_finished() {
   local args=(--passes 40 --replicas 3 --seed 5)
   PLOTS=()
   start_watch "${args[@]}"
   wait_until 30 grep -q "every replica has finished" "$PROGRAM_ERRORS" || fail "the run did not finish"
-  press_key Escape
+  end_by "$1"
   expect_exit 0
   "$PROGRAM" --out "$TMP_DIR/plain" "${MODEL_ARGS[@]}" "${args[@]}" --quiet ||
     fail "the run without --watch failed"
   diff -r "$RUN_DIR" "$TMP_DIR/plain" >&2 || fail "the files differ from those of the run without --watch"
 }
+scenario_files_equal() { ended_finished Escape; }
+scenario_sigint_finished() { ended_finished SIGINT; }
 
 run_scenario

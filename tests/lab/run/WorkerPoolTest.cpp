@@ -165,6 +165,38 @@ TEST(WorkerPool, TicksWhileWorkersRunAndSeesTheirPassesAsTheyHappen) {
     EXPECT_GE(ticks, 1);
 }
 
+// A stop asked from within the process (a live view's Escape, or its window
+// closed on a signal) is not a signal: the first SIGINT after it still only
+// asks for the stop, and it takes a second to end the process at once.
+struct SignalCountCase {
+    const char* name;
+    bool requestedFirst;  // RequestStop() before the signals
+    int signals;          // SIGINTs raised after it
+    int status;           // 0: still running after them; 130: ended at once
+};
+
+int RaiseStopSignals(const SignalCountCase& c) {
+    InstallStopHandlers();
+    if (c.requestedFirst) RequestStop();
+    for (int i = 0; i < c.signals; ++i) raise(SIGINT);
+    return StopRequested().load() ? 0 : 20;
+}
+
+class StopSignalCount : public testing::TestWithParam<SignalCountCase> {};
+
+TEST_P(StopSignalCount, OnlyASecondSignalEndsAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(RaiseStopSignals(GetParam())), testing::ExitedWithCode(GetParam().status), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StopSignalCount,
+                         testing::Values(SignalCountCase{"OneSignal", false, 1, 0},
+                                         SignalCountCase{"TwoSignals", false, 2, 130},
+                                         SignalCountCase{"RequestedThenOneSignal", true, 1, 0},
+                                         SignalCountCase{"RequestedThenTwoSignals", true, 2, 130},
+                                         SignalCountCase{"RequestedOnly", true, 0, 0}),
+                         [](const testing::TestParamInfo<SignalCountCase>& param) { return param.param.name; });
+
 TEST(WorkerPool, DefaultJobsIsAtLeastOne) { EXPECT_GE(DefaultJobs(), 1); }
 
 }  // namespace
