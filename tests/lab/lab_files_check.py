@@ -6,7 +6,9 @@ Usage: lab_files_check.py DIR
   *.csv   read with Python's csv module and no options: the first line is the
           header (names of letters, digits and _), every row has as many fields,
           and each column holds one type (whole numbers, numbers, true/false or
-          text; an empty field is a missing number)
+          text; an empty field is a missing number); run_id holds 16
+          hexadecimal digits in every row, which a row's id may spell as a
+          number (689018381763e491), so it is checked as such rather than by type
   *.json  parses as JSON
   *.png   decodes in full: signature, every chunk's CRC, IEND last, and the
           image data inflates to the size its header gives
@@ -54,6 +56,10 @@ def check_csv(path):
             problems.append(f"line {n} has {len(row)} fields, the header {len(header)}")
             continue
         for i, cell in enumerate(row):
+            if header[i] == "run_id":
+                if not re.fullmatch(r"[0-9a-f]{16}", cell):
+                    problems.append(f"line {n}: run_id {cell!r} is not 16 hexadecimal digits")
+                continue
             t = cell_type(cell)
             if t is not None:
                 types[i].add(t)
