@@ -9,9 +9,9 @@
 #include "apps/chain_growth/ChainGrowthGlobals.hpp"
 #include "apps/chain_growth/ChainGrowthProgram.hpp"
 #include "bench/PerBead.hpp"
+#include "drawing/ResourcePath.hpp"
+#include "drawing/SceneDrawing.hpp"
 #include "frame/ApplicationGlobals.hpp"
-#include "frame/ResourcePath.hpp"
-#include "frame/SceneDrawing.hpp"
 #include "sim/RandomHelper.hpp"
 
 namespace {

@@ -13,11 +13,11 @@
 
 #include "apps/chain_growth/ChainGrowthGlobals.hpp"
 #include "apps/chain_growth/ChainGrowthProgram.hpp"
+#include "drawing/ResourcePath.hpp"
+#include "drawing/SceneDrawing.hpp"
 #include "frame/ApplicationGlobals.hpp"
-#include "frame/ResourcePath.hpp"
-#include "frame/SceneDrawing.hpp"
-#include "frame/StepSchedule.hpp"
 #include "sim/RandomHelper.hpp"
+#include "sim/StepSchedule.hpp"
 
 namespace {
 

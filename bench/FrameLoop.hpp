@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/PerBead.hpp"
-#include "frame/StepSchedule.hpp"
 #include "sim/Simulation.hpp"
+#include "sim/StepSchedule.hpp"
 
 // Times whole frames at the defaults: 250 steps, a pass every 100, then
 // `refreshStatistics` as the panel does. A hundred untimed frames first take
@@ -16,7 +16,7 @@ void TimeFrames(benchmark::State& state, Simulation& sim, RefreshStatistics refr
     int stepCount = 0;
     auto frame = [&] {
         AdvanceSimulation(
-            250, 100, stepCount, [&] { sim.Step(); }, [&] { sim.TryBonding(); }, refreshStatistics);
+            250, BondingSteps, stepCount, [&] { sim.Step(); }, [&] { sim.TryBonding(); }, refreshStatistics);
     };
     for (int i = 0; i < 100; ++i) frame();
     for (auto _ : state) frame();

@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "frame/DisplayConnection.hpp"
-#include "frame/ResourcePath.hpp"
+#include "drawing/DisplayConnection.hpp"
+#include "drawing/ResourcePath.hpp"
 #include "lab/chain_growth_lab/ChainGrowthLabModel.hpp"
 #include "lab/chain_growth_lab/ChainGrowthWatch.hpp"
 #include "lab/plots/PlotFont.hpp"

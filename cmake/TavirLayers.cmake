@@ -10,9 +10,8 @@
 #
 #   add_library(lab_files STATIC ...)
 #   tavir_layer(lab_files)            # the library of the current folder
-#   tavir_layer(frame_step_schedule frame StepSchedule.hpp)
-#                                     # or of a folder named, whose files
-#                                     # read are the headers named
+#   tavir_layer(some_part folder Part.hpp)   # or of a folder named, whose
+#                                     # files read are the headers named
 #
 # A header of a folder that is no library's (the tests' own helpers) is read
 # as part of each target that includes it. Editing an include takes effect

@@ -1,19 +1,15 @@
 #include "frame/ApplicationFrame.hpp"
 
-#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/System/Err.hpp>
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Mouse.hpp>
 
+#include "drawing/Panning.hpp"
+#include "drawing/SceneDrawing.hpp"
+#include "drawing/WindowStartup.hpp"
 #include "frame/ApplicationGlobals.hpp"
-#include "frame/DisplayConnection.hpp"
-#include "frame/Panning.hpp"
 #include "frame/ProgramHooks.hpp"
-#include "frame/ResourceFiles.hpp"
-#include "frame/ResourcePath.hpp"
-#include "frame/SceneDrawing.hpp"
-#include "frame/StepSchedule.hpp"
+#include "sim/StepSchedule.hpp"
 
 namespace {
 
@@ -39,22 +35,14 @@ void HandleEvents(sf::RenderWindow& window) {
 
 int RunApplication(const Program& which) {
     program = which;
-    // The programs print nothing; failures show in the exit status.
-    sf::err().rdbuf(nullptr);
 
-    // --- Initialisation
-    if (!DisplayReachable()) return noWindowStatus;
-    sf::RenderWindow window(sf::VideoMode(static_cast<unsigned int>(WindowX), static_cast<unsigned int>(WindowY), 32),
-                            program.title, sf::Style::Default);
-    // A window that never opened is a failed start, not a close.
-    if (!window.isOpen()) return noWindowStatus;
-    window.setFramerateLimit(30);
-    sf::Image icon;
-    const std::string iconFile = resourcePath() + "icon.png";
-    if (!PngFileIsWhole(iconFile) || !icon.loadFromFile(iconFile)) return 1;
-    window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
-    const std::string fontFile = resourcePath() + "sansation.ttf";
-    if (!FontFileIsWhole(fontFile) || !font.loadFromFile(fontFile)) return 1;
+    // --- Initialisation: the programs print nothing; failures show in the
+    // exit status.
+    sf::RenderWindow window;
+    const WindowStartup start = StartWindow(window, static_cast<unsigned int>(WindowX),
+                                            static_cast<unsigned int>(WindowY), program.title, sf::Style::Default, font);
+    if (start.outcome == WindowStart::noWindow) return noWindowStatus;
+    if (start.outcome == WindowStart::badResource) return 1;
     program.BuildPanel();
 
     int stepCount = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/Simulation.hpp"
+#include "sim/StepSchedule.hpp"
 #include "ui/GlobalFont.hpp"
 #include "ui/UserControl.hpp"
 
@@ -19,8 +20,8 @@
 // The window: 800 x 600 pixels; the square view of the world is 600 on a side.
 inline constexpr double WindowX = 800.0;
 inline constexpr double WindowY = 600.0;
-// Brownian steps from one reaction pass to the next.
-inline constexpr int BondingSteps = 100;
+// BondingSteps, the Brownian steps from one reaction pass to the next, is
+// the step schedule's (sim/StepSchedule.hpp).
 // The most beads a run may ask for.
 constexpr int maxBeads = 300;
 

@@ -1,5 +1,5 @@
 #include "apps/chain_growth/ChainGrowthGlobals.hpp"
-#include "frame/BeadFills.hpp"
+#include "drawing/BeadFills.hpp"
 
 // The program's rule is the shared chain-growth fill with its own palette.
 namespace chain_growth {

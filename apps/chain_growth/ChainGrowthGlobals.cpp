@@ -1,7 +1,7 @@
 #include "apps/chain_growth/ChainGrowthGlobals.hpp"
 
+#include "drawing/BeadFills.hpp"
 #include "frame/ApplicationGlobals.hpp"
-#include "frame/BeadFills.hpp"
 #include "sim/InitOrder.hpp"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "apps/step_growth/StepGrowthGlobals.hpp"
-#include "frame/BeadFills.hpp"
+#include "drawing/BeadFills.hpp"
 
 // The program's rule is the shared step-growth fill with its own palette and
 // its colour toggle.

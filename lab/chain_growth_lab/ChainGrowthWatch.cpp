@@ -1,6 +1,6 @@
 #include "lab/chain_growth_lab/ChainGrowthWatch.hpp"
 
-#include "frame/BeadFills.hpp"
+#include "drawing/BeadFills.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/DisplayConnection.hpp"
-#include "frame/ResourcePath.hpp"
+#include "drawing/DisplayConnection.hpp"
+#include "drawing/ResourcePath.hpp"
 #include "lab/compare/CompareRuns.hpp"
 #include "lab/core/ExitStatus.hpp"
 #include "lab/plots/PlotFont.hpp"

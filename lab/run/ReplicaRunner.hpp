@@ -18,9 +18,9 @@ void SeedReplica(std::uint64_t seed, int replica);
 // reaction pass with the passes done so far.
 using PassObserver = std::function<void(long passesDone)>;
 
-// Runs one replica in a world of its own, following the programs' schedule:
-// a reaction pass after the first Brownian step, then one every BondingSteps
-// steps. Stops after settings.passes passes, when the conversion reaches
+// Runs one replica in a world of its own, following the programs' schedule
+// (sim/StepSchedule.hpp): a reaction pass after the first Brownian step,
+// then one every BondingSteps steps. Stops after settings.passes passes, when the conversion reaches
 // settings.untilConversion, or at the next pass after *stop turns true (the
 // result is then marked incomplete). Uses, and reseeds, the global `twister`.
 ReplicaResult RunReplica(const LabModel& model, const LabSettings& settings, int replica,
@@ -30,6 +30,3 @@ ReplicaResult RunReplica(const LabModel& model, const LabSettings& settings, int
 // left as the replica ended, so that it can be inspected.
 ReplicaResult RunReplicaIn(Simulation& world, const LabModel& model, const LabSettings& settings, int replica,
                            const std::atomic<bool>* stop = nullptr, const PassObserver& onPass = {});
-
-// Brownian steps from one reaction pass to the next, as in the programs.
-constexpr int labBondingSteps = 100;

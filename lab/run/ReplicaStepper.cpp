@@ -4,6 +4,7 @@
 
 #include "lab/run/ReplicaRunner.hpp"
 #include "sim/Simulation.hpp"
+#include "sim/StepSchedule.hpp"
 
 ReplicaStepper::ReplicaStepper(Simulation& world, const LabModel& model, const LabSettings& settings, int replica)
     : world_(world), model_(model), settings_(settings), snapshots_(settings.snapshotAt) {
@@ -32,13 +33,7 @@ double ReplicaStepper::Observe(long pass, bool sample) {
 bool ReplicaStepper::Step() {
     if (done_) return false;
     world_.Step();
-    ++stepsSincePass_;
-    // The programs' step counter starts at 0 and a pass follows every step
-    // at which it is a multiple of BondingSteps: the first pass comes after
-    // step 1, the others BondingSteps steps apart.
-    const int due = pass_ == 0 ? 1 : labBondingSteps;
-    if (stepsSincePass_ < due) return false;
-    stepsSincePass_ = 0;
+    if (!PassFollowsStep(stepCount_)) return false;
     model_.ReactionPass(world_);
     ++pass_;
     AfterPass();

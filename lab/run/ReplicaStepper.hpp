@@ -20,8 +20,9 @@ struct ReplicaSnapshot {
 };
 using SnapshotHook = std::function<void(const ReplicaSnapshot&)>;
 
-// One replica run one Brownian step at a time, on the programs' schedule: a
-// reaction pass after the first step, then one every labBondingSteps steps.
+// One replica run one Brownian step at a time, on the programs' schedule
+// (sim/StepSchedule.hpp): a reaction pass after the first step, then one
+// every BondingSteps steps.
 // RunReplicaIn drives it to the end in one go; a live view drives it a few
 // steps a frame. Either way the same steps, passes, samples and result
 // follow from (seed, replica), whatever the steps are grouped into.
@@ -65,7 +66,7 @@ private:
     bool sampledLast_ = true;
     bool watchConversion_ = false;
     long pass_ = 0;
-    int stepsSincePass_ = 0;
+    int stepCount_ = 0;  // the schedule's count, as the programs' frame keeps it
     long hookEvery_ = 0;
     SnapshotHook hook_;
 };

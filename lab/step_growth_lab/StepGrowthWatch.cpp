@@ -1,6 +1,6 @@
 #include "lab/step_growth_lab/StepGrowthWatch.hpp"
 
-#include "frame/BeadFills.hpp"
+#include "drawing/BeadFills.hpp"
 #include "sim/Simulation.hpp"
 
 namespace {

@@ -10,12 +10,11 @@
 #include <stdexcept>
 
 #include <SFML/Graphics.hpp>
-#include <SFML/System/Err.hpp>
 
-#include "frame/Panning.hpp"
-#include "frame/ResourceFiles.hpp"
-#include "frame/ResourcePath.hpp"
-#include "frame/SceneDrawing.hpp"
+#include "drawing/Panning.hpp"
+#include "drawing/ResourceFiles.hpp"
+#include "drawing/SceneDrawing.hpp"
+#include "drawing/WindowStartup.hpp"
 #include "lab/run/ReplicaStepper.hpp"
 #include "lab/run/WorkerPool.hpp"
 #include "lab/watch/LiveData.hpp"
@@ -85,21 +84,14 @@ std::string SaveWindow(sf::RenderWindow& window, const std::string& folder, long
 
 ReplicaResult WatchReplica(const LabModel& model, const WatchModel& watch, const LabSettings& settings, int replica,
                            const std::atomic<bool>& othersDone, FrameRecord* record) {
-    // SFML's notes ("vertical sync not supported" under Xvfb) are not the lab's.
-    sf::err().rdbuf(nullptr);
-
-    // --- Initialisation
-    sf::RenderWindow window(sf::VideoMode(watchWidth, watchHeight, 32), watch.title,
-                            sf::Style::Titlebar | sf::Style::Close);
-    if (!window.isOpen()) throw std::runtime_error("cannot open the window");
-    window.setFramerateLimit(30);
-    sf::Image icon;
-    const std::string iconFile = resourcePath() + "icon.png";
-    if (!PngFileIsWhole(iconFile) || !icon.loadFromFile(iconFile)) throw std::runtime_error("cannot load " + iconFile);
-    window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
+    // --- Initialisation; SFML's notes ("vertical sync not supported" under
+    // Xvfb) are not the lab's, and are silenced.
+    sf::RenderWindow window;
     sf::Font font;
-    const std::string fontFile = resourcePath() + "sansation.ttf";
-    if (!FontFileIsWhole(fontFile) || !font.loadFromFile(fontFile)) throw std::runtime_error("cannot load " + fontFile);
+    const WindowStartup start =
+        StartWindow(window, watchWidth, watchHeight, watch.title, sf::Style::Titlebar | sf::Style::Close, font);
+    if (start.outcome == WindowStart::noWindow) throw std::runtime_error("cannot open the window");
+    if (start.outcome == WindowStart::badResource) throw std::runtime_error("cannot load " + start.failedFile);
 
     const double side = settings.BoxSide();
     Simulation world(side, side);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/ResourceFiles.hpp"
+#include "drawing/ResourceFiles.hpp"
 #include "tests/support/CaseName.hpp"
 
 namespace {

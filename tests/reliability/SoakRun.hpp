@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "frame/StepSchedule.hpp"
 #include "sim/RandomHelper.hpp"
 #include "sim/Simulation.hpp"
+#include "sim/StepSchedule.hpp"
 #include "tests/reliability/SoakSettings.hpp"
 #include "tests/support/AllocationCounter.hpp"
 #include "tests/support/Invariants.hpp"

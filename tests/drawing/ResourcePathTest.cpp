@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/ResourcePath.hpp"
+#include "drawing/ResourcePath.hpp"
 
 namespace {
 

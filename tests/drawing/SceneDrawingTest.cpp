@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/SceneDrawing.hpp"
+#include "drawing/SceneDrawing.hpp"
 #include "sim/Bead.hpp"
 #include "tests/ui/DrawingEnvironment.hpp"
 #include "tests/ui/PixelCanvas.hpp"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/Panning.hpp"
+#include "drawing/Panning.hpp"
 
 namespace {
 

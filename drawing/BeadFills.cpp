@@ -1,4 +1,4 @@
-#include "frame/BeadFills.hpp"
+#include "drawing/BeadFills.hpp"
 
 #include "sim/Bead.hpp"
 

@@ -1,10 +1,10 @@
-#include "frame/SceneDrawing.hpp"
+#include "drawing/SceneDrawing.hpp"
 
 #include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 
-#include "frame/ViewTransform.hpp"
+#include "drawing/ViewTransform.hpp"
 #include "sim/Bead.hpp"
 #include "ui/UserControl.hpp"
 

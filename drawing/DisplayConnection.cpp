@@ -1,4 +1,4 @@
-#include "frame/DisplayConnection.hpp"
+#include "drawing/DisplayConnection.hpp"
 
 #include <X11/Xlib.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/ViewTransform.hpp"
+#include "drawing/ViewTransform.hpp"
 
 namespace {
 

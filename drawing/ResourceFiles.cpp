@@ -1,4 +1,4 @@
-#include "frame/ResourceFiles.hpp"
+#include "drawing/ResourceFiles.hpp"
 
 #include <algorithm>
 #include <cstddef>

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/StepSchedule.hpp"
+#include "sim/StepSchedule.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "frame/Panning.hpp"
+#include "drawing/Panning.hpp"
 
 void UpdatePan(PanState& pan, bool rightHeld, int x, int y, double windowX, double windowY, int& shiftX, int& shiftY) {
     if (rightHeld) {

@@ -1,4 +1,4 @@
-#include "frame/ResourcePath.hpp"
+#include "drawing/ResourcePath.hpp"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "frame/ViewTransform.hpp"
+#include "drawing/ViewTransform.hpp"
 
 #include <cmath>
 
