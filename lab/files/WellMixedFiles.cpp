@@ -107,8 +107,9 @@ nlohmann::json WellMixedJson(const LabModel& model, const LabSettings& settings,
     j["k_source"] = settings.wellMixedK > 0 ? "--well-mixed-k"
                                             : "the contact ring's area, pi (2.04^2 - 1.96^2), from the capture test; "
                                               "not fitted";
-    j["rules"] = "the box's reaction rules per pass without positions: each searching end is in contact with each "
-                 "candidate independently with chance 1 - exp(-k / A) and takes the lowest-index one";
+    j["rules"] = "the box's reaction rules per pass without positions: each pair of beads that could bond is in "
+                 "contact independently with chance 1 - exp(-k / A), once a pass whichever of its beads searches, and "
+                 "a searching end takes the lowest-index candidate in contact";
     nlohmann::json series;
     nlohmann::json passes = nlohmann::json::array();
     for (const SampleGaps& s : c.series) passes.push_back(s.pass);

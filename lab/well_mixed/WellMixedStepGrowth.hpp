@@ -1,19 +1,33 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
-#include "lab/well_mixed/IndexSet.hpp"
 #include "lab/well_mixed/WellMixedRandom.hpp"
 #include "lab/well_mixed/WellMixedRun.hpp"
 
 // Step growth without space. Every bead is a monomer; molecules are linear
-// chains along `next`. A pass visits every bead in index order, as the box's
-// TryBonding: a chain end (a bead without next) is in contact with each chain
-// start (a bead without prev) independently with chance 1 - exp(-k / A) and
-// bonds to the one of lowest index among those in contact, the start of its
-// own chain excluded (that bond would close a ring); a bead that has a next
-// at the end of its turn then breaks that bond with chance probUnbond. An end
-// that bonds nothing makes no draw.
+// chains along `next`. As in the box, contact is a relation between two
+// beads, fixed for the whole pass: at the pass's start each pair of beads is
+// in contact independently with chance 1 - exp(-k / A), once, however many
+// of its beads search. The pass then visits every bead in index order, as
+// the box's TryBonding: a chain end (a bead without next) bonds to the
+// lowest-indexed bead in contact with it that is a chain start (a bead
+// without prev) at that moment, the start of its own chain excluded (that
+// bond would close a ring); a bead that has a next at the end of its turn
+// then breaks that bond with chance probUnbond. An end that bonds nothing
+// makes no draw.
+//
+// So two touching monomers are one contact, as in the box: at the pass where
+// they meet, the first of them in index order bonds to the second, and the
+// second's own turn finds its contact already bonded to it (a ring); only if
+// that bond broke at once does the second bond back, to the same contact.
+//
+// The contacts are drawn by skipping over the pairs, taken in order (0,1),
+// (0,2), ..., (0,N-1), (1,2), ...: the gap to the next pair in contact is
+// geometric, one draw per contact, so a pass costs O(N + contacts) whatever
+// the chance.
 class WellMixedStepGrowth : public WellMixedRun {
 public:
     explicit WellMixedStepGrowth(const WellMixedSetup& setup);
@@ -27,10 +41,14 @@ public:
     double probUnbond;
     std::vector<int> next;  // by bead, -1 for none
     std::vector<int> prev;
-    IndexSet starts;  // the beads without prev
+    int molecules;  // the beads without prev: every molecule has one start
 
 private:
-    // The start that the end `end` bonds to, or -1.
-    int FirstInContact(int end);
+    // Draws this pass's contacts into contacts_, both directions of each,
+    // sorted by bead, then by partner.
+    void DrawContacts();
+    // The start of `end`'s own chain: the end itself for a monomer.
+    int OwnStart(int end) const;
     WellMixedRandom random_;
+    std::vector<std::pair<int, int>> contacts_;  // (bead, partner in contact)
 };
