@@ -341,19 +341,20 @@ help_texts)
 progress_lines)
   # Off a terminal, --progress gives a line of its own once a second from the
   # start, with the passes of every worker counted as they happen, not only
-  # when a replica ends. The run lasts a few seconds (two replicas of 300
-  # passes of 2000 beads, side by side); how long is not asserted.
-  "$step" --beads 2000 --passes 300 --replicas 2 --jobs 2 --plots none --progress --out run 2>err.txt ||
+  # when a replica ends. The run lasts a few seconds (two replicas of 1,500
+  # passes of 2000 beads, side by side: 300 passes now end within a second,
+  # before a third line); how long is not asserted.
+  "$step" --beads 2000 --passes 1500 --replicas 2 --jobs 2 --plots none --progress --out run 2>err.txt ||
     fail "the run failed: $(cat err.txt)"
-  line='^replicas [0-2]/2, passes [0-9]*/600, [0-9]* passes/s, '
+  line='^replicas [0-2]/2, passes [0-9]*/3000, [0-9]* passes/s, '
   [[ $(grep -c "$line" err.txt) -ge 3 ]] || fail "fewer than three progress lines: $(cat err.txt)"
-  [[ $(grep "$line" err.txt | head -n 1) == "replicas 0/2, passes 0/600, "* ]] ||
+  [[ $(grep "$line" err.txt | head -n 1) == "replicas 0/2, passes 0/3000, "* ]] ||
     fail "the first line is not at the start: $(head -n 1 err.txt)"
-  [[ $(grep "$line" err.txt | tail -n 1) == "replicas 2/2, passes 600/600, "*", done in "* ]] ||
+  [[ $(grep "$line" err.txt | tail -n 1) == "replicas 2/2, passes 3000/3000, "*", done in "* ]] ||
     fail "the last line is not the end: $(grep "$line" err.txt | tail -n 1)"
-  grep -q '^replicas 0/2, passes [1-9][0-9]*/600, .* left$' err.txt ||
+  grep -q '^replicas 0/2, passes [1-9][0-9]*/3000, .* left$' err.txt ||
     fail "no passes were counted, with a time left, before a replica ended: $(cat err.txt)"
-  passes=$(sed -n 's|^replicas [0-2]/2, passes \([0-9]*\)/600, .*|\1|p' err.txt)
+  passes=$(sed -n 's|^replicas [0-2]/2, passes \([0-9]*\)/3000, .*|\1|p' err.txt)
   sort -n -c <<<"$passes" || fail "the pass counts fall: $passes"
   [[ $(sort -u <<<"$passes" | wc -l) -ge 3 ]] || fail "the pass counts rise fewer than twice: $passes"
   # Without --progress, off a terminal: no progress line.
