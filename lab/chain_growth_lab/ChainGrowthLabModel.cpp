@@ -21,19 +21,19 @@ namespace {
 
 void AddOptions(CLI::App& app, LabSettings& s) {
     app.add_option("--initiators", s.initiators, "initiators, 0 to --beads")
-        ->check(WholeNumberFrom(0, std::numeric_limits<int>::max()));
+        ->transform(WholeNumberFrom(0, std::numeric_limits<int>::max(), "5"));
     // Above ten thousand per ten thousand, the chance would pass 1.
     app.add_option("--termination", s.termination,
                    "termination frequency, panel units (per ten thousand), 0 to 10000")
-        ->check(NumberIn(0, true, 10000, true));
+        ->check(NumberIn(0, true, 10000, true, "400"));
     app.add_option_function<std::string>(
            "--angles", [&s](const std::string& value) { s.angles = value == "on"; },
            "the angle test on bond moves: on or off")
-        ->check(CLI::IsMember({"on", "off"}))
+        ->check(OneOfWords({"on", "off"}))
         ->default_str("on");
     // A bend is at most 180 degrees; a limit of 0 would stop every move of a chain.
     app.add_option("--max-angle", s.maxAngle, "largest bend of a chain at a bead, degrees, above 0 and at most 180")
-        ->check(NumberIn(0, false, 180, true));
+        ->check(NumberIn(0, false, 180, true, "90"));
 }
 
 std::string Validate(const LabSettings& s) {

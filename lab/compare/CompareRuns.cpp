@@ -4,7 +4,6 @@
 #include <iostream>
 #include <sstream>
 
-#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "lab/core/ExitStatus.hpp"
@@ -127,46 +126,9 @@ std::string ComparisonText(const nlohmann::json& c) {
     return out.str();
 }
 
-int RunCompare(const LabModel& model, const std::vector<std::string>& args) {
+int RunCompare(const LabModel& model, const CompareRequest& request) {
     const std::string program = model.programName;
-    std::vector<std::string> dirs;
-    std::string out;
-    unsigned seed = 1;
-    int draws = defaultSplitDraws;
-    bool quiet = false;
-    CLI::App app("Compares two runs of this program, or a run and a sweep's setting folder: their final figures "
-                 "side by side, their differences in standard errors, and the distance between their final "
-                 "distributions with its noise.",
-                 program + " compare");
-    app.add_option("DIR", dirs, "the two folders, A then B, each a run's --out or a sweep's setting folder")
-        ->required()
-        ->expected(2);
-    app.add_option("--out", out, "also write the comparison as JSON to this file")->default_str("none");
-    app.add_option("--seed", seed, "seed of the random splits that give the distance's noise")
-        ->capture_default_str()
-        ->check(CLI::Range(0u, 4294967295u));
-    app.add_option("--splits", draws, "random splits of the replicas for the noise")
-        ->capture_default_str()
-        ->check(CLI::Range(1, 100000));
-    app.add_flag("--quiet", quiet, "no table on stderr (with --out)");
-    app.set_version_flag("--version", std::string(program) + " " + labVersion);
-    try {
-        std::vector<std::string> reversed(args.rbegin(), args.rend());
-        app.parse(reversed);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << app.help();
-        return 0;
-    } catch (const CLI::CallForVersion&) {
-        std::cout << program << " " << labVersion << "\n";
-        return 0;
-    } catch (const CLI::ParseError& error) {
-        std::cerr << program << " compare: " << error.what() << "\n";
-        return statusUsage;
-    }
-    if (quiet && out.empty()) {
-        std::cerr << program << " compare: --quiet without --out would show nothing\n";
-        return statusUsage;
-    }
+    const std::vector<std::string>& dirs = request.dirs;
     try {
         const RunFolder a = ReadRunFolder(dirs[0]);
         const RunFolder b = ReadRunFolder(dirs[1]);
@@ -177,9 +139,9 @@ int RunCompare(const LabModel& model, const std::vector<std::string>& args) {
                 return statusFailed;
             }
         }
-        const nlohmann::json comparison = CompareFolders(a, b, seed, draws, model.figureNames);
-        if (!out.empty()) WriteFileAtomically(out, JsonText(comparison, 2) + "\n");
-        if (!quiet) std::cerr << ComparisonText(comparison);
+        const nlohmann::json comparison = CompareFolders(a, b, request.seed, request.draws, model.figureNames);
+        if (!request.out.empty()) WriteFileAtomically(request.out, JsonText(comparison, 2) + "\n");
+        if (!request.quiet) std::cerr << ComparisonText(comparison);
         return 0;
     } catch (const std::exception& error) {
         std::cerr << program << " compare: " << error.what() << "\n";

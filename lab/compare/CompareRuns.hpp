@@ -7,6 +7,7 @@
 
 #include "lab/compare/RunFolder.hpp"
 #include "lab/core/LabModel.hpp"
+#include "lab/statistics/TwoRunDistance.hpp"
 
 // `PROGRAM compare DIR_A DIR_B`: two runs of one program (or a run and a
 // sweep's setting folder) side by side. For each final figure both means with
@@ -14,10 +15,16 @@
 // standard errors of the difference, sqrt(se_A^2 + se_B^2); the settings
 // that differ; and the distance between the two final distributions with its
 // permutation noise floor (TwoRunDistance.hpp). The table goes to stderr, and
-// with --out FILE the same as JSON to FILE. `args` are the arguments after
-// "compare". Returns the exit status: 2 for a usage error, 1 when a folder
-// cannot be read or the two come from different programs.
-int RunCompare(const LabModel& model, const std::vector<std::string>& args);
+// with --out FILE the same as JSON to FILE. Returns the exit status: 1 when a
+// folder cannot be read or the two come from different programs.
+struct CompareRequest {
+    std::vector<std::string> dirs;  // A, then B
+    std::string out;                // the JSON file; empty for none
+    unsigned seed = 1;              // of the random splits
+    int draws = defaultSplitDraws;  // random splits for the noise
+    bool quiet = false;
+};
+int RunCompare(const LabModel& model, const CompareRequest& request);
 
 // The comparison of two folders as the JSON --out writes: the final figures
 // in `figureOrder` (the model's order) that both summaries hold. `seed` and

@@ -1,29 +1,47 @@
 #include "lab/program/LabMain.hpp"
 
-#include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "drawing/DisplayConnection.hpp"
 #include "drawing/ResourcePath.hpp"
-#include "lab/compare/CompareRuns.hpp"
 #include "lab/core/ExitStatus.hpp"
 #include "lab/plots/PlotFont.hpp"
+#include "lab/program/LabCommand.hpp"
 #include "lab/run/LabOptions.hpp"
-#include "lab/sweep/Merge.hpp"
-#include "lab/sweep/SweepRun.hpp"
-#include "lab/watch/WatchWindow.hpp"
 
 namespace {
 
-// The live view draws at once: its font is loaded before the window opens.
-bool PlotFontLoaded(const LabModel& model) {
-    const std::string file = PlotFontIn(resourcePath());
-    if (UsePlotFont(file)) return true;
-    std::cerr << model.programName << ": cannot load the plots' font " << file << "\n";
-    return false;
+const std::vector<const LabCommandEntry*>& Commands() {
+    static const std::vector<const LabCommandEntry*> commands = {&runCommand, &mergeCommand, &compareCommand};
+    return commands;
+}
+
+// The end of the run's help: every command with its arguments and one line.
+std::string CommandsHelp(const std::string& program) {
+    std::string text = "\n\nCommands (each with --help of its own):\n";
+    for (const LabCommandEntry* command : Commands()) {
+        const std::string call = program + (*command->name ? " " + std::string(command->name) : "") + " " + command->usage;
+        text += "  " + call + "\n      " + command->summary + "\n";
+    }
+    return text;
+}
+
+CommandTitle TitleOf(const LabModel& model, const LabCommandEntry& command) {
+    CommandTitle title = RunTitle(model);
+    title.usage = command.usage;
+    if (*command.name == '\0') {
+        title.footer += CommandsHelp(model.programName);
+        for (const LabCommandEntry* other : Commands())
+            if (*other->name != '\0') title.commands.push_back(other->name);
+        return title;
+    }
+    title.command = command.name;
+    title.description = command.description;
+    title.footer.clear();
+    return title;
 }
 
 }  // namespace
@@ -34,29 +52,18 @@ int LabMain(const LabModel& model, const WatchModel& watch, int argc, char** arg
     // when the first plot is drawn.
     ChoosePlotFont(PlotFontIn(resourcePath()));
     try {
-        if (!args.empty() && args[0] == "compare") return RunCompare(model, {args.begin() + 1, args.end()});
-        if (!args.empty() && args[0] == "merge") return RunMerge(model, {args.begin() + 1, args.end()});
-        LabSettings settings;
-        const ParseOutcome parsed = ParseLabSettings(model, args, settings);
+        const LabCommandEntry* chosen = &runCommand;
+        for (const LabCommandEntry* command : Commands())
+            if (*command->name != '\0' && !args.empty() && args.front() == command->name) chosen = command;
+        if (chosen != &runCommand) args.erase(args.begin());
+        std::unique_ptr<LabCommand> command = chosen->make(model, watch);
+        const ParseOutcome parsed = ParseCommandLine(TitleOf(model, *chosen), *command, args);
         if (!parsed.run) {
             std::cout << parsed.output;
             if (!parsed.error.empty()) std::cerr << parsed.error << "\n";
             return parsed.exitCode;
         }
-        // Before anything is written: a live view needs a display and its font.
-        if (settings.watch && !DisplayReachable()) {
-            std::cerr << model.programName << ": --watch needs a display, and none could be opened (DISPLAY is "
-                      << (std::getenv("DISPLAY") ? "\"" + std::string(std::getenv("DISPLAY")) + "\"" : "not set")
-                      << ")\n";
-            return statusFailed;
-        }
-        if (settings.watch && !PlotFontLoaded(model)) return statusFailed;
-        // A plain run is a sweep of one setting, run in worker processes.
-        if (!settings.watch) return RunSweep(model, settings, args);
-        return RunSweep(model, settings, args,
-                        [&](const LabSettings& point, int replica, const std::atomic<bool>& othersDone) {
-                            return WatchReplica(model, watch, point, replica, othersDone);
-                        });
+        return command->Run(args);
     } catch (const std::exception& e) {
         std::cerr << model.programName << ": " << e.what() << "\n";
         return statusFailed;

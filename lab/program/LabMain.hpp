@@ -3,7 +3,7 @@
 #include "lab/core/LabModel.hpp"
 #include "lab/watch/WatchModel.hpp"
 
-// The whole program: parse, validate, then run (a plain run is a sweep of one
-// setting; with --watch its first replica is shown live) or merge. argv as
-// given to main. Returns the exit status.
+// The whole program: the command its first argument names (merge, compare,
+// or else the run), its command line read, then its run. argv as given to
+// main. Returns the exit status.
 int LabMain(const LabModel& model, const WatchModel& watch, int argc, char** argv);

@@ -47,8 +47,8 @@ void AddSweepOptions(CLI::App& app, SweepRequest& request) {
     app.add_flag("--resume", request.resume,
                  "skip the replicas already complete in --out, run the rest; with more --replicas than before, add "
                  "the missing ones");
-    app.add_option("--jobs", request.jobs, "worker processes running replicas at once")
-        ->check(WholeNumberFrom(1, maxJobs))
+    app.add_option("--jobs", request.jobs, "worker processes running replicas at once, 1 to 4096")
+        ->transform(WholeNumberFrom(1, maxJobs, "4"))
         ->default_str(std::to_string(DefaultJobs()) +
                       " (the processors this process may use, at most SLURM_CPUS_PER_TASK)");
     app.add_option("--plot-figure", request.plotFigures,
@@ -58,103 +58,12 @@ void AddSweepOptions(CLI::App& app, SweepRequest& request) {
         ->default_str("pdi");
 }
 
-// Reads the word a default is shown as ("scaled", "off") as the number that
-// stands for it, so that the default shown is a value the option takes.
-CLI::Validator DefaultWord(const std::string& word, const std::string& number, bool& given) {
-    return CLI::Validator(
-        [word, number, &given](std::string& text) -> std::string {
-            given = text == word;
-            if (given) text = number;
-            return "";
-        },
-        "", "");
-}
-
-struct Parser {
-    CLI::App app;
-    std::string plots = "png";
-    std::string snapshotAt = "none";
-    bool boxScaled = false;
-    bool untilOff = false;
-    CLI::Option* box = nullptr;
-    CLI::Option* untilConversion = nullptr;
-    CLI::Option* progress = nullptr;
-    CLI::Option* out = nullptr;
-    CLI::Option* wellMixedReplicas = nullptr;
-    CLI::Option* wellMixedK = nullptr;
-
-    Parser(const LabModel& model, LabSettings& s) : app(model.description, model.programName) {
-        app.option_defaults()->always_capture_default();
-        app.get_formatter()->column_width(34);
-        app.set_version_flag("--version", std::string(model.programName) + " " + labVersion,
-                             "print the program's name and version, and end");
-        app.add_option("--beads", s.beads, "beads in the box")->check(WholeNumberFrom(1, maxBeads));
-        box = app.add_option("--box", s.box,
-                             "box side, in bead radii (the programs' units; default: scaled to keep 300 beads "
-                             "per 60 x 60)")
-                  ->transform(DefaultWord("scaled", "0", boxScaled))
-                  ->default_str("scaled");
-        app.add_option("--energy", s.energy, model.energyHelp ? model.energyHelp : "energy, panel units")
-            ->check(NumberIn(0, true, std::numeric_limits<double>::infinity(), false));
-        app.add_option("--passes", s.passes,
-                       "reaction passes (one after the first Brownian step, then one every 100 steps); with "
-                       "--until-conversion, the most a replica runs")
-            ->check(WholeNumberFrom(1, std::numeric_limits<long>::max()));
-        untilConversion = app.add_option("--until-conversion", s.untilConversion,
-                                         "stop a replica when its conversion (as the program's panel shows it) "
-                                         "reaches this fraction, 0 to 1")
-                              ->transform(DefaultWord("off", "-1", untilOff))
-                              ->default_str("off");
-        app.add_option("--sample-every", s.sampleEvery, "reaction passes between samples")
-            ->check(WholeNumberFrom(1, std::numeric_limits<long>::max()));
-        app.add_option("--replicas", s.replicas, "independent runs of each setting")
-            ->check(WholeNumberFrom(1, maxReplicas));
-        app.add_option("--seed", s.seed, "seed, 0 to 2^64-1; replica r is seeded from (seed, r)")
-            ->check(UnsignedWholeNumberUpTo(std::numeric_limits<std::uint64_t>::max()));
-        out = app.add_option("--out", s.out, "output folder")
-                  ->check(notEmpty)
-                  ->default_str(std::string(model.programName) + "-DATE-TIME, new");
-        app.add_option("--plots", plots, "plot formats: png, svg, png,svg or none")->check(notEmpty);
-        app.add_option("--snapshot-at", snapshotAt,
-                       "conversions (fractions, 0 to 1) at which the distribution is also kept, comma-separated, "
-                       "or none")
-            ->check(notEmpty);
-        app.add_flag("--force", s.force,
-                     "empty the output folder of an earlier run's files first (files of others stay)");
-        progress =
-            app.add_flag(
-                   "--progress", s.progress,
-                   "show replicas done, passes, rate and time left on stderr (default: when stderr is a terminal)")
-                ->default_str("");
-        app.add_flag("--quiet", s.quiet, "no progress and no messages except errors");
-        app.add_flag("--watch", s.watch,
-                     "show replica 0 live in a window, its box and plots beside it (needs a display); the "
-                     "files are those of the same run without it");
-        model.AddOptions(app, s);
-        app.add_option_function<std::string>(
-               "--well-mixed", [&s](const std::string& value) { s.wellMixed = value == "on"; },
-               "run the well-mixed model (the box's rules without space) beside the box: on or off")
-            ->check(CLI::IsMember({"on", "off"}))
-            ->default_str("on");
-        wellMixedReplicas =
-            app.add_option("--well-mixed-replicas", s.wellMixedReplicas, "well-mixed replicas, 1 or more")
-                ->default_str(std::to_string(wellMixedReplicasPerBox) + " x --replicas");
-        wellMixedK = app.add_option("--well-mixed-k", s.wellMixedK,
-                                    "the well-mixed model's contact area k, box units^2, above 0")
-                         ->default_str("the contact ring's, 2 pi x 0.16 = 1.0053");
-        AddSweepOptions(app, s.sweep);
-    }
-};
-
-// The footer of --help: what the model's units mean, what a sweep can vary,
-// and the merge.
+// The footer of --help: what the model's units mean and what a sweep can vary.
 std::string HelpFooter(const LabModel& model, const std::vector<std::string>& sweepable) {
     std::string names;
     for (const std::string& name : sweepable) names += (names.empty() ? "" : ", ") + name;
-    const std::string program = model.programName;
-    return std::string("\n") + (model.unitsHelp ? model.unitsHelp : "") + "\n\nOptions --sweep can vary: " + names + ".\n\n" + program +
-           " merge DIR... --out OUT  combines the folders of a run's K shards into the files of the whole run (" +
-           program + " merge --help)";
+    return std::string("\n") + (model.unitsHelp ? model.unitsHelp : "") + "\n\nOptions --sweep can vary: " + names +
+           ".";
 }
 
 std::vector<std::string> SweepableNames(const CLI::App& app) {
@@ -171,102 +80,157 @@ std::vector<std::string> SweepableNames(const CLI::App& app) {
     return names;
 }
 
+// The formats of --plots, or a problem.
+std::string ReadPlots(const std::string& text, LabSettings& settings) {
+    settings.plots.clear();
+    if (text == "none") return "";
+    for (const std::string& format : SplitList(text)) {
+        if (format != "png" && format != "svg") return "--plots: " + QuotedValue(text) + " is not png, svg, png,svg or none";
+        settings.plots.push_back(format);
+    }
+    return "";
+}
+
+// The conversions of --snapshot-at, or a problem.
+std::string ReadSnapshots(const std::string& text, LabSettings& settings) {
+    settings.snapshotAt.clear();
+    if (text == "none") return "";
+    for (const std::string& item : SplitList(text)) {
+        double value = 0;
+        if (!ReadFiniteNumber(item, value) || value < 0 || value > 1)
+            return "--snapshot-at: " + QuotedValue(item) +
+                   " is not a fraction from 0 to 1, such as 0.5 (or a list, 0.25,0.5, or none)";
+        settings.snapshotAt.push_back(value);
+    }
+    return "";
+}
+
+// The flags that contradict each other.
+std::string CheckFlags(const LabSettings& settings, bool progressGiven) {
+    if (settings.quiet && progressGiven) return "--quiet and --progress contradict each other";
+    if (settings.force && settings.sweep.resume)
+        return "--force and --resume contradict each other (--force empties the folder, --resume goes on with it)";
+    return "";
+}
+
 }  // namespace
 
-ParseOutcome ParseLabSettings(const LabModel& model, const std::vector<std::string>& args, LabSettings& settings) {
-    ParseOutcome outcome;
-    Parser parser(model, settings);
-    parser.app.footer(HelpFooter(model, SweepableNames(parser.app)));
-    // CLI11 takes the arguments in reverse order.
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
+void RunOptions::Add(CLI::App& app) {
+    app_ = &app;
+    AddRunOptions(app);
+    AddOutputOptions(app);
+    model_.AddOptions(app, settings_);
+    AddWellMixedOptions(app);
+    AddSweepOptions(app, settings_.sweep);
+}
+
+void RunOptions::AddRunOptions(CLI::App& app) {
+    LabSettings& s = settings_;
+    app.add_option("--beads", s.beads, "beads in the box, 1 to 2147483647")->transform(WholeNumberFrom(1, maxBeads, "300"));
+    app.add_option("--box", s.box,
+                   "box side, in bead radii (the programs' units), above 0; scaled: 60 x sqrt(beads/300), the "
+                   "programs' density")
+        ->transform(NumberInOrWord(0, false, std::numeric_limits<double>::infinity(), false, "80", "scaled", "0",
+                               boxScaled_))
+        ->default_str("scaled");
+    app.add_option("--energy", s.energy, model_.energyHelp ? model_.energyHelp : "energy, panel units")
+        ->check(NumberIn(0, true, std::numeric_limits<double>::infinity(), false, "50"));
+    app.add_option("--passes", s.passes,
+                   "reaction passes, 1 or more (one after the first Brownian step, then one every 100 steps); with "
+                   "--until-conversion, the most a replica runs")
+        ->transform(WholeNumberFrom(1, std::numeric_limits<long>::max(), "1000"));
+    app.add_option("--until-conversion", s.untilConversion,
+                   "stop a replica when its conversion (as the program's panel shows it) reaches this fraction, 0 "
+                   "to 1; off: run every pass")
+        ->transform(NumberInOrWord(0, true, 1, true, "0.5", "off", "-1", untilOff_))
+        ->default_str("off");
+    app.add_option("--sample-every", s.sampleEvery, "reaction passes between samples, 1 or more")
+        ->transform(WholeNumberFrom(1, std::numeric_limits<long>::max(), "10"));
+    app.add_option("--replicas", s.replicas, "independent runs of each setting, 1 to 99999")
+        ->transform(WholeNumberFrom(1, maxReplicas, "8"));
+    app.add_option("--seed", s.seed, "seed, 0 to 2^64-1; replica r is seeded from (seed, r)")
+        ->transform(UnsignedWholeNumberUpTo(std::numeric_limits<std::uint64_t>::max(), "7"));
+}
+
+void RunOptions::AddOutputOptions(CLI::App& app) {
+    LabSettings& s = settings_;
+    app.add_option("--out", s.out, "output folder")
+        ->check(notEmpty)
+        ->default_str(std::string(model_.programName) + "-DATE-TIME, new");
+    app.add_option("--plots", plots_, "plot formats: png, svg, png,svg or none")->check(notEmpty);
+    app.add_option("--snapshot-at", snapshotAt_,
+                   "conversions (fractions, 0 to 1) at which the distribution is also kept, comma-separated, or none")
+        ->check(notEmpty);
+    app.add_flag("--force", s.force, "empty the output folder of an earlier run's files first (files of others stay)");
+    progress_ = app.add_flag("--progress", s.progress,
+                             "show replicas done, passes, rate and time left on stderr (default: when stderr is a "
+                             "terminal)")
+                    ->default_str("");
+    app.add_flag("--quiet", s.quiet, "no progress and no messages except errors");
+    app.add_flag("--watch", s.watch,
+                 "show replica 0 live in a window, its box and plots beside it (needs a display); the files are "
+                 "those of the same run without it");
+}
+
+void RunOptions::AddWellMixedOptions(CLI::App& app) {
+    LabSettings& s = settings_;
+    app.add_option_function<std::string>(
+           "--well-mixed", [&s](const std::string& value) { s.wellMixed = value == "on"; },
+           "run the well-mixed model (the box's rules without space) beside the box: on or off")
+        ->check(OneOfWords({"on", "off"}))
+        ->default_str("on");
+    app.add_option("--well-mixed-replicas", s.wellMixedReplicas, "well-mixed replicas of each setting, 1 or more")
+        ->transform(WholeNumberFrom(1, std::numeric_limits<int>::max(), "80"))
+        ->default_str(std::to_string(wellMixedReplicasPerBox) + " x --replicas");
+    app.add_option("--well-mixed-k", s.wellMixedK, "the well-mixed model's contact area k, box units^2, above 0")
+        ->check(NumberIn(0, false, std::numeric_limits<double>::infinity(), false, "1.0053"))
+        ->default_str("the contact ring's, 2 pi x 0.16 = 1.0053");
+}
+
+// The lists and words read after every option: the formats, the snapshots,
+// the sweep's "none" and a Slurm shard's place.
+std::string RunOptions::ReadLists() {
+    if (settings_.sweep.axes == std::vector<std::string>{"none"}) settings_.sweep.axes.clear();
+    std::string problem = ReadPlots(plots_, settings_);
+    if (problem.empty()) problem = ReadSnapshots(snapshotAt_, settings_);
+    if (!problem.empty() || settings_.sweep.shard != "auto") return problem;
     try {
-        parser.app.parse(reversed);
-    } catch (const CLI::CallForHelp&) {
-        outcome.exitCode = 0;
-        outcome.output = parser.app.help();
-        return outcome;
-    } catch (const CLI::CallForVersion& version) {
-        outcome.exitCode = 0;
-        outcome.output = std::string(version.what()) + "\n";
-        return outcome;
-    } catch (const CLI::ParseError& e) {
-        outcome.exitCode = 2;
-        outcome.error = std::string(model.programName) + ": " + e.what();
-        return outcome;
+        settings_.sweep.shard = SlurmArrayShard(ProcessEnvironment()).Text();
+    } catch (const std::invalid_argument& error) {
+        return error.what();
     }
-    const auto refuse = [&](const std::string& problem) {
-        outcome.exitCode = 2;
-        outcome.error = std::string(model.programName) + ": " + problem;
-        return outcome;
-    };
-    if (settings.quiet && parser.progress->count() > 0) return refuse("--quiet and --progress contradict each other");
-    if (settings.force && settings.sweep.resume)
-        return refuse("--force and --resume contradict each other (--force empties the folder, --resume goes on "
-                      "with it)");
-    if (settings.sweep.axes == std::vector<std::string>{"none"}) settings.sweep.axes.clear();
-    if (parser.box->count() > 0 && !parser.boxScaled && !(settings.box > 0)) {
-        outcome.exitCode = 2;
-        outcome.error = std::string(model.programName) + ": --box must be above 0";
-        return outcome;
-    }
-    if (parser.untilConversion->count() > 0 && !parser.untilOff &&
-        !(settings.untilConversion >= 0 && settings.untilConversion <= 1)) {
-        outcome.exitCode = 2;
-        outcome.error = std::string(model.programName) + ": --until-conversion must be between 0 and 1";
-        return outcome;
-    }
-    if (parser.wellMixedReplicas->count() > 0 && settings.wellMixedReplicas < 1) {
-        outcome.exitCode = 2;
-        outcome.error = std::string(model.programName) + ": --well-mixed-replicas must be 1 or more";
-        return outcome;
-    }
-    if (parser.wellMixedK->count() > 0 && !(std::isfinite(settings.wellMixedK) && settings.wellMixedK > 0)) {
-        outcome.exitCode = 2;
-        outcome.error = std::string(model.programName) + ": --well-mixed-k must be a number above 0";
-        return outcome;
-    }
-    settings.plots.clear();
-    if (parser.plots != "none")
-        for (const std::string& format : SplitList(parser.plots)) {
-            if (format != "png" && format != "svg") {
-                outcome.exitCode = 2;
-                outcome.error = std::string(model.programName) + ": --plots: '" + parser.plots +
-                                "' is not png, svg, png,svg or none";
-                return outcome;
-            }
-            settings.plots.push_back(format);
-        }
-    settings.snapshotAt.clear();
-    if (parser.snapshotAt != "none")
-        for (const std::string& item : SplitList(parser.snapshotAt)) {
-            double value = 0;
-            if (item.empty() || !CLI::detail::lexical_cast(item, value)) {
-                outcome.exitCode = 2;
-                outcome.error = std::string(model.programName) + ": --snapshot-at: '" + item + "' is not a number";
-                return outcome;
-            }
-            settings.snapshotAt.push_back(value);
-        }
-    if (settings.sweep.shard == "auto") {
-        try {
-            settings.sweep.shard = SlurmArrayShard(ProcessEnvironment()).Text();
-        } catch (const std::invalid_argument& error) {
-            outcome.exitCode = 2;
-            outcome.error = std::string(model.programName) + ": " + error.what();
-            return outcome;
-        }
-    }
+    return "";
+}
+
+std::string RunOptions::Check() {
+    std::string problem = CheckFlags(settings_, progress_->count() > 0);
+    if (problem.empty()) problem = ReadLists();
+    if (!problem.empty()) return problem;
     // Progress is shown by default when someone watches stderr.
-    if (parser.progress->count() == 0) settings.progress = isatty(STDERR_FILENO) != 0;
-    if (settings.quiet) settings.progress = false;
-    const std::string problem = ValidateLabSettings(model, settings);
-    if (!problem.empty()) {
-        outcome.exitCode = 2;
-        outcome.error = std::string(model.programName) + ": " + problem;
-        return outcome;
-    }
-    outcome.run = true;
-    return outcome;
+    if (progress_->count() == 0) settings_.progress = isatty(STDERR_FILENO) != 0;
+    if (settings_.quiet) settings_.progress = false;
+    return ValidateLabSettings(model_, settings_);
+}
+
+std::vector<std::string> RunOptions::Given() const {
+    std::vector<std::string> given;
+    for (const CLI::Option* option : app_->get_options())
+        if (option->count() > 0 && !option->get_lnames().empty()) given.push_back("--" + option->get_lnames().front());
+    return given;
+}
+
+CommandTitle RunTitle(const LabModel& model) {
+    CommandTitle title;
+    title.program = model.programName;
+    title.description = model.description;
+    title.version = std::string(model.programName) + " " + labVersion;
+    title.footer = HelpFooter(model, SweepableOptionNames(model));
+    return title;
+}
+
+ParseOutcome ParseLabSettings(const LabModel& model, const std::vector<std::string>& args, LabSettings& settings) {
+    RunOptions options(model, settings);
+    return ParseCommandLine(RunTitle(model), options, args);
 }
 
 std::string ValidateLabSettings(const LabModel& model, const LabSettings& s) {
@@ -296,30 +260,8 @@ std::string ValidateLabSettings(const LabModel& model, const LabSettings& s) {
 
 std::vector<std::string> SweepableOptionNames(const LabModel& model) {
     LabSettings scratch;
-    Parser parser(model, scratch);
-    return SweepableNames(parser.app);
-}
-
-ParseOutcome ParseMergeArguments(const LabModel& model, const std::vector<std::string>& args, MergeRequest& request) {
-    const std::string program = model.programName;
-    ParseOutcome outcome;
-    CLI::App app("Combines the shard folders of one run into the files the whole run writes.", program + " merge");
-    app.add_option("DIR", request.parts, "the shard folders, all K of them")->required();
-    app.add_option("--out", request.out, "the folder for the merged run")->required();
-    app.add_flag("--force", request.force, "write into an output folder that is not empty");
-    app.add_flag("--quiet", request.quiet, "no messages except errors");
-    try {
-        std::vector<std::string> reversed(args.rbegin(), args.rend());
-        app.parse(reversed);
-    } catch (const CLI::CallForHelp&) {
-        outcome.exitCode = 0;
-        outcome.output = app.help();
-        return outcome;
-    } catch (const CLI::ParseError& error) {
-        outcome.exitCode = 2;
-        outcome.error = program + " merge: " + error.what();
-        return outcome;
-    }
-    outcome.run = true;
-    return outcome;
+    RunOptions options(model, scratch);
+    CLI::App app;
+    options.Add(app);
+    return SweepableNames(app);
 }

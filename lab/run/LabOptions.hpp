@@ -6,36 +6,53 @@
 
 #include "lab/core/LabModel.hpp"
 #include "lab/core/LabSettings.hpp"
+#include "lab/run/CommandLine.hpp"
 
-// The result of parsing a command line.
-struct ParseOutcome {
-    bool run = false;    // settings are valid and a run should start
-    int exitCode = 0;    // when !run: 0 after --help, 2 after a usage error
-    std::string output;  // text for stdout (the help)
-    std::string error;   // one line for stderr
+namespace CLI {
+class Option;
+}
+
+// The run's command line: its options, bound to `settings` (which start
+// from the defaults), and its checks once they are read. The same options
+// serve a sweep: each grid point reads the base arguments followed by
+// "--NAME=value".
+class RunOptions : public CommandOptions {
+public:
+    RunOptions(const LabModel& model, LabSettings& settings) : model_(model), settings_(settings) {}
+    void Add(CLI::App& app) override;
+    std::string Check() override;
+
+    // The options given on the command line read, by their long names with
+    // dashes ("--beads"), in the order of --help.
+    std::vector<std::string> Given() const;
+
+private:
+    void AddRunOptions(CLI::App& app);
+    void AddOutputOptions(CLI::App& app);
+    void AddWellMixedOptions(CLI::App& app);
+    std::string ReadLists();
+
+    const LabModel& model_;
+    LabSettings& settings_;
+    CLI::App* app_ = nullptr;
+    std::string plots_ = "png";
+    std::string snapshotAt_ = "none";
+    bool boxScaled_ = false;
+    bool untilOff_ = false;
+    CLI::Option* progress_ = nullptr;
 };
 
-// Parses the options after the program name into `settings`, which starts
-// from the defaults. The same parser serves a sweep: each grid point re-parses
-// the base arguments followed by "--NAME value".
+// The run's name, description, version and the end of its help: what the
+// model's units mean and the options --sweep can vary.
+CommandTitle RunTitle(const LabModel& model);
+
+// Reads the options after the program's name into `settings`, which starts
+// from the defaults.
 ParseOutcome ParseLabSettings(const LabModel& model, const std::vector<std::string>& args, LabSettings& settings);
 
 // Checks the settings as a whole (ranges, NaN, packing fraction, the model's
 // own rules). Empty when acceptable, otherwise the one-line problem.
 std::string ValidateLabSettings(const LabModel& model, const LabSettings& settings);
-
-// `PROGRAM merge DIR... --out OUT`: the shard folders of one run and where
-// their merge goes.
-struct MergeRequest {
-    std::vector<std::string> parts;
-    std::string out;
-    bool force = false;
-    bool quiet = false;
-};
-
-// Parses the arguments after "merge" into `request`, as ParseLabSettings
-// does: the help, or one line "PROGRAM merge: problem" after a usage error.
-ParseOutcome ParseMergeArguments(const LabModel& model, const std::vector<std::string>& args, MergeRequest& request);
 
 // The most replicas per setting: a replica's file name has five digits.
 constexpr int maxReplicas = 99999;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <system_error>
 
 // Only the parser's validators (and the errors they raise, which their
@@ -18,19 +19,15 @@ bool AllDigits(const std::string& text, std::size_t from) {
     return true;
 }
 
-const CLI::Validator wholeNumber(
-    [](std::string& text) -> std::string {
-        if (!AllDigits(text, text.size() > 1 && text[0] == '-' ? 1 : 0)) return "'" + text + "' is not a whole number";
-        return "";
-    },
-    "", "whole number");
-
-const CLI::Validator unsignedWholeNumber(
-    [](std::string& text) -> std::string {
-        if (!AllDigits(text, 0)) return "'" + text + "' is not a whole number of 0 or more";
-        return "";
-    },
-    "", "whole number of 0 or more");
+template <class Whole>
+bool ReadWhole(const std::string& text, Whole& value) {
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!AllDigits(text, negative ? 1 : 0)) return false;
+    const char* end = text.data() + text.size();
+    // Base 10 always: leading zeros are zeros, never an octal prefix.
+    const std::from_chars_result result = std::from_chars(text.data(), end, value, 10);
+    return result.ec == std::errc() && result.ptr == end;
+}
 
 // The shortest text that reads back as the value, for a range's ends.
 std::string Shortest(double value) {
@@ -39,37 +36,73 @@ std::string Shortest(double value) {
     return std::string(buffer, result.ptr);
 }
 
-}  // namespace
-
-const CLI::Validator& WholeNumber() { return wholeNumber; }
-const CLI::Validator& UnsignedWholeNumber() { return unsignedWholeNumber; }
-
-CLI::Validator WholeNumberFrom(long long lowest, long long highest) {
-    const std::string range = "from " + std::to_string(lowest) + " to " + std::to_string(highest);
-    return CLI::Validator(
-        [lowest, highest, range](std::string& text) -> std::string {
-            const std::string refusal = "'" + text + "' is not a whole number " + range;
-            if (!AllDigits(text, text.size() > 1 && text[0] == '-' ? 1 : 0)) return refusal;
-            long long value = 0;
-            const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (result.ec != std::errc() || value < lowest || value > highest) return refusal;
-            return "";
-        },
-        "", "whole number " + range);
+// "'TEXT' is not WHAT, such as EXAMPLE": the refusal every check gives.
+std::string Refusal(const std::string& text, const std::string& what, const std::string& example) {
+    return QuotedValue(text) + " is not " + what + ", such as " + example;
 }
 
-CLI::Validator UnsignedWholeNumberUpTo(std::uint64_t highest) {
-    const std::string range = "from 0 to " + std::to_string(highest);
+bool InRange(double value, double lowest, bool lowestIncluded, double highest, bool highestIncluded) {
+    if (value < lowest || (value == lowest && !lowestIncluded)) return false;
+    return !(value > highest || (value == highest && !highestIncluded));
+}
+
+}  // namespace
+
+bool ReadDecimal(const std::string& text, long long& value) { return ReadWhole(text, value); }
+
+bool ReadDecimal(const std::string& text, std::uint64_t& value) {
+    return !text.empty() && text[0] != '-' && ReadWhole(text, value);
+}
+
+bool ReadFiniteNumber(const std::string& text, double& value) {
+    const char* end = text.data() + text.size();
+    const std::from_chars_result result = std::from_chars(text.data(), end, value);
+    return !text.empty() && result.ec == std::errc() && result.ptr == end && std::isfinite(value);
+}
+
+std::string QuotedValue(const std::string& text) {
+    std::string shown = "'";
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else if (code < 0x20 || code == 0x7f) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", code);
+            shown += escape;
+        } else {
+            shown += c;
+        }
+    }
+    return shown + "'";
+}
+
+CLI::Validator WholeNumberFrom(long long lowest, long long highest, const std::string& example) {
+    const std::string what = "a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest);
     return CLI::Validator(
-        [highest, range](std::string& text) -> std::string {
-            const std::string refusal = "'" + text + "' is not a whole number " + range;
-            if (!AllDigits(text, 0)) return refusal;
-            std::uint64_t value = 0;
-            const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (result.ec != std::errc() || value > highest) return refusal;
+        [lowest, highest, what, example](std::string& text) -> std::string {
+            long long value = 0;
+            if (!ReadDecimal(text, value) || value < lowest || value > highest) return Refusal(text, what, example);
+            text = std::to_string(value);
             return "";
         },
-        "", "whole number " + range);
+        "", what);
+}
+
+CLI::Validator UnsignedWholeNumberUpTo(std::uint64_t highest, const std::string& example) {
+    const std::string what = "a whole number from 0 to " + std::to_string(highest);
+    return CLI::Validator(
+        [highest, what, example](std::string& text) -> std::string {
+            std::uint64_t value = 0;
+            if (!ReadDecimal(text, value) || value > highest) return Refusal(text, what, example);
+            text = std::to_string(value);
+            return "";
+        },
+        "", what);
 }
 
 std::string RangeText(double lowest, bool lowestIncluded, double highest, bool highestIncluded) {
@@ -86,19 +119,50 @@ std::string RangeText(double lowest, bool lowestIncluded, double highest, bool h
     return text.empty() ? "finite" : text;
 }
 
-CLI::Validator NumberIn(double lowest, bool lowestIncluded, double highest, bool highestIncluded) {
-    const std::string range = RangeText(lowest, lowestIncluded, highest, highestIncluded);
+CLI::Validator NumberIn(double lowest, bool lowestIncluded, double highest, bool highestIncluded,
+                        const std::string& example) {
+    const std::string what = "a number " + RangeText(lowest, lowestIncluded, highest, highestIncluded);
     return CLI::Validator(
         [=](std::string& text) -> std::string {
-            const std::string refusal = "'" + text + "' is not a number " + range;
             double value = 0;
-            const char* end = text.data() + text.size();
-            const auto result = std::from_chars(text.data(), end, value);
-            if (text.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value))
-                return refusal;
-            if (value < lowest || (value == lowest && !lowestIncluded)) return refusal;
-            if (value > highest || (value == highest && !highestIncluded)) return refusal;
+            if (!ReadFiniteNumber(text, value) || !InRange(value, lowest, lowestIncluded, highest, highestIncluded))
+                return Refusal(text, what, example);
             return "";
         },
-        "", "number " + range);
+        "", what);
+}
+
+CLI::Validator NumberInOrWord(double lowest, bool lowestIncluded, double highest, bool highestIncluded,
+                              const std::string& example, const std::string& word, const std::string& standsFor,
+                              bool& given) {
+    const std::string what = "a number " + RangeText(lowest, lowestIncluded, highest, highestIncluded);
+    return CLI::Validator(
+        [=, &given](std::string& text) -> std::string {
+            given = text == word;
+            if (given) {
+                text = standsFor;
+                return "";
+            }
+            double value = 0;
+            if (!ReadFiniteNumber(text, value) || !InRange(value, lowest, lowestIncluded, highest, highestIncluded))
+                return Refusal(text, what, example + ", or " + word);
+            return "";
+        },
+        "", what + " or " + word);
+}
+
+CLI::Validator OneOfWords(const std::vector<std::string>& words) {
+    std::string listed;
+    std::string braced;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        listed += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
+        braced += (i == 0 ? "" : ",") + words[i];
+    }
+    return CLI::Validator(
+        [words, listed](std::string& text) -> std::string {
+            for (const std::string& word : words)
+                if (text == word) return "";
+            return QuotedValue(text) + " is not " + listed;
+        },
+        "{" + braced + "}", listed);
 }

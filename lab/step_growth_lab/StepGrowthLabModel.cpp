@@ -20,7 +20,7 @@ namespace {
 
 void AddOptions(CLI::App& app, LabSettings& s) {
     app.add_option("--unbonding", s.unbonding, "unbonding setting, panel units, 0 (off) to 100 (see below)")
-        ->check(NumberIn(0, true, 100, true));
+        ->check(NumberIn(0, true, 100, true, "50"));
 }
 
 std::string Validate(const LabSettings& s) {

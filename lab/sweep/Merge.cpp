@@ -34,15 +34,8 @@ std::string ShardFolderText(const std::vector<std::string>& dirs) {
 
 }  // namespace
 
-int RunMerge(const LabModel& model, const std::vector<std::string>& args) {
+int RunMerge(const LabModel& model, const MergeRequest& request) {
     const std::string program = model.programName;
-    MergeRequest request;
-    const ParseOutcome command = ParseMergeArguments(model, args, request);
-    if (!command.run) {
-        std::cout << command.output;
-        if (command.exitCode != 0) std::cerr << command.error << "\n";
-        return command.exitCode;
-    }
     const std::vector<std::string>& parts = request.parts;
     const std::string& out = request.out;
     const bool force = request.force;

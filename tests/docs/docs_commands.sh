@@ -96,7 +96,7 @@ run)
 # $name with small settings (tests/docs/docs_commands.sh)
 set -euo pipefail
 real='$program'
-if [[ \${1:-} == merge || " \$* " == *" --help "* ]]; then exec "\$real" "\$@"; fi
+if [[ \${1:-} == merge || \${1:-} == compare || " \$* " == *" --help "* ]]; then exec "\$real" "\$@"; fi
 args=()
 swept=" "
 while ((\$#)); do
@@ -147,7 +147,7 @@ names)
             command=script:$source_dir/$word ;;
           *chain_growth_lab | *step_growth_lab)
             [[ $(basename "$word") == chain_growth_lab ]] && command=lab:$chain || command=lab:$step
-            [[ $next == merge ]] && command+=" merge" ;;
+            [[ $next == merge || $next == compare ]] && command+=" $next" ;;
           cmake | ctest) command=$word ;;
           --target)
             for ((j = i + 1; j < ${#words[@]}; j++)); do
@@ -195,7 +195,8 @@ paths)
 
 options)
   reference=$source_dir/docs/lab-reference.md
-  for help in "$chain --help" "$step --help" "$chain merge --help" "$step merge --help"; do
+  for help in "$chain --help" "$step --help" "$chain merge --help" "$step merge --help" "$chain compare --help" \
+    "$step compare --help"; do
     read -r -a program <<<"$help"
     while IFS= read -r option; do
       grep -q -- "^| \`$option[ \`]" "$reference" || fail "docs/lab-reference.md has no row for $option (${program[*]})"

@@ -13,6 +13,21 @@ running() {
   [[ -n "$state" && "$state" != Z ]]
 }
 
+# refused_rows: each row of a table on stdin, PROGRAM|EXPECTED|ARGUMENTS
+# (PROGRAM chain or step, ARGUMENTS as a shell would split them), is a
+# usage error: status 2, one line of at most 160 characters that says
+# EXPECTED, and no folder.
+refused_rows() {
+  local program expected args bin
+  while IFS='|' read -r program expected args; do
+    [[ -z "$program" ]] && continue
+    bin=$step
+    [[ $program == chain ]] && bin=$chain
+    refused 2 "$expected" never eval "\"$bin\" $args --out never"
+    [[ $(wc -c <err.txt) -le 160 ]] || fail "$program $args: a long message: $(cat err.txt)"
+  done
+}
+
 # Waits until FILE (a find pattern) appears under FOLDER, or PID ends.
 wait_for_file() {
   local folder=$1 pattern=$2 pid=$3
@@ -265,16 +280,77 @@ replicas_file_in_the_way)
     fail "$(cat err.txt)"
   ;;
 
+decimal_values)
+  # Whole numbers are read in decimal, leading zeros and all, for every
+  # option that takes one; other forms are refused.
+  "$chain" --beads 00060 --passes 010 --sample-every 05 --seed 010 --initiators 010 --replicas 03 \
+    --well-mixed-replicas 012 --jobs 02 --plots none --quiet --out chain
+  jq -e '.settings.beads == 60 and .settings.passes == 10 and .settings.sample_every == 5 and .seed == 10 and
+    .settings.initiators == 10 and .settings.replicas == 3 and .well_mixed.replicas == 12' chain/summary.json \
+    >/dev/null || fail "the values read: $(jq -c '{seed, settings, w: .well_mixed.replicas}' chain/summary.json)"
+  [[ $(find chain/replicas -name 'r*.json' | wc -l) == 3 ]] || fail "not 3 replica files"
+  "$step" compare chain chain --seed 010 --splits 020 --out compared.json --quiet 2>err.txt && fail "a chain run compared by step_growth_lab"
+  "$chain" compare chain chain --seed 010 --splits 020 --out compared.json --quiet
+  jq -e '.distance.noise_seed == 10 and .distance.noise_draws == 20' compared.json >/dev/null ||
+    fail "compare read $(jq -c .distance compared.json)"
+  refused_rows <<'TABLE'
+step|--well-mixed-replicas: '0x10' is not a whole number from 1 to|--well-mixed-replicas 0x10
+step|--well-mixed-replicas: ' 5' is not a whole number from 1 to|--well-mixed-replicas ' 5'
+step|--beads: '+60' is not a whole number|--beads +60
+step|--seed: '0x10' is not a whole number|--seed 0x10
+step|--passes: '1e3' is not a whole number|--passes 1e3
+chain|--initiators: '0x5' is not a whole number|--initiators 0x5
+step|--splits: '0x10' is not a whole number from 1 to 100000|compare a b --splits 0x10
+step|--seed: '010 ' is not a whole number|compare a b --seed '010 '
+TABLE
+  ;;
+
+option_messages)
+  # What a refused option says: the option meant, the program that has it,
+  # or what the option takes with an example, on one line.
+  refused_rows <<'TABLE'
+chain|chain_growth_lab: unknown option --initiator (did you mean --initiators?)|--initiator 20
+chain|unknown option --initiator (did you mean --initiators?)|--initiator=20
+step|step_growth_lab: unknown option --termination: an option of chain_growth_lab (chain growth), not of step_growth_lab|--termination 100
+chain|chain_growth_lab: unknown option --unbonding: an option of step_growth_lab (step growth), not of chain_growth_lab|--unbonding 50
+chain|--until-conversion: '50%' is not a number from 0 to 1, such as 0.5, or off|--until-conversion 50%
+chain|--box: 'abc' is not a number above 0, such as 80, or scaled|--box abc
+chain|--box: '1e400' is not a number above 0, such as 80, or scaled|--box 1e400
+chain|--box: '6\n0' is not a number above 0|--box $'6\n0'
+chain|unknown option --be\nads (did you mean --beads?)|$'--be\nads' 60
+chain|--beads is given twice; give it once|--beads 60 --beads 70
+chain|chain_growth_lab: unknown command 'mrege' (did you mean merge?)|mrege a b
+chain|unexpected argument '20': a run takes options only|20
+step|step_growth_lab merge: unknown option --seed (step_growth_lab merge --help lists the options)|merge a --seed 3
+step|step_growth_lab compare: DIR: at least 2 required but received 1|compare a
+step|--snapshot-at: '2' is not a fraction from 0 to 1, such as 0.5|--snapshot-at 0.5,2
+step|--angles|--angles on
+TABLE
+  # Every option that takes a number says what it takes, with an example,
+  # when given a word.
+  for bin in "$chain" "$step"; do
+    for command in "" merge compare; do
+      while read -r option; do
+        refused 2 "$option: 'abc' is not " never eval "\"$bin\" $command $option abc --out never"
+        grep -q ', such as ' err.txt || fail "$(basename "$bin") $command $option abc: no example: $(cat err.txt)"
+      done < <("$bin" $command --help | grep -oE '^ +--[a-z-]+ (INT|UINT|FLOAT)' | awk '{ print $1 }')
+    done
+  done
+  # An option of one program that the other lacks names the program that has it.
+  for pair in "$chain $step" "$step $chain"; do
+    read -r own other <<<"$pair"
+    "$own" --help >own-help.txt
+    while read -r option; do
+      grep -qE -- "^ +$option[ =]" own-help.txt && continue
+      refused 2 "unknown option $option: an option of $(basename "$other")" never "$own" "$option" 1 --out never
+    done < <("$other" --help | grep -oE '^ +--[a-z-]+' | awk '{ print $1 }')
+  done
+  ;;
+
 range_errors)
   # Each out-of-range, overflowing, empty or contradictory value: status 2,
   # one line that names the option and the range it allows, and no folder.
-  while IFS='|' read -r program expected args; do
-    [[ -z "$program" ]] && continue
-    bin=$step
-    [[ $program == chain ]] && bin=$chain
-    refused 2 "$expected" never eval "\"$bin\" $args --out never"
-    [[ $(wc -c <err.txt) -le 160 ]] || fail "$program $args: a long message: $(cat err.txt)"
-  done <<'TABLE'
+  refused_rows <<'TABLE'
 chain|--passes: '99999999999999999999' is not a whole number from 1 to 9223372036854775807|--passes 99999999999999999999
 chain|--sample-every: '-3' is not a whole number from 1 to|--sample-every -3
 chain|--seed: '18446744073709551616' is not a whole number from 0 to 18446744073709551615|--seed 18446744073709551616

@@ -55,13 +55,18 @@ plots)
 
 usage_errors)
   for program in "$chain" "$step"; do
-    refused 2 "--well-mixed-replicas must be 1 or more" x "$program" --well-mixed-replicas 0 --out x
-    refused 2 "--well-mixed-replicas must be 1 or more" x "$program" --well-mixed-replicas -4 --out x
-    refused 2 "--well-mixed-k must be a number above 0" x "$program" --well-mixed-k 0 --out x
-    refused 2 "--well-mixed-k must be a number above 0" x "$program" --well-mixed-k=-1 --out x
-    refused 2 "--well-mixed-k must be a number above 0" x "$program" --well-mixed-k nan --out x
-    refused 2 "--well-mixed" x "$program" --well-mixed maybe --out x
-    "$program" --help | grep -q -- "--well-mixed-replicas.*10 x --replicas" || fail "--help does not give the default"
+    refused 2 "--well-mixed-replicas: '0' is not a whole number from 1 to" x "$program" --well-mixed-replicas 0 --out x
+    refused 2 "--well-mixed-replicas: '-4' is not a whole number from 1 to" x "$program" --well-mixed-replicas -4 --out x
+    refused 2 "--well-mixed-replicas: '0x10' is not a whole number" x "$program" --well-mixed-replicas 0x10 --out x
+    refused 2 "--well-mixed-replicas: ' 5' is not a whole number" x "$program" --well-mixed-replicas ' 5' --out x
+    refused 2 "--well-mixed-k: '0' is not a number above 0" x "$program" --well-mixed-k 0 --out x
+    refused 2 "--well-mixed-k: '-1' is not a number above 0" x "$program" --well-mixed-k=-1 --out x
+    refused 2 "--well-mixed-k: 'nan' is not a number above 0" x "$program" --well-mixed-k nan --out x
+    refused 2 "--well-mixed: 'maybe' is not on or off" x "$program" --well-mixed maybe --out x
+    # The whole help read first: grep -q ends at its match, and a program still
+    # writing would end on SIGPIPE.
+    "$program" --help >help.txt
+    grep -q -- "--well-mixed-replicas.*10 x --replicas" help.txt || fail "--help does not give the default"
   done
   ;;
 
