@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -16,3 +17,8 @@ std::string JsonText(const nlohmann::ordered_json& value, int indent = -1);
 // The value `text` holds, or a discarded value (is_discarded()) when `text`
 // is not one JSON value.
 nlohmann::json ParseJson(const std::string& text);
+
+// As ParseJson, for a record whose arrays the reader can bound: the parse
+// stops at the first array that holds more than `longestArray` values, before
+// the rest of it is read, and `tooLong` is set (the value is then discarded).
+nlohmann::json ParseJson(const std::string& text, std::size_t longestArray, bool& tooLong);

@@ -28,6 +28,13 @@ bool IsReplicaFileName(const std::string& name) {
     return MatchesAny(name, {"r[0-9][0-9][0-9][0-9][0-9].json"});
 }
 
+int ReplicaOfFileName(const std::string& name) {
+    if (!IsReplicaFileName(name)) return -1;
+    int replica = 0;
+    for (std::size_t at = 1; at < name.find('.'); ++at) replica = replica * 10 + (name[at] - '0');
+    return replica;
+}
+
 bool IsTemporaryFileName(const std::string& name) {
     const std::size_t at = name.rfind(".tmp");
     if (at == std::string::npos || at == 0 || at + 4 == name.size()) return false;

@@ -16,6 +16,8 @@ bool IsSettingFileName(const std::string& name);
 
 // A file of a setting's replicas/ or well_mixed/ folder: rNNNNN.json.
 bool IsReplicaFileName(const std::string& name);
+// The replica a file of that name holds (NNNNN), or -1 for another name.
+int ReplicaOfFileName(const std::string& name);
 
 // A temporary file of a write in progress: NAME.tmpPID.
 bool IsTemporaryFileName(const std::string& name);

@@ -34,13 +34,19 @@ void WriteRecordFile(const std::string& settingDir, const RecordKind& kind, int 
 }
 
 bool ReadRecordFile(const std::string& path, const RecordKind& kind, nlohmann::json& identity, nlohmann::json& body,
-                    std::string& error) {
+                    std::string& error, std::size_t longestArray) {
     std::string text;
     if (!ReadWholeFile(path, text)) {
         error = "cannot read " + path;
         return false;
     }
-    nlohmann::json j = ParseJson(text);
+    bool tooLong = false;
+    nlohmann::json j = ParseJson(text, longestArray, tooLong);
+    if (tooLong) {
+        error = path + " holds a list of more than " + std::to_string(longestArray) + " values, longer than any " +
+                kind.noun + " file of its run";
+        return false;
+    }
     if (j.is_discarded() || !j.is_object() || j.value("format", std::string()) != kind.format ||
         !j.contains("identity") || !j.contains(kind.body)) {
         error = path + " is not a " + kind.noun + " file";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -25,9 +27,10 @@ void WriteRecordFile(const std::string& settingDir, const RecordKind& kind, int 
                      const nlohmann::json& body);
 
 // Reads one record file: false, with a one-line reason naming it, when it is
-// missing, unreadable or not a file of this kind.
+// missing, unreadable or not a file of this kind, or holds an array of more
+// than `longestArray` values (refused before the rest of it is read).
 bool ReadRecordFile(const std::string& path, const RecordKind& kind, nlohmann::json& identity, nlohmann::json& body,
-                    std::string& error);
+                    std::string& error, std::size_t longestArray = std::numeric_limits<std::size_t>::max());
 
 // The paths of the finished record files of a setting's folder (rNNNNN.json:
 // not the temporaries of a writer that was stopped), sorted by name; none

@@ -1,6 +1,7 @@
 #include "lab/files/ReplicaFile.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include "lab/core/JsonNumbers.hpp"
 #include "lab/core/LabVersion.hpp"
 #include "lab/files/RecordFile.hpp"
+#include "lab/files/ReplicaCheck.hpp"
 
 namespace {
 
@@ -63,21 +65,28 @@ nlohmann::json ReplicaToJson(const ReplicaResult& result) {
 }
 
 bool ReplicaFromJson(const nlohmann::json& j, ReplicaResult& result, std::string& error) {
+    // Whole numbers are read as such: a plain read would take 100.7 passes
+    // for 100 and replica 4294967296 for 0. Their ranges are the run's, which
+    // the check of a replica against its run (ReplicaCheck.hpp) tells.
+    constexpr long most = std::numeric_limits<long>::max();
+    constexpr long least = std::numeric_limits<long>::min();
     try {
         ReplicaResult r;
-        r.replica = j.at("replica").get<int>();
+        r.replica = static_cast<int>(WholeNumberFromJson(j.at("replica"), "replica", 0, std::numeric_limits<int>::max()));
         r.complete = j.at("complete").get<bool>();
-        r.passes = j.at("passes").get<long>();
+        r.passes = WholeNumberFromJson(j.at("passes"), "passes", 0, most);
         for (const auto& s : j.at("samples"))
-            r.samples.push_back(Sample{s.at("pass").get<long>(), NumbersFromJson(s.at("figures"))});
-        r.finalCounts = j.at("final_counts").get<std::vector<long>>();
+            r.samples.push_back(
+                Sample{WholeNumberFromJson(s.at("pass"), "a sample's pass", 0, most), NumbersFromJson(s.at("figures"))});
+        r.finalCounts = WholeNumbersFromJson(j.at("final_counts"), "final_counts", least, most);
         for (const auto& s : j.at("snapshots"))
-            r.snapshots.push_back(Snapshot{s.at("target").get<double>(), s.at("pass").get<long>(),
+            r.snapshots.push_back(Snapshot{s.at("target").get<double>(),
+                                           WholeNumberFromJson(s.at("pass"), "a snapshot's pass", 0, most),
                                            NumberFromJson(s.at("conversion")),
-                                           s.at("counts").get<std::vector<long>>()});
+                                           WholeNumbersFromJson(s.at("counts"), "a snapshot's counts", least, most)});
         result = std::move(r);
         return true;
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         error = std::string("not a replica record: ") + e.what();
         return false;
     }
@@ -88,9 +97,12 @@ void WriteReplicaFile(const std::string& settingDir, const LabModel& model, cons
     WriteRecordFile(settingDir, replicaKind, result.replica, ReplicaIdentity(model, settings), ReplicaToJson(result));
 }
 
-bool ReadReplicaFile(const std::string& path, ReplicaResult& result, nlohmann::json& identity, std::string& error) {
+namespace {
+
+bool ReadReplicaFileWithin(const std::string& path, std::size_t longestList, ReplicaResult& result,
+                           nlohmann::json& identity, std::string& error) {
     nlohmann::json record;
-    if (!ReadRecordFile(path, replicaKind, identity, record, error)) return false;
+    if (!ReadRecordFile(path, replicaKind, identity, record, error, longestList)) return false;
     if (!ReplicaFromJson(record, result, error)) {
         error = path + ": " + error;
         return false;
@@ -98,10 +110,17 @@ bool ReadReplicaFile(const std::string& path, ReplicaResult& result, nlohmann::j
     return true;
 }
 
+}  // namespace
+
+bool ReadReplicaFile(const std::string& path, ReplicaResult& result, nlohmann::json& identity, std::string& error) {
+    return ReadReplicaFileWithin(path, std::numeric_limits<std::size_t>::max(), result, identity, error);
+}
+
 ReplicaFileRead ReadReplicaFileOfRun(const std::string& path, const LabModel& model, const LabSettings& settings,
                                      ReplicaResult& result, std::string& error) {
     nlohmann::json recorded;
-    if (!ReadReplicaFile(path, result, recorded, error)) return ReplicaFileRead::Failed;
+    if (!ReadReplicaFileWithin(path, LongestRecordList(model, settings), result, recorded, error))
+        return ReplicaFileRead::Failed;
     return recorded == ReplicaIdentity(model, settings) ? ReplicaFileRead::OfThisRun : ReplicaFileRead::OfOtherRun;
 }
 

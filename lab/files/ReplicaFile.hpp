@@ -42,7 +42,9 @@ void WriteReplicaFile(const std::string& settingDir, const LabModel& model, cons
 bool ReadReplicaFile(const std::string& path, ReplicaResult& result, nlohmann::json& identity, std::string& error);
 
 // Reads one replica file, as ReadReplicaFile does, and tells whether it
-// records a replica of the run of `settings` (its ReplicaIdentity).
+// records a replica of the run of `settings` (its ReplicaIdentity). A list
+// longer than any replica of the run holds is refused before it is read
+// whole (LongestRecordList).
 enum class ReplicaFileRead {
     OfThisRun,   // `result` holds the replica
     OfOtherRun,  // a replica file, of another run

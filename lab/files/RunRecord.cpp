@@ -1,8 +1,13 @@
 #include "lab/files/RunRecord.hpp"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "lab/files/JsonText.hpp"
+
+std::string SettingDirIn(const std::string& runDir, const std::string& folder) {
+    return folder.empty() ? runDir : (std::filesystem::path(runDir) / folder).string();
+}
 
 std::string RunRecordText(const RunRecord& record) {
     nlohmann::ordered_json out;

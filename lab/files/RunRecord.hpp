@@ -38,6 +38,10 @@ struct RunRecord {
 
 constexpr const char* runRecordFile = "run.json";
 
+// The folder of one setting of the run in `runDir`: runDir itself for a run
+// without a sweep (folder ""), runDir/FOLDER otherwise.
+std::string SettingDirIn(const std::string& runDir, const std::string& folder);
+
 // The record as written: indented JSON with a final newline.
 std::string RunRecordText(const RunRecord& record);
 

@@ -1,12 +1,14 @@
 #include "lab/files/WellMixedFile.hpp"
 
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "lab/core/JsonNumbers.hpp"
 #include "lab/files/RecordFile.hpp"
+#include "lab/files/ReplicaCheck.hpp"
 #include "lab/files/ReplicaFile.hpp"
 
 namespace fs = std::filesystem;
@@ -42,8 +44,10 @@ nlohmann::json TaskJson(const WellMixedTaskResult& r) {
 }
 
 bool TaskFromJson(const nlohmann::json& j, WellMixedTaskResult& r, std::string& error) {
+    constexpr long most = std::numeric_limits<long>::max();
     try {
-        r.boxReplica = j.at("box_replica").get<int>();
+        r.boxReplica =
+            static_cast<int>(WholeNumberFromJson(j.at("box_replica"), "box_replica", 0, std::numeric_limits<int>::max()));
         r.boxRates = TallyFromJson(j.at("box_rates"));
         r.equalConversionTarget = NumberFromJson(j.at("equal_conversion_target"));
         for (const auto& item : j.at("replicas")) {
@@ -51,8 +55,10 @@ bool TaskFromJson(const nlohmann::json& j, WellMixedTaskResult& r, std::string& 
             if (!ReplicaFromJson(item.at("result"), result, error)) return false;
             r.replicas.push_back(result);
             r.rates.push_back(TallyFromJson(item.at("rates")));
-            r.equalConversionCounts.push_back(item.at("equal_conversion_counts").get<std::vector<long>>());
-            r.equalConversionPasses.push_back(item.at("equal_conversion_pass").get<long>());
+            r.equalConversionCounts.push_back(WholeNumbersFromJson(item.at("equal_conversion_counts"),
+                                                                   "equal_conversion_counts", -most - 1, most));
+            r.equalConversionPasses.push_back(
+                WholeNumberFromJson(item.at("equal_conversion_pass"), "equal_conversion_pass", -1, most));
         }
         return true;
     } catch (const std::exception& e) {
@@ -62,10 +68,10 @@ bool TaskFromJson(const nlohmann::json& j, WellMixedTaskResult& r, std::string& 
 }
 
 // The file's task, or false with the reason.
-bool ReadTask(const std::string& path, const nlohmann::json& identity, WellMixedTaskResult& result,
-              std::string& error) {
+bool ReadTask(const std::string& path, const nlohmann::json& identity, std::size_t longestList,
+              WellMixedTaskResult& result, std::string& error) {
     nlohmann::json recorded, task;
-    if (!ReadRecordFile(path, wellMixedKind, recorded, task, error)) return false;
+    if (!ReadRecordFile(path, wellMixedKind, recorded, task, error, longestList)) return false;
     if (recorded != identity) {
         error = path + " belongs to another run (settings, seed, version or well-mixed settings)";
         return false;
@@ -102,14 +108,25 @@ void WriteWellMixedFile(const std::string& settingDir, const LabModel& model, co
     WriteRecordFile(settingDir, wellMixedKind, result.boxReplica, WellMixedIdentity(model, settings), TaskJson(result));
 }
 
-bool WellMixedFileOfRun(const std::string& settingDir, const LabModel& model, const LabSettings& settings,
-                        int boxReplica) {
+WellMixedFileRead ReadWellMixedFileOfRun(const std::string& settingDir, const LabModel& model,
+                                         const LabSettings& settings, int boxReplica, WellMixedTaskResult& result,
+                                         std::string& error) {
     const std::string path = (fs::path(settingDir) / WellMixedFileName(boxReplica)).string();
     std::error_code ec;
-    if (!fs::exists(path, ec)) return false;
+    if (!fs::exists(path, ec)) return WellMixedFileRead::Absent;
+    result = WellMixedTaskResult{};
+    return ReadTask(path, WellMixedIdentity(model, settings), LongestRecordList(model, settings), result, error)
+               ? WellMixedFileRead::OfThisRun
+               : WellMixedFileRead::Failed;
+}
+
+bool WellMixedFileOfRun(const std::string& settingDir, const LabModel& model, const LabSettings& settings,
+                        int boxReplica) {
     WellMixedTaskResult result;
     std::string error;
-    return ReadTask(path, WellMixedIdentity(model, settings), result, error) && result.boxReplica == boxReplica;
+    return ReadWellMixedFileOfRun(settingDir, model, settings, boxReplica, result, error) ==
+               WellMixedFileRead::OfThisRun &&
+           result.boxReplica == boxReplica;
 }
 
 std::vector<WellMixedTaskResult> ReadWellMixedFiles(const std::string& settingDir, const LabModel& model,
@@ -119,7 +136,8 @@ std::vector<WellMixedTaskResult> ReadWellMixedFiles(const std::string& settingDi
     for (const std::string& name : RecordFiles(settingDir, wellMixedKind)) {
         WellMixedTaskResult r;
         std::string error;
-        if (!ReadTask(name, identity, r, error)) throw std::runtime_error(error);
+        if (!ReadTask(name, identity, std::numeric_limits<std::size_t>::max(), r, error))
+            throw std::runtime_error(error);
         results.push_back(std::move(r));
     }
     return results;

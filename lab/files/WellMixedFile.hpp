@@ -26,6 +26,17 @@ nlohmann::json WellMixedIdentity(const LabModel& model, const LabSettings& setti
 void WriteWellMixedFile(const std::string& settingDir, const LabModel& model, const LabSettings& settings,
                         const WellMixedTaskResult& result);
 
+// Reads the task's file of box replica `boxReplica` in settingDir. A list
+// longer than any of the run's holds is refused before it is read whole.
+enum class WellMixedFileRead {
+    Absent,     // no such file
+    OfThisRun,  // `result` holds the task
+    Failed,     // unreadable, malformed or of another run; `error` says why, naming the file
+};
+WellMixedFileRead ReadWellMixedFileOfRun(const std::string& settingDir, const LabModel& model,
+                                         const LabSettings& settings, int boxReplica, WellMixedTaskResult& result,
+                                         std::string& error);
+
 // Whether the task's file is there, readable and of this run.
 bool WellMixedFileOfRun(const std::string& settingDir, const LabModel& model, const LabSettings& settings,
                         int boxReplica);

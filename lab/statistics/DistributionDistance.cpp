@@ -7,10 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "lab/core/StopState.hpp"
 #include "lab/statistics/Level95.hpp"
 #include "lab/statistics/Theory.hpp"
 
 namespace {
+
+// Draws between two looks at a stop signal: a few milliseconds' worth.
+constexpr long stopCheckEvery = 1L << 16;
 
 // A pmf may sum a little above 1 from rounding, never more.
 constexpr double pmfSumSlack = 1e-9;
@@ -86,6 +90,10 @@ NoiseFloor NoiseFloorOf(const std::vector<double>& pmf, long sampleSize, std::ui
     for (int d = 0; d < draws; ++d) {
         std::fill(counts.begin(), counts.end(), 0L);
         for (long i = 0; i < sampleSize; ++i) {
+            // A sample as large as the run's chains may take long: a stop
+            // signal ends it as it ends a file being written.
+            if (i % stopCheckEvery == 0 && WritesStopped())
+                throw StoppedWhileWriting("stopped while drawing the noise floor of a distance");
             const double u = Uniform53(generator) * sum;
             auto at = std::upper_bound(cumulative.begin(), cumulative.end(), u);
             if (at == cumulative.end()) --at;

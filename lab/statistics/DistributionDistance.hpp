@@ -28,6 +28,8 @@ double TotalVariationDistance(const std::vector<long>& counts, const std::vector
 // Draws `draws` samples of `sampleSize` lengths each from `pmf` (inverse
 // cumulative sampling on a local std::mt19937 seeded with `seed`, never the
 // simulation's generator), and measures each sample's distance to `pmf`.
+// A stop signal while the files are written (WritesStopped) ends it with
+// StoppedWhileWriting, since a sample as large as a run's chains takes long.
 struct NoiseFloor {
     long sampleSize = 0;
     int draws = 0;

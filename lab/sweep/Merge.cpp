@@ -1,9 +1,7 @@
 #include "lab/sweep/Merge.hpp"
 
-#include <algorithm>
 #include <filesystem>
 #include <iostream>
-#include <map>
 
 #include "lab/core/ExitStatus.hpp"
 #include "lab/core/LabVersion.hpp"
@@ -17,6 +15,7 @@
 #include "lab/files/WellMixedFile.hpp"
 #include "lab/files/WholeFile.hpp"
 #include "lab/run/LabOptions.hpp"
+#include "lab/run/WellMixedTask.hpp"
 #include "lab/run/WorkerPool.hpp"
 #include "lab/sweep/MergeCheck.hpp"
 #include "lab/sweep/SweepOutputs.hpp"
@@ -24,180 +23,221 @@
 
 namespace fs = std::filesystem;
 
+// A merge takes its steps in order, each returning an empty string or the
+// one-line refusal (without the program's name): the parts' records, their
+// agreement, the run they lay out, every file of every part checked, the
+// parts together, and only then the output folder, the copies and the run's
+// files. So a refused merge writes nothing, and names the file in its part.
+
 namespace {
 
-std::string ShardFolderText(const std::vector<std::string>& dirs) {
+// The parts' run records, in the order given.
+std::string ReadPartRecords(const std::vector<std::string>& dirs, std::vector<PartFolder>& parts) {
+    for (const std::string& dir : dirs) {
+        PartFolder part;
+        part.path = dir;
+        std::string text;
+        const std::string recordPath = (fs::path(dir) / runRecordFile).string();
+        if (!ReadWholeFile(recordPath, text))
+            return "merge: " + dir + " holds no " + runRecordFile + ": not the folder of a lab run";
+        try {
+            part.record = ParseRunRecord(text);
+        } catch (const std::exception& error) {
+            return "merge: " + recordPath + " " + error.what();
+        }
+        parts.push_back(std::move(part));
+    }
+    return "";
+}
+
+// The parts are of one run, of this program and of this version.
+std::string PartsOfThisProgram(const LabModel& model, const std::vector<PartFolder>& parts) {
+    const PartFolder& first = parts.front();
+    for (const PartFolder& part : parts) {
+        const std::string difference = RunDifference(part.record, first.record);
+        if (!difference.empty()) return "merge: " + part.path + " and " + first.path + " " + difference;
+    }
+    if (first.record.program != model.programName)
+        return "merge: " + first.path + " was written by " + first.record.program + "; merge it with that program";
+    if (first.record.version != labVersion)
+        return "merge: the parts were written by version " + first.record.version + " and this program is version " +
+               labVersion + "; merge them with the program that wrote them";
+    return "";
+}
+
+// The whole run, laid out again into `out` from the first part's arguments,
+// which must give the record the part holds.
+std::string PlanOfParts(const LabModel& model, const MergeRequest& request, const PartFolder& first, SweepPlan& plan) {
+    LabSettings base;
+    const ParseOutcome parsed = ParseLabSettings(model, first.record.arguments, base);
+    if (!parsed.run)
+        return "merge: " + first.path + " records arguments this program does not take: " + parsed.error;
+    base.quiet = request.quiet;
+    base.progress = false;
+    try {
+        plan = PlanSweep(model, base, first.record.arguments, request.out);
+    } catch (const UsageError& error) {
+        return "merge: " + first.path + " records arguments this program does not take: " + error.what();
+    }
+    plan.record.shard = first.record.shard;
+    if (!RunDifference(plan.record, first.record).empty())
+        return "merge: " + first.path + "/" + runRecordFile + " does not match the arguments it records";
+    plan.record.shard = Shard{};
+    return "";
+}
+
+// A box replica's well-mixed file in its part, where the run has the
+// well-mixed model: listed as missing when absent, checked when there.
+std::string CheckWellMixedFile(const LabModel& model, const LabSettings& settings, const std::string& settingDir,
+                               const ReplicaResult& box, const std::string& folder, PartFolder& part) {
+    WellMixedTaskResult task;
+    std::string error;
+    const WellMixedFileRead read = ReadWellMixedFileOfRun(settingDir, model, settings, box.replica, task, error);
+    if (read == WellMixedFileRead::Absent) {
+        part.withoutWellMixed[folder].push_back(box.replica);
+        return "";
+    }
+    if (read == WellMixedFileRead::Failed) return "merge: " + error;
+    const std::string problem =
+        WellMixedTaskProblem(task, settings, model, box, WellMixedReplicasOf(settings, box.replica));
+    if (problem.empty()) return "";
+    return "merge: " + (fs::path(settingDir) / WellMixedFileName(box.replica)).string() + " " + problem +
+           ": not the well-mixed task of the run in " + part.path + "/" + runRecordFile;
+}
+
+// One replica file of a part, read and checked against the run; a complete
+// replica's well-mixed file with it.
+std::string CheckReplicaFile(const LabModel& model, const LabSettings& settings, const std::string& settingDir,
+                             const std::string& path, const std::string& folder, PartFolder& part) {
+    const std::string ofRun = ": not a replica of the run in " + part.path + "/" + runRecordFile;
+    ReplicaResult result;
+    std::string error;
+    const ReplicaFileRead read = ReadReplicaFileOfRun(path, model, settings, result, error);
+    if (read == ReplicaFileRead::Failed) return "merge: " + error;
+    if (read == ReplicaFileRead::OfOtherRun)
+        return "merge: " + path + " belongs to another run than " + part.path + "/" + runRecordFile;
+    const int named = ReplicaOfFileName(fs::path(path).filename().string());
+    if (result.replica != named)
+        return "merge: " + path + " records replica " + std::to_string(result.replica) +
+               " under the name of replica " + std::to_string(named) + ofRun;
+    const std::string problem = ReplicaProblem(result, settings, model);
+    if (!problem.empty()) return "merge: " + path + " " + problem + ofRun;
+    (result.complete ? part.complete : part.incomplete)[folder].push_back(result.replica);
+    if (!result.complete || !settings.wellMixed) return "";
+    return CheckWellMixedFile(model, settings, settingDir, result, folder, part);
+}
+
+// Every replica file of every setting of a part.
+std::string CheckPartFiles(const LabModel& model, const SweepPlan& plan, PartFolder& part) {
+    for (std::size_t p = 0; p < plan.points.size(); ++p) {
+        const std::string& folder = plan.record.folders[p];
+        const std::string settingDir = SettingDirIn(part.path, folder);
+        for (const std::string& path : ReplicaFilePaths(settingDir)) {
+            const std::string problem = CheckReplicaFile(model, plan.settings[p], settingDir, path, folder, part);
+            if (!problem.empty()) return problem;
+        }
+    }
+    return "";
+}
+
+std::string OutIsNoPart(const std::string& out, const std::vector<PartFolder>& parts) {
+    std::error_code ec;
+    if (!fs::exists(out, ec)) return "";
+    for (const PartFolder& part : parts)
+        if (fs::equivalent(part.path, out, ec)) return "merge: --out " + out + " is one of the parts; name a new folder";
+    return "";
+}
+
+// Reads, checks and lays out everything the merge needs, writing nothing.
+std::string CheckMerge(const LabModel& model, const MergeRequest& request, std::vector<PartFolder>& parts,
+                       SweepPlan& plan) {
+    std::string problem = ReadPartRecords(request.parts, parts);
+    if (problem.empty()) problem = PartsOfThisProgram(model, parts);
+    if (problem.empty()) problem = PlanOfParts(model, request, parts.front(), plan);
+    for (PartFolder& part : parts)
+        if (problem.empty()) problem = CheckPartFiles(model, plan, part);
+    if (problem.empty()) problem = MergeRefusal(parts);
+    if (problem.empty()) problem = OutIsNoPart(request.out, parts);
+    return problem;
+}
+
+void CopyFile(const std::string& from, const std::string& to) {
+    std::string content;
+    if (!ReadWholeFile(from, content)) throw std::runtime_error("cannot read " + from);
+    std::error_code ec;
+    fs::create_directories(fs::path(to).parent_path(), ec);
+    if (ec) throw std::runtime_error("cannot create " + fs::path(to).parent_path().string() + ": " + ec.message());
+    WriteFileAtomically(to, content);
+}
+
+// The parts' complete replica files, byte for byte, and their well-mixed
+// files where the run has the well-mixed model.
+void CopyReplicaFiles(const SweepPlan& plan, const std::vector<PartFolder>& parts) {
+    for (std::size_t p = 0; p < plan.points.size(); ++p) {
+        const std::string& folder = plan.record.folders[p];
+        for (const PartFolder& part : parts) {
+            const auto found = part.complete.find(folder);
+            if (found == part.complete.end()) continue;
+            const std::string from = SettingDirIn(part.path, folder);
+            for (const int replica : found->second) {
+                CopyFile((fs::path(from) / ReplicaFileName(replica)).string(),
+                         (fs::path(plan.dirs[p]) / ReplicaFileName(replica)).string());
+                if (plan.settings[p].wellMixed)
+                    CopyFile((fs::path(from) / WellMixedFileName(replica)).string(),
+                             (fs::path(plan.dirs[p]) / WellMixedFileName(replica)).string());
+            }
+        }
+    }
+}
+
+std::string PartsText(const std::vector<std::string>& dirs) {
     std::string text;
     for (const std::string& dir : dirs) text += (text.empty() ? "" : " ") + dir;
     return text;
+}
+
+// Opens the output folder and writes the merged run into it.
+int WriteMerge(const LabModel& model, const MergeRequest& request, const std::vector<PartFolder>& parts,
+               const SweepPlan& plan, RunLock& lock) {
+    const std::string program = model.programName;
+    RemovedFiles removed;
+    const std::string problem = OpenNewOutputFolder(request.out, request.force, lock, removed);
+    if (!problem.empty()) {
+        std::cerr << program << ": merge: " << problem << "\n";
+        return statusFailed;
+    }
+    if (!removed.Empty() && !request.quiet)
+        std::cerr << program << ": merge: --force: removed from " << request.out << ": " << removed.Text() << "\n";
+    CopyReplicaFiles(plan, parts);
+    WriteFileAtomically((fs::path(request.out) / runRecordFile).string(), RunRecordText(plan.record));
+    const RunCount count = WriteRunOutputs(model, plan);
+    if (request.quiet) return 0;
+    for (const std::string& note : count.notes) std::cerr << program << ": " << note << "\n";
+    std::cerr << program << ": merged " << parts.size() << " part" << (parts.size() > 1 ? "s" : "") << " ("
+              << PartsText(request.parts) << ") into " << request.out << "\n";
+    return 0;
 }
 
 }  // namespace
 
 int RunMerge(const LabModel& model, const MergeRequest& request) {
     const std::string program = model.programName;
-    const std::vector<std::string>& parts = request.parts;
-    const std::string& out = request.out;
-    const bool force = request.force;
-    const bool quiet = request.quiet;
-
     RunLock lock;  // on --out, held until the merge ends
     InstallStopHandlers(model.programName);
     StopWritesOnSignal();
     try {
-        std::error_code ec;
-        std::vector<PartFolder> folders;
-        for (const std::string& dir : parts) {
-            PartFolder part;
-            part.path = dir;
-            std::string text;
-            const std::string recordPath = (fs::path(dir) / runRecordFile).string();
-            if (!ReadWholeFile(recordPath, text)) {
-                std::cerr << program << ": merge: " << dir << " holds no " << runRecordFile
-                          << ": not the folder of a lab run\n";
-                return statusFailed;
-            }
-            try {
-                part.record = ParseRunRecord(text);
-            } catch (const std::exception& error) {
-                std::cerr << program << ": merge: " << recordPath << " " << error.what() << "\n";
-                return statusFailed;
-            }
-            folders.push_back(std::move(part));
-        }
-        for (const PartFolder& part : folders) {
-            const std::string difference = RunDifference(part.record, folders.front().record);
-            if (!difference.empty()) {
-                std::cerr << program << ": merge: " << part.path << " and " << folders.front().path << " " << difference
-                          << "\n";
-                return statusFailed;
-            }
-        }
-        if (folders.front().record.program != program) {
-            std::cerr << program << ": merge: " << folders.front().path << " was written by "
-                      << folders.front().record.program << "; merge it with that program\n";
-            return statusFailed;
-        }
-
-        if (folders.front().record.version != labVersion) {
-            std::cerr << program << ": merge: the parts were written by version " << folders.front().record.version
-                      << " and this program is version " << labVersion
-                      << "; merge them with the program that wrote them\n";
-            return statusFailed;
-        }
-
-        // The whole run, laid out again from the first part's arguments.
-        LabSettings base;
-        const ParseOutcome parsed = ParseLabSettings(model, folders.front().record.arguments, base);
-        if (!parsed.run) {
-            std::cerr << program << ": merge: " << folders.front().path << " records arguments this program "
-                      << "does not take: " << parsed.error << "\n";
-            return statusFailed;
-        }
-        base.quiet = quiet;
-        base.progress = false;
-        SweepPlan plan = PlanSweep(model, base, folders.front().record.arguments, out);
-        plan.record.shard = folders.front().record.shard;
-        if (!RunDifference(plan.record, folders.front().record).empty()) {
-            std::cerr << program << ": merge: " << folders.front().path << "/" << runRecordFile
-                      << " does not match the arguments it records\n";
-            return statusFailed;
-        }
-        plan.record.shard = Shard{};
-
-        // What each part holds on disk.
-        for (PartFolder& part : folders) {
-            for (std::size_t p = 0; p < plan.points.size(); ++p) {
-                const std::string& folder = plan.record.folders[p];
-                const fs::path replicas = fs::path(part.path) / folder / "replicas";
-                if (!fs::is_directory(replicas, ec)) continue;
-                std::vector<std::string> names;
-                for (const auto& entry : fs::directory_iterator(replicas)) {
-                    const std::string name = entry.path().filename().string();
-                    if (IsReplicaFileName(name)) names.push_back(entry.path().string());
-                }
-                std::sort(names.begin(), names.end());
-                for (const std::string& path : names) {
-                    ReplicaResult result;
-                    std::string error;
-                    const ReplicaFileRead read = ReadReplicaFileOfRun(path, model, plan.settings[p], result, error);
-                    if (read == ReplicaFileRead::Failed) {
-                        std::cerr << program << ": merge: " << error << "\n";
-                        return statusFailed;
-                    }
-                    if (read == ReplicaFileRead::OfOtherRun) {
-                        std::cerr << program << ": merge: " << path << " belongs to another run than " << part.path
-                                  << "/" << runRecordFile << "\n";
-                        return statusFailed;
-                    }
-                    const int named = std::stoi(fs::path(path).filename().string().substr(1, 5));
-                    std::string problem =
-                        result.replica != named ? "records replica " + std::to_string(result.replica) +
-                                                      " under the name of replica " + std::to_string(named)
-                                                : ReplicaProblem(result, plan.settings[p], model.figureNames.size(),
-                                                                 model.HistogramBeads
-                                                                     ? model.HistogramBeads(plan.settings[p])
-                                                                     : HistogramBeadRange{plan.settings[p].beads,
-                                                                                          plan.settings[p].beads});
-                    if (!problem.empty()) {
-                        std::cerr << program << ": merge: " << path << " " << problem
-                                  << ": not a replica of the run in " << part.path << "/" << runRecordFile << "\n";
-                        return statusFailed;
-                    }
-                    (result.complete ? part.complete : part.incomplete)[folder].push_back(result.replica);
-                }
-            }
-        }
-        const std::string refusal = MergeRefusal(folders);
+        std::vector<PartFolder> parts;
+        SweepPlan plan;
+        const std::string refusal = CheckMerge(model, request, parts, plan);
         if (!refusal.empty()) {
             std::cerr << program << ": " << refusal << "\n";
             return statusFailed;
         }
-        for (const PartFolder& part : folders) {
-            if (fs::exists(out, ec) && fs::equivalent(part.path, out, ec)) {
-                std::cerr << program << ": merge: --out " << out << " is one of the parts; name a new folder\n";
-                return statusFailed;
-            }
+        if (WritesStopped()) {
+            std::cerr << program << ": merge: stopped before anything was written\n";
+            return statusStopped;
         }
-        RemovedFiles removed;
-        const std::string problem = OpenNewOutputFolder(out, force, lock, removed);
-        if (!problem.empty()) {
-            std::cerr << program << ": merge: " << problem << "\n";
-            return statusFailed;
-        }
-        if (!removed.Empty() && !quiet) {
-            std::cerr << program << ": merge: --force: removed from " << out << ": " << removed.Text() << "\n";
-        }
-
-        // The replica files, byte for byte.
-        for (const PartFolder& part : folders) {
-            for (const auto& [folder, replicas] : part.complete) {
-                const fs::path target = fs::path(out) / folder / "replicas";
-                fs::create_directories(target);
-                for (const int replica : replicas) {
-                    const std::string from = (fs::path(part.path) / folder / ReplicaFileName(replica)).string();
-                    std::string content;
-                    if (!ReadWholeFile(from, content)) throw std::runtime_error("cannot read " + from);
-                    WriteFileAtomically((fs::path(out) / folder / ReplicaFileName(replica)).string(), content);
-                    // Its well-mixed companions, where the run has them.
-                    const fs::path mixed = fs::path(part.path) / folder / WellMixedFileName(replica);
-                    if (fs::exists(mixed, ec)) {
-                        if (!ReadWholeFile(mixed.string(), content)) throw std::runtime_error("cannot read " + mixed.string());
-                        fs::create_directories(fs::path(out) / folder / "well_mixed");
-                        WriteFileAtomically((fs::path(out) / folder / WellMixedFileName(replica)).string(), content);
-                    }
-                }
-            }
-        }
-        WriteFileAtomically((fs::path(out) / runRecordFile).string(), RunRecordText(plan.record));
-        const RunCount count = WriteRunOutputs(model, plan);
-        if (!quiet)
-            for (const std::string& note : count.notes) std::cerr << program << ": " << note << "\n";
-        if (!quiet) {
-            std::cerr << program << ": merged " << folders.size() << " part" << (folders.size() > 1 ? "s" : "") << " ("
-                      << ShardFolderText(parts) << ") into " << out << "\n";
-        }
-        return 0;
+        return WriteMerge(model, request, parts, plan, lock);
     } catch (const StoppedWhileWriting& stop) {
         std::cerr << program << ": merge: " << stop.what() << "; the files written before it are whole (merge "
                   << "again to write the rest)\n";

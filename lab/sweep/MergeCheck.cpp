@@ -29,6 +29,12 @@ std::string Quote(const PartFolder& part) { return part.path; }
 
 std::string Setting(const std::string& folder) { return folder.empty() ? "the run" : folder; }
 
+// Whether `replicas` lists the replica under its setting's folder.
+bool Lists(const std::map<std::string, std::vector<int>>& replicas, const std::string& folder, int replica) {
+    const auto found = replicas.find(folder);
+    return found != replicas.end() && std::find(found->second.begin(), found->second.end(), replica) != found->second.end();
+}
+
 }  // namespace
 
 std::string RunDifference(const RunRecord& other, const RunRecord& one) {
@@ -117,12 +123,13 @@ std::string MergeRefusal(const std::vector<PartFolder>& parts) {
             return "merge: parts are missing: " + which + " is not in " + Quote(owner) + " (shard " +
                    owner.record.shard.Text() + ")";
         }
-        const auto& incomplete = at->second->incomplete;
-        const auto stopped = incomplete.find(folder);
-        if (stopped != incomplete.end() &&
-            std::find(stopped->second.begin(), stopped->second.end(), replica) != stopped->second.end()) {
+        if (Lists(at->second->incomplete, folder, replica)) {
             return "merge: parts are missing: " + which + " in " + Quote(*at->second) +
                    " is incomplete (rerun that shard with --resume)";
+        }
+        if (Lists(at->second->withoutWellMixed, folder, replica)) {
+            return "merge: parts are missing: " + which + " in " + Quote(*at->second) +
+                   " has no well-mixed file (rerun that shard with --resume)";
         }
     }
     return "";

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -71,6 +72,19 @@ std::string VerdictOf(const nlohmann::json& theory) {
     const nlohmann::json& distance = theory.at("distance");
     return distance.contains("verdict") && distance.at("verdict").is_string() ? distance.at("verdict").get<std::string>()
                                                                                : "";
+}
+
+// With the well-mixed model, a replica's task is complete only with its
+// well-mixed file beside it, as --resume counts it: a run stopped between
+// the box's file and its companions' is not complete.
+void CountTasksComplete(Aggregate& aggregate, const LabSettings& settings, const std::vector<ReplicaResult>& results,
+                        const std::vector<WellMixedTaskResult>& tasks) {
+    std::set<int> withTask;
+    for (const WellMixedTaskResult& task : tasks) withTask.insert(task.boxReplica);
+    long complete = 0;
+    for (const ReplicaResult& r : results) complete += r.complete && withTask.count(r.replica) > 0;
+    aggregate.completeReplicas = complete;
+    aggregate.complete = aggregate.complete && complete == settings.replicas;
 }
 
 }  // namespace
@@ -205,8 +219,9 @@ RunCount WriteRunOutputs(const LabModel& model, const SweepPlan& plan) {
         nlohmann::json wellMixed;
         WellMixedComparison comparison;
         if (settings.wellMixed) {
-            comparison = CompareWithWellMixed(model, settings, results, aggregate,
-                                              ReadWellMixedFiles(plan.dirs[p], model, settings));
+            const std::vector<WellMixedTaskResult> tasks = ReadWellMixedFiles(plan.dirs[p], model, settings);
+            CountTasksComplete(aggregate, settings, results, tasks);
+            comparison = CompareWithWellMixed(model, settings, results, aggregate, tasks);
             // The laws that take a parameter from the well-mixed model read it here.
             aggregate.wellMixedFinal = comparison.wellMixed.finalFigures;
             WriteWellMixedFiles(plan.dirs[p], model, settings, comparison);

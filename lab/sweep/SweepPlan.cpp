@@ -1,7 +1,6 @@
 #include "lab/sweep/SweepPlan.hpp"
 
 #include <algorithm>
-#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -68,7 +67,7 @@ SweepPlan PlanSweep(const LabModel& model, const LabSettings& base, const std::v
             throw UsageError(program + ": " + (point.FolderName().empty() ? "" : point.FolderName() + ": ") + problem);
         }
         const std::string folder = point.FolderName();
-        settings.out = folder.empty() ? dir : (std::filesystem::path(dir) / folder).string();
+        settings.out = SettingDirIn(dir, folder);
         settings.progress = base.progress;
         settings.quiet = base.quiet;
         plan.dirs.push_back(settings.out);

@@ -161,27 +161,55 @@ TABLE
   ;;
 
 merge_replica_checks)
-  # A shard's replica file changed after the run, or replaced by JSON that is
-  # not a replica: merge refuses it, naming the file and what is wrong.
+  # A shard's replica file, or its well-mixed file, changed after the run,
+  # replaced by JSON that is not one or missing: merge refuses it, naming the
+  # file in its part and what is wrong, and writes nothing.
   args=("${small_step[@]}" --sweep unbonding=0,50 --replicas 2)
   for k in 1 2; do "$step" "${args[@]}" --shard "$k/2" --out "s$k"; done
+  "$step" "${args[@]}" --out whole
+  # refuse_changed PART FILE CHANGE EXPECTED: a copy of PART, named bad, with
+  # FILE changed by CHANGE (a jq filter; replace:JSON, the file's new text;
+  # python:CODE, run on the file's JSON as r, with integers of any size;
+  # from:NAME, the file of that name beside it; delete), is refused.
+  refuse_changed() {
+    local part=$1 file=$2 change=$3 expected=$4 program=$step
+    [[ $part == c* ]] && program=$chain
+    rm -rf bad && cp -r "$part" bad
+    case $change in
+      replace:*) printf '%s\n' "${change#replace:}" >"bad/$file" ;;
+      python:*) python3 -c "import json, sys
+r = json.load(open(sys.argv[1]))
+${change#python:}
+json.dump(r, open(sys.argv[1], 'w'))" "bad/$file" ;;
+      from:*) cp "$part/$(dirname "$file")/${change#from:}" "bad/$file" ;;
+      delete) rm "bad/$file" ;;
+      *) jq "$change" "$part/$file" >"bad/$file" ;;
+    esac
+    local others=(s2)
+    [[ $part == c* ]] && others=(c2)
+    refused 1 "$expected" merged "$program" merge bad "${others[@]}" --out merged
+  }
   file=unbonding=0/replicas/r00000.json
   while IFS='|' read -r change expected; do
     [[ -z "$change" ]] && continue
-    rm -rf bad && cp -r s1 bad
-    if [[ "$change" == replace:* ]]; then
-      printf '%s\n' "${change#replace:}" >"bad/$file"
-    else
-      jq "$change" "s1/$file" >"bad/$file"
-    fi
-    refused 1 "$expected" merged "$step" merge bad s2 --out merged
+    refuse_changed s1 "$file" "$change" "$expected"
   done <<'TABLE'
-.result.final_counts[1] += 1|r00000.json its final histogram counts 61 beads, not the run's 60
+.result.final_counts[1] += 1|bad/unbonding=0/replicas/r00000.json its final histogram counts 61 beads, not the run's 60
 .result.final_counts[1] -= 100|has a negative count at length 1
+.result.final_counts[1] = -1000|has a negative count at length 1
+python:r["result"]["final_counts"][4] += 2**62|counts more than 9223372036854775807 beads, not the run's 60
+.result.final_counts += [range(0; 100) * 0]|r00000.json holds a list of more than 61 values
 .result.passes = 10|r00000.json is complete after 10 passes, not the run's 20
 .result.passes = 25|ran 25 passes, more than the run's 20
+.result.passes = 100.7|r00000.json: not a replica record: passes is not a whole number
+.result.replica = 4294967296|not a replica record: replica 4294967296 is outside 0 to 2147483647
 .result.samples[1].pass = 7|has a sample at pass 7, off the run's schedule
 .result.samples[0].figures = [0]|has 1 figures at pass 0, not the model's 7
+.result.samples[0].figures[0] = 5|has conversion 5 at pass 0, outside 0 to 1
+.result.samples[1].figures[2] = 1e308|has xn 1e+308 at pass 5, outside 1 to 60
+.result.samples[1].figures[0] = null|has no conversion at pass 5
+.result.samples[1].figures[1] = null|has no molecules at pass 5
+.result.samples[1].figures[1] = -3|has molecules -3 at pass 5, outside 0 to 60
 .result.samples = []|has no samples
 .result.replica = 1|records replica 1 under the name of replica 0
 .identity.settings.energy = 40|r00000.json belongs to another run than bad/run.json
@@ -190,18 +218,47 @@ replace:{"format": "tavir-lab-replica-1", "identity": {}, "result": {"replica": 
 replace:[1, 2, 3]|r00000.json is not a replica file
 replace:{"half|r00000.json is not a replica file
 TABLE
+  file=unbonding=0/well_mixed/r00000.json
+  while IFS='|' read -r change expected; do
+    [[ -z "$change" ]] && continue
+    refuse_changed s1 "$file" "$change" "$expected"
+  done <<'TABLE'
+delete|merge: parts are missing: replica 0 of unbonding=0 in bad has no well-mixed file (rerun that shard with --resume)
+.task.box_replica = 1|bad/unbonding=0/well_mixed/r00000.json belongs to box replica 1, not 0
+from:r00001.json|bad/unbonding=0/well_mixed/r00000.json belongs to box replica 1, not 0
+.task.equal_conversion_target = 0.5|well_mixed/r00000.json aims at conversion 0.5, not box replica 0's final 0.45
+.task.replicas = .task.replicas[0:9]|holds 9 well-mixed replicas, not the task's 10
+.task.replicas[0].result.replica = 5|holds well-mixed replica 5 where the task has well-mixed replica 0
+.task.replicas[0].result.replica = 4294967296|well_mixed/r00000.json: not a replica record: replica 4294967296 is outside 0 to 2147483647
+.task.replicas[0].result.passes = 100.7|well_mixed/r00000.json: not a replica record: passes is not a whole number
+.task.replicas[3].result.samples[1].figures[0] = 5|well-mixed replica 3: has conversion 5 at pass 5, outside 0 to 1
+.task.replicas[1].result.final_counts[1] = -1000|well-mixed replica 1: its final histogram has a negative count at length 1
+.task.replicas[2].equal_conversion_pass = 100|well-mixed replica 2: reached the box's conversion at pass 100, which it cannot have
+.task.replicas[0].equal_conversion_counts += [range(0; 100) * 0]|well_mixed/r00000.json holds a list of more than 61 values
+.task.box_rates.ends[0] = -5|the box's reaction tally has an impossible count in bin 0
+.identity.seed = 2|bad/unbonding=0/well_mixed/r00000.json belongs to another run
+replace:[1, 2, 3]|bad/unbonding=0/well_mixed/r00000.json is not a well-mixed file
+TABLE
   "$step" merge s1 s2 --out merged --quiet || fail "the untouched shards do not merge"
+  same_data whole merged
+  rm -rf merged
+  # A shard that lost a well-mixed file is finished by --resume, and merges
+  # into the whole run's files.
+  rm s1/unbonding=0/well_mixed/r00001.json
+  "$step" "${args[@]}" --shard 1/2 --resume --out s1
+  "$step" merge s1 s2 --out merged --quiet || fail "the resumed shard does not merge"
+  same_data whole merged
   rm -rf merged
   # Chain growth's chains hold the initiators (3 here) and at most every bead.
   for k in 1 2; do "$chain" "${small_chain[@]}" --replicas 2 --shard "$k/2" --out "c$k"; done
   while IFS='|' read -r change expected; do
     [[ -z "$change" ]] && continue
-    rm -rf bad && cp -r c1 bad
-    jq "$change" c1/replicas/r00000.json >bad/replicas/r00000.json
-    refused 1 "$expected" merged "$chain" merge bad c2 --out merged
+    refuse_changed c1 replicas/r00000.json "$change" "$expected"
   done <<'TABLE'
 .result.final_counts = [0, 2]|its final histogram counts 2 beads, not from 3 to 60 in this run
 .result.final_counts = [0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 60]|counts 1201 beads, not from 3 to 60
+.result.samples[0].figures[14] = 1.5|has waiting_fraction 1.5 at pass 0, outside 0 to 1
+.result.samples[1].figures[5] = 0.5|has pdi 0.5 at pass 5, outside 1 to 60
 TABLE
   "$chain" merge c1 c2 --out merged --quiet || fail "the untouched chain shards do not merge"
   ;;

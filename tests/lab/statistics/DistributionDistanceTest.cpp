@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "lab/core/StopState.hpp"
 #include "lab/statistics/DistributionDistance.hpp"
 #include "lab/statistics/Theory.hpp"
 #include "tests/support/CaseName.hpp"
@@ -234,6 +235,31 @@ TEST(DistanceRecord, HoldsTheDistanceItsNoiseAndTheVerdict) {
     EXPECT_EQ(j["noise_sample_size"], 1440);
     EXPECT_EQ(j["noise_seed"], 9);
     EXPECT_EQ(j["verdict"], "beyond noise");
+}
+
+}  // namespace
+
+namespace {
+
+// A stop signal while the files are written ends a draw of a sample as large
+// as a run's chains, which would otherwise run on for as long as its size
+// says. The stop state belongs to the whole process, so the stop comes in a
+// process of its own.
+int DrawAfterAStop(bool stopped) {
+    StopWritesOnSignal();
+    if (stopped) CountStopSignal();  // what a SIGINT's handler does
+    try {
+        NoiseFloorOf({0, 0.5, 0.5}, 1L << 20, 3, 1);
+        return 1;
+    } catch (const StoppedWhileWriting&) {
+        return 2;
+    }
+}
+
+TEST(NoiseFloorDeathTest, AStopSignalEndsTheDrawAndNothingElseDoes) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(DrawAfterAStop(true)), testing::ExitedWithCode(2), "");
+    EXPECT_EXIT(std::exit(DrawAfterAStop(false)), testing::ExitedWithCode(1), "");
 }
 
 }  // namespace
