@@ -186,6 +186,8 @@ int tavir_page_bead_count() { return static_cast<int>(sprites.fills.size()); }
 const float* tavir_page_bead_centres() { return sprites.centres.data(); }
 const std::uint32_t* tavir_page_bead_fills() { return sprites.fills.data(); }
 
+double tavir_page_steps() { return static_cast<double>(page.stepsSinceStart); }
+
 const char* tavir_page_fingerprint() {
     fingerprintText = FingerprintText(WorldFingerprint(pageWorld));
     return fingerprintText.c_str();

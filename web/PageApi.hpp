@@ -37,6 +37,9 @@ int tavir_page_bead_count();
 const float* tavir_page_bead_centres();
 const std::uint32_t* tavir_page_bead_fills();
 
+// Brownian steps since the last start or restart.
+double tavir_page_steps();
+
 // The world's fingerprint, 16 hexadecimal digits.
 const char* tavir_page_fingerprint();
 

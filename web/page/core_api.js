@@ -38,6 +38,7 @@ function TavirPageCore(module) {
         fills: m.HEAPU32.subarray(fills, fills + count),
       };
     },
+    steps: () => m._tavir_page_steps(),
     fingerprint: () => text(m._tavir_page_fingerprint()),
     state: () => JSON.parse(text(m._tavir_page_state())),
     benchmark: (beads, side, steps) => m._tavir_page_benchmark(beads, side, steps),
