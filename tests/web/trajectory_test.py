@@ -110,7 +110,7 @@ def page_traces(dist, model, runs):
     traces = {}
     with Browser() as browser:
         for name, seed, presses in runs:
-            url = "file://" + os.path.join(dist, model + ".html") + "?seed=" + urllib.parse.quote(str(seed))
+            url = "file://" + os.path.join(os.path.abspath(dist), model + ".html") + "?seed=" + urllib.parse.quote(str(seed))
             browser.open(url)
             for button, times in presses + STEPS_PER_FRAME_100:
                 element = browser.driver.find_element("id", button)

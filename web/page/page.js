@@ -170,7 +170,11 @@
     const box = stage.getBoundingClientRect();
     pointer.x = Math.floor((event.clientX - box.left) / scale);
     pointer.y = Math.floor((event.clientY - box.top) / scale);
-    pointer.rightHeld = (event.buttons & 2) !== 0;
+    // The right button's own presses and releases say whether it is held;
+    // any event with no button held says it is not.
+    if (event.button === 2)
+      pointer.rightHeld = event.type === "pointerdown" || (event.type === "pointermove" && (event.buttons & 2) !== 0);
+    else if (event.buttons === 0) pointer.rightHeld = false;
   }
 
   function Run(core, seedText) {
