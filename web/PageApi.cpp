@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "frame/StepSchedule.hpp"
 #include "sim/Bead.hpp"
+#include "sim/StepSchedule.hpp"
 #include "web/PageFrame.hpp"
 #include "web/PageProgram.hpp"
 #include "web/PageSeed.hpp"
@@ -238,7 +238,7 @@ double tavir_page_benchmark(int beads, double side, int steps) {
     int stepCount = 0;
     const auto start = std::chrono::steady_clock::now();
     AdvanceSimulation(
-        steps, pageBondingSteps, stepCount, [&world] { world.Step(); }, [&world] { world.TryBonding(); }, [] {});
+        steps, BondingSteps, stepCount, [&world] { world.Step(); }, [&world] { world.TryBonding(); }, [] {});
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     return steps / elapsed.count();
 }

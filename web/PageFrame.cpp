@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "frame/StepSchedule.hpp"
 #include "sim/Bead.hpp"
+#include "sim/StepSchedule.hpp"
 #include "web/PageProgram.hpp"
 #include "web/PageState.hpp"
 
@@ -11,7 +11,7 @@ void PageFrame(bool rightHeld, int mouseX, int mouseY) {
     UpdatePan(page.pan, rightHeld, mouseX, mouseY, pageWindowX, pageWindowY, page.shiftX, page.shiftY);
     if (!page.runSimulation) return;
     AdvanceSimulation(
-        page.stepsPerFrame, pageBondingSteps, page.stepCount,
+        page.stepsPerFrame, BondingSteps, page.stepCount,
         [] {
             pageWorld.Step();
             ++page.stepsSinceStart;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/Panning.hpp"
+#include "drawing/Panning.hpp"
 #include "sim/Simulation.hpp"
 #include "web/PageControls.hpp"
 
@@ -27,7 +27,6 @@ public:
 // view the 600 x 600 square beside it, 10 pixels per box unit.
 inline constexpr double pageWindowX = 800.0;
 inline constexpr double pageWindowY = 600.0;
-inline constexpr int pageBondingSteps = 100;  // Brownian steps from one reaction pass to the next
 inline constexpr int pageMaxBeads = 300;
 
 extern PageState page;
