@@ -22,22 +22,26 @@ esac
 # lab's libraries (libpng decodes each PNG plot before it takes its name), GNU
 # parallel for sharded runs, and the virtual display with
 # its tools that scripts/run.sh takes a screenshot with when there is no
-# display.
+# display; emscripten (with Node.js) for the browser pages, and Chromium,
+# which takes the pages' screenshots headless.
 packages=(
   g++ cmake ninja-build pkg-config
   libsfml-dev libx11-dev fonts-liberation
   libcli11-dev nlohmann-json3-dev libplplot-dev plplot-driver-cairo libcairo2-dev libfontconfig-dev libpng-dev parallel
   xvfb xauth xdotool imagemagick x11-utils
+  emscripten chromium
 )
 # Testing and benchmarks: GoogleTest, Google Benchmark, Valgrind, the X
 # libraries the window tests drive a display with, jq and Python to read the
 # lab's files, pgrep and ps (procps, which a minimal Debian lacks) to find a
-# run's workers, and a one-node Slurm cluster with munge (and ss, from
-# iproute2, to find free ports for it).
+# run's workers, a one-node Slurm cluster with munge (and ss, from
+# iproute2, to find free ports for it), and Chromium's driver with Selenium
+# and Pillow for the pages' tests.
 test_packages=(
   libgtest-dev libbenchmark-dev valgrind jq python3 procps
   libxtst-dev libxres-dev libxdamage-dev
   munge slurmctld slurmd slurm-client iproute2
+  chromium-driver python3-selenium python3-pil
 )
 # The services those packages bring.
 services=(munge slurmctld slurmd)

@@ -219,7 +219,10 @@
       Draw(core);
     });
 
-    // One frame every 30th of a second at most, as the desktop's limit.
+    // One frame every 30th of a second at most, as the desktop's limit: a
+    // frame late by more than a period is not caught up. (A timer, not the
+    // display's refresh, so the run goes on in a tab in the background, as
+    // the desktop's does behind other windows, if slower.)
     let due = 0;
     function Frame() {
       core.frame(pointer.rightHeld, pointer.x, pointer.y);
@@ -229,15 +232,21 @@
       tavir.frames += 1;
       if (tavir.onFrame) tavir.onFrame();
     }
-    function Tick(now) {
-      requestAnimationFrame(Tick);
-      if (now + 1 < due) return;
-      due = now - due > framePeriod ? now + framePeriod : due + framePeriod;
+    function Tick() {
       Frame();
+      const now = performance.now();
+      due = now - due > framePeriod ? now + framePeriod : due + framePeriod;
+      setTimeout(Tick, Math.max(0, due - now));
     }
     Draw(core);
     tavir.ready = true;
-    requestAnimationFrame(Tick);
+    // ?run=1: "Run" pressed as the page opens (a link that starts the run).
+    if (query.get("run") === "1") {
+      core.press("btnGO");
+      SyncPanel(core);
+    }
+    due = performance.now();
+    setTimeout(Tick, framePeriod);
   }
 
   function Base64Bytes(text) {
