@@ -177,30 +177,21 @@
     else if (event.buttons === 0) pointer.rightHeld = false;
   }
 
-  function Run(core, seedText) {
-    tavir.core = core;
-    const problem = core.start(seedText);
-    tavir.problem = problem;
-    document.title = core.title();
-    Fit();
-    BuildPanel(core);
-    if (problem) ShowNotice(problem);
-    const seed = core.seed();
-    if (seed) seedLine.hidden = false;
-
-    // Every press in the window, with any button, as a mouse press on the
-    // desktop: the button under it, if any, then the refresh.
+  // Every press in the window, with any button, as a mouse press on the
+  // desktop: the button under it, if any, then the refresh. A button worked
+  // from the keyboard (Enter or Space) is pressed too.
+  function BindInput(core) {
+    const buttonOf = (event) => (event.target.closest ? event.target.closest(".button") : null);
     stage.addEventListener("pointerdown", (event) => {
       Track(event);
-      const button = event.target.closest ? event.target.closest(".button") : null;
+      const button = buttonOf(event);
       if (event.button === 2) stage.setPointerCapture(event.pointerId);
       core.press(button ? button.id : "");
       SyncPanel(core);
       if (event.target !== notice) event.preventDefault();
     });
-    // A button worked from the keyboard (Enter or Space) presses it too.
     stage.addEventListener("click", (event) => {
-      const button = event.target.closest ? event.target.closest(".button") : null;
+      const button = buttonOf(event);
       if (button && event.detail === 0) {
         core.press(button.id);
         SyncPanel(core);
@@ -218,12 +209,14 @@
       Fit();
       Draw(core);
     });
+  }
 
-    // One frame every 30th of a second at most, as the desktop's limit: a
-    // frame late by more than a period is not caught up. (A timer, not the
-    // display's refresh, so the run goes on in a tab in the background, as
-    // the desktop's does behind other windows, if slower.)
-    let due = 0;
+  // One frame every 30th of a second at most, as the desktop's limit: a
+  // frame late by more than a period is not caught up. (A timer, not the
+  // display's refresh, so the run goes on in a tab in the background, as the
+  // desktop's does behind other windows, if slower.)
+  function StartFrames(core, seed) {
+    let due = performance.now();
     function Frame() {
       core.frame(pointer.rightHeld, pointer.x, pointer.y);
       Draw(core);
@@ -238,6 +231,21 @@
       due = now - due > framePeriod ? now + framePeriod : due + framePeriod;
       setTimeout(Tick, Math.max(0, due - now));
     }
+    setTimeout(Tick, framePeriod);
+  }
+
+  // --- Initialisation, then the frames.
+  function Run(core, seedText) {
+    tavir.core = core;
+    const problem = core.start(seedText);
+    tavir.problem = problem;
+    document.title = core.title();
+    Fit();
+    BuildPanel(core);
+    if (problem) ShowNotice(problem);
+    const seed = core.seed();
+    if (seed) seedLine.hidden = false;
+    BindInput(core);
     Draw(core);
     tavir.ready = true;
     // ?run=1: "Run" pressed as the page opens (a link that starts the run).
@@ -245,8 +253,7 @@
       core.press("btnGO");
       SyncPanel(core);
     }
-    due = performance.now();
-    setTimeout(Tick, framePeriod);
+    StartFrames(core, seed);
   }
 
   function Base64Bytes(text) {
