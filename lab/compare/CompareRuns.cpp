@@ -44,7 +44,8 @@ nlohmann::json CompareFolders(const RunFolder& a, const RunFolder& b, unsigned s
     auto side = [](const RunFolder& f) {
         return nlohmann::json{{"folder", f.path},
                               {"run_id", f.summary.value("run_id", std::string())},
-                              {"version", f.summary.at("version")},
+                              {"version", f.summary.value("version", std::string())},
+                              {"sources", f.summary.at("sources")},
                               {"seed", f.summary.at("seed")},
                               {"replicas", f.finalHistograms.size()},
                               {"complete", f.summary.value("complete", false)}};

@@ -22,7 +22,7 @@ RunFolder ReadRunFolder(const std::string& path) {
     }
     folder.summary = ParseJson(text);
     const nlohmann::json& s = folder.summary;
-    if (s.is_discarded() || !s.is_object() || !s.contains("program") || !s.contains("version") ||
+    if (s.is_discarded() || !s.is_object() || !s.contains("program") || !s.contains("sources") ||
         !s.contains("seed") || !s.contains("settings") || !s.contains("final") || !s.at("final").is_object())
         throw std::runtime_error(summaryPath + " is not a lab run's summary");
     // The run identity the replica files record, from the first of them: the
@@ -33,7 +33,7 @@ RunFolder ReadRunFolder(const std::string& path) {
     ReplicaResult unused;
     std::string error;
     if (!ReadReplicaFile(first, unused, folder.identity, error)) throw std::runtime_error(error);
-    for (const char* key : {"program", "version", "seed"})
+    for (const char* key : {"program", "sources", "seed"})
         if (!folder.identity.is_object() || folder.identity.value(key, nlohmann::json()) != s.at(key))
             throw std::runtime_error(first + " belongs to another run than " + summaryPath);
     for (const ReplicaResult& r : ReadReplicaFiles(path, folder.identity)) folder.finalHistograms.push_back(r.finalCounts);

@@ -11,7 +11,7 @@
 struct RunFolder {
     std::string path;
     nlohmann::json summary;
-    nlohmann::json identity;  // the run identity the replica files record (program, version, seed, settings)
+    nlohmann::json identity;  // the run identity the replica files record (program, sources, seed, settings)
     std::vector<std::vector<long>> finalHistograms;  // one per replica, in replica order
 };
 

@@ -9,7 +9,8 @@
 struct SweepRequest {
     std::vector<std::string> axes;  // NAME=v1,v2,... or NAME=start:stop:step, one per --sweep
     std::string shard;              // "k/K" ("auto" until read from Slurm's environment), empty for the whole run
-    bool resume = false;
+    bool resume = false;          // go on with the run in the output folder, which must hold one
+    bool resumeOrStart = false;   // the same, or start the run there when the folder holds none
     int jobs = 0;                          // worker processes, 0 = one per core
     std::vector<std::string> plotFigures;  // figures plotted against the swept setting
 };

@@ -39,7 +39,7 @@ nlohmann::json ReplicaIdentity(const LabModel& model, const LabSettings& setting
     s.update(own);
     nlohmann::json identity;
     identity["program"] = model.programName;
-    identity["version"] = labVersion;
+    identity["sources"] = labSources;
     identity["seed"] = settings.seed;
     identity["settings"] = s;
     return identity;

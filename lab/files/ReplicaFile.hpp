@@ -11,8 +11,9 @@
 
 // Each finished replica is kept as its own file, replicas/rNNNNN.json inside
 // its setting's folder, with every double written so that it reads back
-// exactly. The file also records the identity of its replicas (program,
-// version, seed and settings, but not how many replicas the run has), so that
+// exactly. The file also records the identity of its replicas (program, the
+// sources that computed them, seed and settings, but not how many replicas
+// the run has, nor the version of the checkout), so that
 // folders from different runs are told apart, while a replica stays valid for
 // every run of the same settings that has its index: a finished run can be
 // given more replicas.
@@ -20,7 +21,7 @@
 // "replicas/r00042.json" for replica 42, relative to the setting's folder.
 std::string ReplicaFileName(int replica);
 
-// The identity of a run: program, version, seed and every setting, the
+// The identity of a run: program, sources (labSources), seed and every setting, the
 // number of replicas among them. Part of every file written for the setting.
 nlohmann::json RunIdentity(const LabModel& model, const LabSettings& settings);
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-// A short name for a run's identity (program, version, seed and settings, as
+// A short name for a run's identity (program, sources, seed and settings, as
 // RunIdentity gives it): 16 hexadecimal digits of the 64-bit FNV-1a hash of
 // its compact JSON text. summary.json records it as "run_id", and every CSV
 // row of the setting carries it in its run_id column, so that a table read on

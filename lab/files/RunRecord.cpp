@@ -13,6 +13,7 @@ std::string RunRecordText(const RunRecord& record) {
     nlohmann::ordered_json out;
     out["program"] = record.program;
     out["version"] = record.version;
+    out["sources"] = record.sources;
     out["seed"] = record.seed;
     out["replicas"] = record.replicas;
     out["sweep"] = record.sweep;
@@ -30,6 +31,8 @@ RunRecord ParseRunRecord(const std::string& text) {
     try {
         record.program = in.at("program").get<std::string>();
         record.version = in.at("version").get<std::string>();
+        // A record from before the sources were recorded matches no build.
+        record.sources = in.value("sources", std::string());
         record.seed = in.at("seed").get<std::uint64_t>();
         record.replicas = in.at("replicas").get<int>();
         record.sweep = in.at("sweep").get<std::vector<std::string>>();

@@ -15,7 +15,8 @@
 // run writes.
 struct RunRecord {
     std::string program;               // "chain_growth_lab" or "step_growth_lab"
-    std::string version;               // git describe of the build
+    std::string version;               // git describe of the build, for people
+    std::string sources;               // the fingerprint of the sources that computed it (labSources)
     nlohmann::json settings;           // the base settings, as summary.json records them
     std::vector<std::string> sweep;    // each axis as NAME=v1,v2,... with its values in full
     std::vector<std::string> folders;  // every setting's folder, in task order ("" for a plain run)

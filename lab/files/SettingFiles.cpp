@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lab/core/JsonNumbers.hpp"
+#include "lab/core/LabVersion.hpp"
 #include "lab/files/AtomicFile.hpp"
 #include "lab/files/CsvFormat.hpp"
 #include "lab/files/JsonText.hpp"
@@ -136,6 +137,9 @@ nlohmann::json SummaryJson(const LabModel& model, const LabSettings& settings, c
     nlohmann::json j = RunIdentity(model, settings);
     const std::string runId = RunId(j);
     j["run_id"] = runId;
+    // For people: the version the run was made with. Its identity, and so
+    // its run_id, holds the sources instead.
+    j["version"] = labVersion;
     j["replicas_done"] = aggregate.replicas;
     j["replicas_complete"] = aggregate.completeReplicas;
     j["complete"] = aggregate.complete;

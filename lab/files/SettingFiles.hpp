@@ -12,7 +12,7 @@
 
 // Each CSV file starts with its header line and ends every row with the
 // run_id column, the name summary.json gives the run's identity (program,
-// version, seed, settings; see RunId.hpp).
+// sources, seed, settings; see RunId.hpp).
 //
 // The files of one setting's folder (series.csv, distribution.csv, one
 // distribution file per snapshot and summary.json), each written atomically. Every file is a

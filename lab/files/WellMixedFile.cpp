@@ -73,7 +73,7 @@ bool ReadTask(const std::string& path, const nlohmann::json& identity, std::size
     nlohmann::json recorded, task;
     if (!ReadRecordFile(path, wellMixedKind, recorded, task, error, longestList)) return false;
     if (recorded != identity) {
-        error = path + " belongs to another run (settings, seed, version or well-mixed settings)";
+        error = path + " belongs to another run (settings, seed, sources or well-mixed settings)";
         return false;
     }
     if (!TaskFromJson(task, result, error)) {

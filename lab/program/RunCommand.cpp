@@ -10,6 +10,7 @@
 #include "lab/core/ExitStatus.hpp"
 #include "lab/plots/PlotFont.hpp"
 #include "lab/program/LabCommand.hpp"
+#include "lab/program/ResumedRun.hpp"
 #include "lab/run/LabOptions.hpp"
 #include "lab/sweep/SweepRun.hpp"
 #include "lab/watch/WatchWindow.hpp"
@@ -42,7 +43,17 @@ public:
     void Add(CLI::App& app) override { options_.Add(app); }
     std::string Check() override { return options_.Check(); }
 
-    int Run(const std::vector<std::string>& args) override {
+    int Run(const std::vector<std::string>& given) override {
+        std::vector<std::string> args = given;
+        if (settings_.sweep.resume || settings_.sweep.resumeOrStart) {
+            ResumedRun resumed = ResumeRun(model_, settings_, options_.Given(), given);
+            if (resumed.status != 0) {
+                std::cerr << resumed.problem << "\n";
+                return resumed.status;
+            }
+            settings_ = resumed.settings;
+            args = resumed.args;
+        }
         if (settings_.watch && !WatchCanStart(model_)) return statusFailed;
         // A plain run is a sweep of one setting, run in worker processes.
         if (!settings_.watch) return RunSweep(model_, settings_, args);

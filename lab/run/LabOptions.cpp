@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -45,8 +46,11 @@ void AddSweepOptions(CLI::App& app, SweepRequest& request) {
         ->check(notEmpty)
         ->default_str("1/1");
     app.add_flag("--resume", request.resume,
-                 "skip the replicas already complete in --out, run the rest; with more --replicas than before, add "
-                 "the missing ones");
+                 "go on with the run in --out, whose run.json gives its options (those given must agree, but for "
+                 "--replicas, which may add replicas, and the plots and the well-mixed model): run the replicas "
+                 "not complete on disk");
+    app.add_flag("--resume-or-start", request.resumeOrStart,
+                 "as --resume, or start the run when --out holds none (for a job that may run again)");
     app.add_option("--jobs", request.jobs, "worker processes running replicas at once, 1 to 4096")
         ->transform(WholeNumberFrom(1, maxJobs, "4"))
         ->default_str(std::to_string(DefaultJobs()) +
@@ -110,6 +114,10 @@ std::string CheckFlags(const LabSettings& settings, bool progressGiven) {
     if (settings.quiet && progressGiven) return "--quiet and --progress contradict each other";
     if (settings.force && settings.sweep.resume)
         return "--force and --resume contradict each other (--force empties the folder, --resume goes on with it)";
+    if (settings.force && settings.sweep.resumeOrStart)
+        return "--force and --resume-or-start contradict each other (--force empties the folder, --resume-or-start "
+               "goes on with it)";
+    if (settings.sweep.resume && settings.sweep.resumeOrStart) return "--resume and --resume-or-start: give one of them";
     return "";
 }
 
@@ -203,27 +211,28 @@ std::string RunOptions::ReadLists() {
 }
 
 std::string RunOptions::Check() {
+    // Taken while the parser is there to ask.
+    given_.clear();
+    for (const CLI::Option* option : app_->get_options())
+        if (option->count() > 0 && !option->get_lnames().empty()) given_.push_back("--" + option->get_lnames().front());
     std::string problem = CheckFlags(settings_, progress_->count() > 0);
     if (problem.empty()) problem = ReadLists();
     if (!problem.empty()) return problem;
     // Progress is shown by default when someone watches stderr.
     if (progress_->count() == 0) settings_.progress = isatty(STDERR_FILENO) != 0;
     if (settings_.quiet) settings_.progress = false;
+    // A resumed run's settings are those of its run.json with these: they
+    // are checked as a whole once read from both.
+    if (settings_.sweep.resume || settings_.sweep.resumeOrStart) return "";
     return ValidateLabSettings(model_, settings_);
 }
 
-std::vector<std::string> RunOptions::Given() const {
-    std::vector<std::string> given;
-    for (const CLI::Option* option : app_->get_options())
-        if (option->count() > 0 && !option->get_lnames().empty()) given.push_back("--" + option->get_lnames().front());
-    return given;
-}
 
 CommandTitle RunTitle(const LabModel& model) {
     CommandTitle title;
     title.program = model.programName;
     title.description = model.description;
-    title.version = std::string(model.programName) + " " + labVersion;
+    title.version = std::string(model.programName) + " " + labVersion + " (sources " + labSources + ")";
     title.footer = HelpFooter(model, SweepableOptionNames(model));
     return title;
 }
@@ -264,4 +273,43 @@ std::vector<std::string> SweepableOptionNames(const LabModel& model) {
     CLI::App app;
     options.Add(app);
     return SweepableNames(app);
+}
+
+std::vector<OptionWords> OptionsOf(const LabModel& model, const std::vector<std::string>& args) {
+    LabSettings scratch;
+    RunOptions options(model, scratch);
+    CLI::App app;
+    options.Add(app);
+    std::vector<OptionWords> found;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string name = args[i].substr(0, args[i].find('='));
+        const CLI::Option* option = name.rfind("--", 0) == 0 ? app.get_option_no_throw(name) : nullptr;
+        if (option == nullptr) {
+            found.push_back({"", {args[i]}});
+            continue;
+        }
+        OptionWords words{name, {args[i]}};
+        const int most = name == args[i] ? option->get_items_expected_max() : 0;
+        if (most == 1 && i + 1 < args.size()) {
+            words.words.push_back(args[++i]);
+        } else if (most > 1) {
+            while (i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) words.words.push_back(args[++i]);
+        }
+        found.push_back(words);
+    }
+    return found;
+}
+
+std::vector<std::string> WordsOf(const std::vector<OptionWords>& options) {
+    std::vector<std::string> words;
+    for (const OptionWords& option : options) words.insert(words.end(), option.words.begin(), option.words.end());
+    return words;
+}
+
+std::vector<std::string> WithoutOptions(const LabModel& model, const std::vector<std::string>& args,
+                                        const std::vector<std::string>& names) {
+    std::vector<OptionWords> kept;
+    for (const OptionWords& option : OptionsOf(model, args))
+        if (std::find(names.begin(), names.end(), option.name) == names.end()) kept.push_back(option);
+    return WordsOf(kept);
 }

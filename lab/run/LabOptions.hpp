@@ -23,8 +23,8 @@ public:
     std::string Check() override;
 
     // The options given on the command line read, by their long names with
-    // dashes ("--beads"), in the order of --help.
-    std::vector<std::string> Given() const;
+    // dashes ("--beads"), in the order of --help; known once Check has run.
+    const std::vector<std::string>& Given() const { return given_; }
 
 private:
     void AddRunOptions(CLI::App& app);
@@ -34,7 +34,8 @@ private:
 
     const LabModel& model_;
     LabSettings& settings_;
-    CLI::App* app_ = nullptr;
+    CLI::App* app_ = nullptr;  // while the command line is read
+    std::vector<std::string> given_;
     std::string plots_ = "png";
     std::string snapshotAt_ = "none";
     bool boxScaled_ = false;
@@ -60,6 +61,20 @@ constexpr int maxReplicas = 99999;
 constexpr int maxBeads = std::numeric_limits<int>::max();
 // The most worker processes: the size of the pool's table of workers.
 constexpr int maxJobs = 4096;
+
+// The run's arguments option by option, each with the words it takes:
+// "--NAME VALUE", "--NAME=VALUE", a flag alone, or a list option with every
+// word after it up to the next option. A word of no option has no name.
+struct OptionWords {
+    std::string name;  // "--beads"
+    std::vector<std::string> words;
+};
+std::vector<OptionWords> OptionsOf(const LabModel& model, const std::vector<std::string>& args);
+std::vector<std::string> WordsOf(const std::vector<OptionWords>& options);
+
+// `args` without the options `names`, each with the words it takes.
+std::vector<std::string> WithoutOptions(const LabModel& model, const std::vector<std::string>& args,
+                                        const std::vector<std::string>& names);
 
 // The names of the numeric options, without dashes, that a sweep can vary.
 std::vector<std::string> SweepableOptionNames(const LabModel& model);

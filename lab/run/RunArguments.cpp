@@ -7,7 +7,7 @@ namespace {
 // Options that say where and how a part of a run is done, not what is run:
 // (name, takes a value).
 const std::vector<std::pair<std::string, bool>> runLocalOptions = {
-    {"--out", true},    {"--shard", true},     {"--jobs", true},   {"--resume", false},
+    {"--out", true},    {"--shard", true},     {"--jobs", true},   {"--resume", false}, {"--resume-or-start", false},
     {"--force", false}, {"--progress", false}, {"--quiet", false}, {"--watch", false}};
 
 }  // namespace
@@ -28,4 +28,10 @@ std::vector<std::string> RunArguments(const std::vector<std::string>& args) {
         if (!dropped) kept.push_back(args[i]);
     }
     return kept;
+}
+
+bool IsRunLocalOption(const std::string& name) {
+    for (const auto& [option, takesValue] : runLocalOptions)
+        if (option == name) return true;
+    return false;
 }

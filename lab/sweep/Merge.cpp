@@ -50,7 +50,7 @@ std::string ReadPartRecords(const std::vector<std::string>& dirs, std::vector<Pa
     return "";
 }
 
-// The parts are of one run, of this program and of this version.
+// The parts are of one run, of this program and of the sources it was built from.
 std::string PartsOfThisProgram(const LabModel& model, const std::vector<PartFolder>& parts) {
     const PartFolder& first = parts.front();
     for (const PartFolder& part : parts) {
@@ -59,9 +59,10 @@ std::string PartsOfThisProgram(const LabModel& model, const std::vector<PartFold
     }
     if (first.record.program != model.programName)
         return "merge: " + first.path + " was written by " + first.record.program + "; merge it with that program";
-    if (first.record.version != labVersion)
-        return "merge: the parts were written by version " + first.record.version + " and this program is version " +
-               labVersion + "; merge them with the program that wrote them";
+    if (first.record.sources != labSources)
+        return "merge: the parts were computed by sources " + first.record.sources + " (version " +
+               first.record.version + ") and this program by sources " + labSources + " (version " + labVersion +
+               "); merge them with a program built from theirs";
     return "";
 }
 

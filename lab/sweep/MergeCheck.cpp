@@ -25,6 +25,12 @@ std::string FirstDifference(const nlohmann::json& a, const nlohmann::json& b) {
     return JsonText(a) + " against " + JsonText(b);
 }
 
+// "sources 1f2e3d4c5b6a7980 of version v1.2-dirty".
+std::string SourcesText(const RunRecord& record) {
+    return "sources " + (record.sources.empty() ? std::string("not recorded") : record.sources) + " of version " +
+           record.version;
+}
+
 std::string Quote(const PartFolder& part) { return part.path; }
 
 std::string Setting(const std::string& folder) { return folder.empty() ? "the run" : folder; }
@@ -41,8 +47,8 @@ std::string RunDifference(const RunRecord& other, const RunRecord& one) {
     if (other.program != one.program) {
         return "come from different programs (" + other.program + ", " + one.program + ")";
     }
-    if (other.version != one.version) {
-        return "come from different versions (" + other.version + ", " + one.version + ")";
+    if (other.sources != one.sources) {
+        return "were computed by different sources (" + SourcesText(other) + ", " + SourcesText(one) + ")";
     }
     if (other.seed != one.seed) {
         return "have different seeds (" + std::to_string(other.seed) + ", " + std::to_string(one.seed) + ")";

@@ -25,7 +25,7 @@ std::string RunDifference(const RunRecord& other, const RunRecord& one);
 
 // Why the folders cannot be merged into one run, in one line starting with
 // "merge: ", or an empty string when they can: they must come from one
-// program, version, seed and settings, be distinct parts of one split, and
+// program, sources, seed and settings, be distinct parts of one split, and
 // together hold every (setting, replica) of the run exactly once, complete
 // (with its well-mixed file where the run has the well-mixed model).
 std::string MergeRefusal(const std::vector<PartFolder>& parts);

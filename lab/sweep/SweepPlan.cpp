@@ -78,6 +78,7 @@ SweepPlan PlanSweep(const LabModel& model, const LabSettings& base, const std::v
     const nlohmann::json identity = RunIdentity(model, base);
     plan.record.program = program;
     plan.record.version = labVersion;
+    plan.record.sources = labSources;
     plan.record.seed = base.seed;
     plan.record.settings = identity.at("settings");
     plan.record.replicas = base.replicas;

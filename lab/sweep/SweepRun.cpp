@@ -189,10 +189,8 @@ std::string PrepareRunFolder(const SweepPlan& plan, const LabSettings& settings,
     if (!problem.empty()) return problem;
     const std::string recordPath = (fs::path(plan.dir) / runRecordFile).string();
     std::error_code ec;
-    if (!fs::exists(recordPath, ec)) {
-        if (!HoldsNothing(plan.dir)) return "--resume: " + plan.dir + " holds no " + runRecordFile + " to resume";
-        return "";
-    }
+    // An empty or mistyped folder holds no run to go on with.
+    if (!fs::exists(recordPath, ec)) return "--resume: " + plan.dir + " holds no run to resume (no " + runRecordFile + ")";
     std::string text;
     if (!ReadWholeFile(recordPath, text)) return "--resume: cannot read " + recordPath;
     RunRecord existing;

@@ -390,7 +390,7 @@ help_texts)
   # --version names the program; each program's help speaks of its own model.
   for bin in "$chain" "$step"; do
     name=$(basename "$bin")
-    [[ $("$bin" --version) =~ ^$name\ [^\ ]+$ ]] || fail "$name --version: $("$bin" --version)"
+    [[ $("$bin" --version) =~ ^$name\ [^\ ]+\ \(sources\ [0-9a-f]{16}\)$ ]] || fail "$name --version: $("$bin" --version)"
     "$bin" --help >help.txt
     [[ $(grep -c "Panel units:" help.txt) == 1 ]] || fail "$name --help does not explain panel units once"
     grep -q "Options --sweep can vary: beads, box, energy, passes" help.txt || fail "$name --help lacks the sweepable options"

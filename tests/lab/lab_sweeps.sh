@@ -24,6 +24,20 @@ worker_of() {
   echo "${workers%% *}"
 }
 
+# interrupted COMMAND...: runs COMMAND (stderr to err.txt) and sends it
+# SIGINT once one of its workers runs; sets worker, that worker (empty if
+# none was seen), and status, the command's exit status.
+interrupted() {
+  set +e
+  "$@" 2>err.txt &
+  local parent=$!
+  worker=$(worker_of "$parent")
+  kill -INT "$parent"
+  wait "$parent"
+  status=$?
+  set -e
+}
+
 # A worker of the given parent caught while it runs: stopped with SIGSTOP,
 # which a worker that has already ended (a zombie not yet reaped) never
 # shows, so that a signal sent to it next lands inside its task. Empty if
@@ -133,8 +147,17 @@ merge_refusals)
   "$step" "${args[@]}" --shard 2/3 --energy 40 --out energy40
   "$step" "${args[@]}" --shard 2/4 --out split4
   "$chain" "${small_chain[@]}" --sweep termination=0,200 --replicas 3 --shard 2/3 --out chain2
-  cp -r s2 version2
-  sed -i 's/"version": "[^"]*"/"version": "another-version"/' version2/run.json
+  cp -r s2 sources2
+  sed -i 's/"sources": "[^"]*"/"sources": "0000000000000000"/' sources2/run.json
+  # The same sources in a checkout with an edited file elsewhere: another
+  # version, the same run.
+  cp -r s2 dirty2
+  sed -i 's/"version": "[^"]*"/"version": "another-version-dirty"/' dirty2/run.json
+  # Three parts of one run, all from a build of other sources.
+  for k in 1 2 3; do
+    cp -r "s$k" "built$k"
+    sed -i 's/"sources": "[^"]*"/"sources": "0000000000000000"/' "built$k/run.json"
+  done
   cp -r s3 holey3
   rm holey3/unbonding=50/replicas/r00002.json
   cp -r s1 extra1
@@ -148,7 +171,8 @@ merge_refusals)
 merge: seed2 and s1 have different seeds (2, 1)|s1 seed2 s3
 merge: energy40 and s1 have different settings (energy 40.0 against 50.0)|s1 energy40 s3
 merge: split4 and s1 are parts of different splits (shard 2/4, shard 1/3)|s1 split4 s3
-merge: version2 and s1 come from different versions (another-version,|s1 version2 s3
+merge: sources2 and s1 were computed by different sources (sources 0000000000000000 of version|s1 sources2 s3
+merge: the parts were computed by sources 0000000000000000 (version|built1 built2 built3
 chain2 and s1 come from different programs (chain_growth_lab, step_growth_lab)|s1 chain2 s3
 merge: s2 and s2 overlap: both are shard 2/3|s1 s2 s2 s3
 merge: extra1 and s2 overlap: both hold replica 2 of unbonding=0|extra1 s2 s3
@@ -158,6 +182,8 @@ merge: parts are missing: replica 2 of unbonding=50 is not in holey3 (shard 3/3)
 merge: plainfolder holds no run.json: not the folder of a lab run|s1 plainfolder s3
 TABLE
   "$step" merge s1 s2 s3 --out merged --quiet || fail "the three shards do not merge"
+  "$step" merge s1 dirty2 s3 --out merged-dirty --quiet || fail "a part of another version of the same sources is refused"
+  same_data merged merged-dirty
   ;;
 
 merge_replica_checks)
@@ -346,14 +372,7 @@ killed_worker_then_resume)
 sigint_then_resume)
   args=(--beads 300 --passes 100 --sample-every 50 --plots none --sweep unbonding=0,50 --replicas 3)
   "$step" "${args[@]}" --quiet --jobs 3 --out whole
-  set +e
-  "$step" "${args[@]}" --jobs 3 --out stopped 2>err.txt &
-  parent=$!
-  worker=$(worker_of "$parent")
-  kill -INT "$parent"
-  wait "$parent"
-  status=$?
-  set -e
+  interrupted "$step" "${args[@]}" --jobs 3 --out stopped
   [[ -n "$worker" ]] || fail "no worker was seen running"
   [[ $status == 130 ]] || fail "a stopped run ended with status $status, not 130: $(cat err.txt)"
   # Every worker stopped with its parent.
@@ -367,12 +386,93 @@ sigint_then_resume)
 
 resume_refuses_another_run)
   "$step" "${small_step[@]}" --sweep unbonding=0,50 --replicas 2 --out run
-  refused 1 "run holds another run: the two have different seeds (1, 9)" never \
+  refused 1 "step_growth_lab: --resume: run holds another run: --seed is 1 there, 9 here" never \
     "$step" "${small_step[@]}" --sweep unbonding=0,50 --replicas 2 --seed 9 --resume --out run
   # Resuming a finished run runs nothing and rewrites the same files.
   cp -r run before
   "$step" "${small_step[@]}" --sweep unbonding=0,50 --replicas 2 --resume --out run
   same_data before run
+  ;;
+
+resume_from_run_record)
+  # --resume reads the run's options from its run.json: given alone with
+  # --out it goes on with the run as it was started; given with more
+  # --replicas, another --plots or the well-mixed options, it adds or
+  # changes only those.
+  args=(--beads 60 --passes 20 --sample-every 5 --termination 200 --initiators 4 --seed 3 --plots none --quiet)
+  "$chain" "${args[@]}" --sweep energy=0,50 --replicas 4 --out whole
+  "$chain" "${args[@]}" --sweep energy=0,50 --replicas 2 --out grown
+  "$chain" --resume --out grown --replicas 4 --quiet || fail "--resume with --replicas alone failed"
+  same_data whole grown
+  # Options given again that agree with the record are taken.
+  "$chain" --resume --out grown --seed 003 --energy 50 --passes 20 --box scaled --quiet 2>err.txt &&
+    fail "a swept option given alone was taken: $(cat err.txt)"
+  "$chain" --resume --out grown --seed 003 --passes 20 --box scaled --quiet ||
+    fail "options that agree with the record were refused"
+  same_data whole grown
+  # Stopped, then resumed with --out alone: replicas long enough to be
+  # stopped while they run.
+  long=(--beads 300 --passes 100 --sample-every 50 --plots none --quiet --seed 3 --replicas 3)
+  "$chain" "${long[@]}" --jobs 3 --out whole-long
+  interrupted "$chain" "${long[@]}" --jobs 1 --out stopped
+  [[ -n "$worker" && $status == 130 ]] || fail "the run was not stopped (status $status)"
+  "$chain" --resume --out stopped --quiet || fail "the stopped run did not resume from its record"
+  same_data whole-long stopped
+  # A shard keeps its place: its record gives it.
+  "$chain" "${args[@]}" --replicas 3 --shard 2/3 --out part2
+  "$chain" --resume --out part2 --replicas 5 --quiet || fail "a shard did not resume from its record"
+  jq -e '.shard == "2/3" and .replicas == 5' part2/run.json >/dev/null || fail "$(cat part2/run.json)"
+  refused 1 "chain_growth_lab: --resume: part2 holds another run: --shard is 2/3 there, 1/3 here" never \
+    "$chain" --resume --out part2 --shard 1/3
+  # A folder with no run in it is refused, as is one of the other program.
+  mkdir empty
+  refused 1 "chain_growth_lab: --resume: empty holds no run to resume (no run.json); a run starts without --resume" \
+    never "$chain" --resume --out empty
+  refused 1 "chain_growth_lab: --resume: mistyped does not exist: there is no run to resume" mistyped \
+    "$chain" --resume --out mistyped
+  refused 2 "chain_growth_lab: --resume needs --out, the folder of the run" never "$chain" --resume
+  refused 1 "step_growth_lab: --resume: whole holds a run of chain_growth_lab; resume it with that program" never \
+    "$step" --resume --out whole
+  [[ -z $(ls empty) ]] || fail "a refused resume wrote into the empty folder"
+  # --resume-or-start starts the run where there is none, then goes on with it.
+  "$chain" "${args[@]}" --sweep energy=0,50 --replicas 4 --resume-or-start --out started
+  same_data whole started
+  # Each replica file is written anew under a temporary name: the same inode
+  # is the same file.
+  inodes=$(find started -name 'r0*.json' -printf '%i %p\n' | sort)
+  "$chain" "${args[@]}" --sweep energy=0,50 --replicas 4 --resume-or-start --out started
+  [[ $(find started -name 'r0*.json' -printf '%i %p\n' | sort) == "$inodes" ]] ||
+    fail "--resume-or-start ran again a replica complete on disk"
+  same_data whole started
+  "$chain" "${args[@]}" --sweep energy=0,50 --replicas 4 --resume-or-start --out empty
+  same_data whole empty
+  touch other-file && mkdir occupied && mv other-file occupied/
+  refused 1 "chain_growth_lab: --resume: occupied holds no run to resume (no run.json)" never \
+    "$chain" "${args[@]}" --resume-or-start --out occupied
+  refused 1 "chain_growth_lab: --resume: whole holds another run: --sweep is energy=0,50 there, energy=0,20 here" \
+    never "$chain" --resume --out whole --sweep energy=0,20
+  refused 2 "--resume and --resume-or-start: give one of them" never "$chain" --resume --resume-or-start --out whole
+  ;;
+
+versions_of_one_run)
+  # A run's identity is its program, the sources that compute it, its seed
+  # and settings, not the version of the checkout: a build of the same
+  # sources from a checkout with, say, an edited README goes on with it and
+  # merges it; a build of other sources does neither.
+  "$step" "${small_step[@]}" --replicas 3 --out run
+  jq -e '(.sources | test("^[0-9a-f]{16}$")) and (.version | length > 0)' run/run.json run/summary.json >/dev/null ||
+    fail "run.json or summary.json lacks the sources or the version"
+  jq -e '.identity | has("sources") and (has("version") | not)' run/replicas/r00000.json >/dev/null ||
+    fail "a replica file names the version, not the sources: $(jq -c .identity run/replicas/r00000.json)"
+  [[ $("$step" --version) == *"(sources $(jq -r .sources run/run.json))" ]] || fail "--version: $("$step" --version)"
+  cp -r run before
+  sed -i 's/"version": "[^"]*"/"version": "v0.9-dirty"/' run/run.json
+  "$step" --resume --replicas 4 --out run 2>err.txt || fail "another version of the same sources: $(cat err.txt)"
+  grep -q "resuming: 3 replicas complete on disk, 1 to run" err.txt || fail "$(cat err.txt)"
+  cp -r before other
+  sed -i 's/"sources": "[^"]*"/"sources": "0123456789abcdef"/' other/run.json
+  refused 1 "step_growth_lab: --resume: other holds another run: the two were computed by different sources (sources 0123456789abcdef of version" never \
+    "$step" --resume --out other
   ;;
 
 more_replicas_on_resume)
@@ -458,8 +558,9 @@ fewer_replicas_on_resume)
   done <<'ROWS'
 4|--replicas 3||step_growth_lab: --resume: run holds a run of 4 replicas of each setting, more than --replicas 3; resume it with --replicas 4 or more
 4|--replicas 1|2/3|step_growth_lab: --resume: run holds a run of 4 replicas of each setting, more than --replicas 1; resume it with --replicas 4 or more
-2|--replicas 4 --seed 9||step_growth_lab: --resume: run holds another run: the two have different seeds (1, 9)
-2|--replicas 4 --energy 60||step_growth_lab: --resume: run holds another run: the two have different settings (energy 50.0 against 60.0)
+2|--replicas 4 --seed 9||step_growth_lab: --resume: run holds another run: --seed is 1 there, 9 here
+2|--replicas 4 --energy 60||step_growth_lab: --resume: run holds another run: --energy is 50 there, 60 here
+2|--replicas 4 --energy 60 --seed 9 --box 40 --snapshot-at 0.2,0.5||step_growth_lab: --resume: run holds another run: --seed is 1 there, 9 here; --box is scaled there, 40 here; --energy is 50 there, 60 here; --snapshot-at is none there, 0.2,0.5 here
 ROWS
   # Shards extended apart must agree on their replica count to be merged.
   "$step" "${small_step[@]}" --replicas 2 --shard 1/2 --out part1

@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{
             "OptionsWithValuesInOneWord", {"--out=part3", "--shard=3/7", "--jobs=4", "--energy=20"}, {"--energy=20"}},
         ArgumentsCase{"Flags",
-                      {"--resume", "--force", "--progress", "--quiet", "--watch", "--replicas", "8"},
+                      {"--resume", "--resume-or-start", "--force", "--progress", "--quiet", "--watch", "--replicas",
+                       "8"},
                       {"--replicas", "8"}},
         // Only whole option names: --outline would be another option.
         ArgumentsCase{"NamesThatOnlyBeginAlike", {"--outline", "--jobsite=2"}, {"--outline", "--jobsite=2"}}),

@@ -20,6 +20,7 @@ std::vector<PartFolder> ThreeShards() {
         part.path = "s" + std::to_string(k);
         part.record.program = "chain_growth_lab";
         part.record.version = "v1.0-12-gabc";
+        part.record.sources = "0123456789abcdef";
         part.record.seed = 7;
         part.record.settings = {{"beads", 300}, {"energy", 50}, {"termination", 0}};
         part.record.sweep = {"energy=10,20"};
@@ -67,8 +68,18 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoFolders", [](auto& p) { p.clear(); }, "merge: no folders to merge"},
         Refusal{"OtherProgram", [](auto& p) { p[1].record.program = "step_growth_lab"; },
                 "merge: s2 and s1 come from different programs (step_growth_lab, chain_growth_lab)"},
-        Refusal{"OtherVersion", [](auto& p) { p[2].record.version = "v1.0-13-gdef"; },
-                "merge: s3 and s1 come from different versions (v1.0-13-gdef, v1.0-12-gabc)"},
+        // The same sources from a checkout with, say, an edited README.
+        Refusal{"OtherVersionOfTheSameSources", [](auto& p) { p[2].record.version = "v1.0-12-gabc-dirty"; }, ""},
+        Refusal{"OtherSources",
+                [](auto& p) {
+                    p[2].record.sources = "fedcba9876543210";
+                    p[2].record.version = "v1.0-13-gdef";
+                },
+                "merge: s3 and s1 were computed by different sources (sources fedcba9876543210 of version "
+                "v1.0-13-gdef, sources 0123456789abcdef of version v1.0-12-gabc)"},
+        Refusal{"SourcesNotRecorded", [](auto& p) { p[0].record.sources.clear(); },
+                "merge: s2 and s1 were computed by different sources (sources 0123456789abcdef of version "
+                "v1.0-12-gabc, sources not recorded of version v1.0-12-gabc)"},
         Refusal{"OtherSeed", [](auto& p) { p[1].record.seed = 8; }, "merge: s2 and s1 have different seeds (8, 7)"},
         Refusal{"OtherSetting", [](auto& p) { p[2].record.settings["termination"] = 100; },
                 "merge: s3 and s1 have different settings (termination 100 against 0)"},
