@@ -3,14 +3,20 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <random>
 #include <vector>
+
+#if defined(__x86_64__)
+#include <x86intrin.h>
+#endif
 
 #include "bench/BenchWorlds.hpp"
 #include "bench/FrameLoop.hpp"
 #include "bench/MovedPasses.hpp"
 #include "bench/PerBead.hpp"
+#include "sim/PolarKernel.hpp"
 #include "sim/RandomHelper.hpp"
 
 namespace {
@@ -62,41 +68,195 @@ void BM_NormalPairFastCalls(benchmark::State& state) {
     DrawNormalPairs(state, twister, normal);
 }
 
-// The C library's logarithm alone, as Fill calls it: on the squared radii of
-// accepted points, 64 at a time in a loop without dependencies, 300 for each
-// iteration. The radii run through a table of 65,536 (512 KB, in the L2
-// cache), so that the branch predictor cannot learn the paths that log takes
-// for them, as it would for 300 values met again at every iteration. Its
-// share of BM_NormalPairFast is the logarithm's share of the new stream's time.
-void BM_NormalPairLog(benchmark::State& state) {
-    std::mt19937 engine(1);
-    std::uniform_real_distribution<double> uniform(-1.0, 1.0);
-    constexpr int block = 64;
-    constexpr int tableSize = 1 << 16;
-    std::vector<double> r2(tableSize + defaultBeads);
-    for (double& r : r2) {
-        double x;
-        double y;
-        do {
-            x = uniform(engine);
-            y = uniform(engine);
-            r = x * x + y * y;
-        } while (r > 1.0 || r == 0.0);
-    }
-    double logs[block];
+// Squared radii of accepted points of the polar method, a table of 65,536
+// (512 KB, in the L2 cache) and 300 more: read 300 at a time from a moving
+// start, so that the branch predictor cannot learn the paths that a
+// logarithm takes for them, as it would for 300 values met again at every
+// iteration.
+class RadiiTable {
+public:
+    static constexpr int size = 1 << 16;
+    std::vector<double> r2;
     int start = 0;
-    for (auto _ : state) {
+
+    RadiiTable() : r2(size + defaultBeads) {
+        std::mt19937 engine(1);
+        std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+        for (double& r : r2) {
+            double x;
+            double y;
+            do {
+                x = uniform(engine);
+                y = uniform(engine);
+                r = x * x + y * y;
+            } while (r > 1.0 || r == 0.0);
+        }
+    }
+    const double* Next() {
         const double* radii = r2.data() + start;
+        start = (start + defaultBeads) % size;
+        return radii;
+    }
+};
+
+// `stage` on 300 radii, 64 at a time, in a loop without dependencies.
+template <class Stage>
+void RadiiInBlocks(benchmark::State& state, Stage stage) {
+    RadiiTable table;
+    constexpr int block = 64;
+    double out[block];
+    for (auto _ : state) {
+        const double* radii = table.Next();
         for (int first = 0; first < defaultBeads; first += block) {
             const int count = std::min(block, defaultBeads - first);
-            for (int i = 0; i < count; ++i) logs[i] = std::log(radii[first + i]);
-            benchmark::DoNotOptimize(logs);
+            stage(radii + first, count, out);
+            benchmark::DoNotOptimize(out);
             benchmark::ClobberMemory();
         }
-        start = (start + defaultBeads) % tableSize;
     }
     ReportPerBead(state, defaultBeads);
 }
+
+// The project's logarithm alone, in the chosen kernel's width, as its
+// factors stage takes it inside Fill; its share of BM_NormalPairFast is the
+// logarithm's share of the new stream's time.
+void BM_NormalPairLog(benchmark::State& state) {
+    const PolarKernel& kernel = ChosenPolarKernel();
+    RadiiInBlocks(state, [&](const double* r2, int count, double* out) { kernel.logarithms(r2, count, out); });
+}
+
+// The C library's log alone, one call a radius: what the standard's stream
+// pays for its logarithm.
+void BM_NormalPairCLog(benchmark::State& state) {
+    RadiiInBlocks(state, [](const double* r2, int count, double* out) {
+        for (int i = 0; i < count; ++i) out[i] = std::log(r2[i]);
+    });
+}
+
+#if defined(__x86_64__)
+// Time stamp counter ticks per second, measured once against the steady clock.
+double TicksPerSecond() {
+    static const double perSecond = [] {
+        const auto t0 = std::chrono::steady_clock::now();
+        const unsigned long long c0 = __rdtsc();
+        while (std::chrono::steady_clock::now() - t0 < std::chrono::milliseconds(50)) {
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        const unsigned long long c1 = __rdtsc();
+        return static_cast<double>(c1 - c0) / std::chrono::duration<double>(t1 - t0).count();
+    }();
+    return perSecond;
+}
+
+// Times `timed` on the points kept by the chosen kernel's points stage, run
+// just before it as PolarNormal::Fill runs them: the words of `twister` from
+// where the last round stopped, as many candidates as Fill tests for the
+// pairs still wanted, fewer at the end of a block (there the points stage
+// runs out of whole groups of candidates and takes its last ones one by
+// one), then `timed` on the squared radii of the points kept, counted in
+// ticks. Only `timed` is timed; the result is the ticks per kept point
+// (counter ticks_per_point) and their time.
+template <class Timed>
+void AfterPointsStage(benchmark::State& state, Timed timed) {
+    const PolarKernel& kernel = ChosenPolarKernel();
+    twister.seed(1);
+    constexpr int batch = 64;
+    double x[batch + 3];
+    double y[batch + 3];
+    double r2[batch + 3];
+    double out[batch];
+    unsigned long long ticks = 0;
+    long long points = 0;
+    for (auto _ : state) {
+        unsigned long long iterationTicks = 0;
+        for (int first = 0; first < defaultBeads; first += batch) {
+            int pairs = std::min(batch, defaultBeads - first);
+            while (pairs > 0) {
+                const int available = BlockTwister::stateSize - twister.next;
+                if (available < 4) {  // Fill draws one point across the blocks here
+                    twister.Twist();
+                    continue;
+                }
+                int kept = 0;
+                const int candidates = std::min(available / 4, pairs + pairs / 2 + 4);
+                const int tested =
+                    kernel.points(twister.tempered + twister.next, candidates, pairs, x, y, r2, kept);
+                twister.next += 4 * tested;
+                const unsigned long long t0 = __rdtsc();
+                timed(r2, kept, out);
+                const unsigned long long t1 = __rdtsc();
+                benchmark::DoNotOptimize(out);
+                benchmark::ClobberMemory();
+                iterationTicks += t1 - t0;
+                points += kept;
+                pairs -= kept;
+            }
+        }
+        ticks += iterationTicks;
+        state.SetIterationTime(static_cast<double>(iterationTicks) / TicksPerSecond());
+    }
+    state.counters["ticks_per_point"] = points ? static_cast<double>(ticks) / static_cast<double>(points) : 0;
+    ReportPerBead(state, defaultBeads);
+}
+
+// Times `timed` alone on radii from the table, 64 at a time, as
+// AfterPointsStage times it.
+template <class Timed>
+void Alone(benchmark::State& state, Timed timed) {
+    RadiiTable table;
+    constexpr int batch = 64;
+    double out[batch];
+    unsigned long long ticks = 0;
+    long long points = 0;
+    for (auto _ : state) {
+        const double* radii = table.Next();
+        unsigned long long iterationTicks = 0;
+        for (int first = 0; first < defaultBeads; first += batch) {
+            const int count = std::min(batch, defaultBeads - first);
+            const unsigned long long t0 = __rdtsc();
+            timed(radii + first, count, out);
+            const unsigned long long t1 = __rdtsc();
+            benchmark::DoNotOptimize(out);
+            benchmark::ClobberMemory();
+            iterationTicks += t1 - t0;
+            points += count;
+        }
+        ticks += iterationTicks;
+        state.SetIterationTime(static_cast<double>(iterationTicks) / TicksPerSecond());
+    }
+    state.counters["ticks_per_point"] = points ? static_cast<double>(ticks) / static_cast<double>(points) : 0;
+    ReportPerBead(state, defaultBeads);
+}
+
+// The factors stage (logarithm, division, square root) inside Fill's order
+// and alone. Code that a kernel's last instructions slow down shows here: on
+// processors that pay for SSE instructions run while the upper halves of the
+// AVX registers are in use, a kernel that left them so would make the code
+// after it several times slower (scripts/bench.sh prints the ratios).
+void BM_FillFactors(benchmark::State& state) {
+    const PolarKernel& kernel = ChosenPolarKernel();
+    AfterPointsStage(state, [&](const double* r2, int count, double* out) { kernel.factors(r2, count, out); });
+}
+
+void BM_Factors(benchmark::State& state) {
+    const PolarKernel& kernel = ChosenPolarKernel();
+    Alone(state, [&](const double* r2, int count, double* out) { kernel.factors(r2, count, out); });
+}
+
+// The C library's log, SSE code, right after the points stage and alone: the
+// loop that such a penalty once made six times slower inside Fill.
+void BM_FillCLog(benchmark::State& state) {
+    AfterPointsStage(state, [](const double* r2, int count, double* out) {
+        for (int i = 0; i < count; ++i) out[i] = std::log(r2[i]);
+    });
+}
+
+void BM_CLog(benchmark::State& state) {
+    Alone(state, [](const double* r2, int count, double* out) {
+        for (int i = 0; i < count; ++i) out[i] = std::log(r2[i]);
+    });
+}
+#endif
 
 // Random placement of a whole run: step growth's Initialize.
 void BM_Initialize_N(benchmark::State& state) {
@@ -212,6 +372,13 @@ BENCHMARK(BM_NormalPair);
 BENCHMARK(BM_NormalPairFast);
 BENCHMARK(BM_NormalPairFastCalls);
 BENCHMARK(BM_NormalPairLog);
+BENCHMARK(BM_NormalPairCLog);
+#if defined(__x86_64__)
+BENCHMARK(BM_FillFactors)->UseManualTime();
+BENCHMARK(BM_Factors)->UseManualTime();
+BENCHMARK(BM_FillCLog)->UseManualTime();
+BENCHMARK(BM_CLog)->UseManualTime();
+#endif
 BENCHMARK(BM_Step_Free);
 BENCHMARK(BM_Step_Chains);
 BENCHMARK(BM_TryBonding_Step);

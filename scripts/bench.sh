@@ -71,11 +71,17 @@ awk '
   END {
     print ""
     printf "%-26s %15s  %-32s %s\n", "benchmark", "time/call", "ratio to floor", "target"
-    row("BM_NormalPairFast", "BM_NormalPair", 0.6)
+    row("BM_NormalPairFast", "BM_NormalPair", 0.15)
     row("BM_NormalPairFastCalls", "BM_NormalPair", "")
     row("BM_NormalPairLog", "BM_NormalPairFast", "")
-    row("BM_Step_Free", "BM_NormalPair", 0.7)
-    row("BM_Step_Chains", "BM_NormalPair", 0.9)
+    row("BM_NormalPairCLog", "BM_NormalPairLog", "")
+    row("BM_Step_Free", "BM_NormalPair", 0.2)
+    row("BM_Step_Chains", "BM_NormalPair", 0.4)
+    # Code run right after the polar kernel's points stage against the same
+    # code alone: well above 1 where a kernel leaves the upper halves of the
+    # AVX registers in use for SSE code after it (docs/performance.md).
+    row("BM_FillFactors", "BM_Factors", "")
+    row("BM_FillCLog", "BM_CLog", "")
     row("BM_TryBonding_Step", "BM_Step_Free", 1)
     row("BM_TryBonding_Chain", "BM_Step_Free", 1)
     # A frame against the draws of its 250 steps.

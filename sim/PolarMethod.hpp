@@ -7,9 +7,9 @@
 
 // The polar method's steps for one point, as std::normal_distribution<double>
 // writes them: a coordinate 2 u - 1 from two words, the test that accepts a
-// squared radius, and the factor of an accepted point. Called only from
-// PolarNormal.cpp and PolarKernels.cpp, which are built without fused
-// multiply-adds.
+// squared radius, and the factor of an accepted point from the logarithm of
+// its squared radius. Called only from PolarNormal.cpp and PolarKernels.cpp,
+// which are built without fused multiply-adds.
 
 inline double PolarCoordinate(std::uint32_t low, std::uint32_t high) { return 2.0 * CanonicalDouble(low, high) - 1.0; }
 

@@ -6,15 +6,16 @@
 #include <limits>
 #include <sstream>
 
+#include "sim/Logarithm.hpp"
 #include "sim/PolarKernel.hpp"
 #include "sim/PolarMethod.hpp"
 
 // Built with -ffp-contract=off (sim/CMakeLists.txt): x * x + y * y and the
 // other sums of products round each product, as the standard library's own
 // code does on a processor without fused multiply-add. Fast-math would let
-// the compiler reorder, or replace the C library's log; it is refused.
+// the compiler reorder; it is refused.
 #ifdef __FAST_MATH__
-#error "PolarNormal.cpp must be built without -ffast-math: its values must be those of the standard library"
+#error "PolarNormal.cpp must be built without -ffast-math: its values must be the same on every processor"
 #endif
 
 namespace {
@@ -59,7 +60,7 @@ double PolarNormal::operator()(BlockTwister& source) {
         value = saved;
     } else {
         const PolarPoint p = DrawPoint(source);
-        const double f = PolarFactor(std::log(p.r2), p.r2);
+        const double f = PolarFactor(Logarithm(p.r2), p.r2);
         saved = p.x * f;
         savedAvailable = true;
         value = p.y * f;
@@ -80,7 +81,6 @@ void PolarNormal::Fill(BlockTwister& source, double* out, int count) {
     double keptX[batch + 3];
     double keptY[batch + 3];
     double keptR2[batch + 3];
-    double logs[batch];
     double f[batch];
     while (k < count) {
         const int wanted = std::min(batch, (count - k + 1) / 2);
@@ -104,8 +104,7 @@ void PolarNormal::Fill(BlockTwister& source, double* out, int count) {
                 kernel.points(source.tempered + source.next, candidates, wanted, keptX, keptY, keptR2, accepted);
             source.next += 4 * tested;
         }
-        for (int i = 0; i < accepted; ++i) logs[i] = std::log(keptR2[i]);
-        kernel.factors(logs, keptR2, accepted, f);
+        kernel.factors(keptR2, accepted, f);
         for (int i = 0; i < accepted; ++i) {
             out[k++] = keptY[i] * f[i] * sd + mu;
             if (k < count) {

@@ -4,17 +4,19 @@
 
 #include "sim/BlockTwister.hpp"
 
-// Normal draws of std::normal_distribution<double> on a BlockTwister, value
-// for value: the polar method, whose accepted point (x, y) gives y * f first
-// and keeps x * f for the next draw, each then times the standard deviation
-// plus the mean. reset() drops the kept value, as the standard's does;
-// reseeding the engine leaves it. Fill makes many draws at once, the same
-// values from the same words: the acceptance tests of a batch of points, then
-// the C library's log of each accepted one in a loop without dependencies,
-// then the square roots and divisions (the batch's stages in PolarKernel.hpp).
-// Every value is computed in PolarNormal.cpp or PolarKernels.cpp (with the
-// steps of PolarMethod.hpp), both built without contraction into fused
-// multiply-adds, so that no caller's flags change a value.
+// Normal draws on a BlockTwister by the polar method of
+// std::normal_distribution<double>: the same words make the same points, and
+// an accepted point (x, y) gives y * f first and keeps x * f for the next
+// draw, each then times the standard deviation plus the mean, with
+// f = sqrt(-2 log(s) / s) and the project's own logarithm (Logarithm.hpp).
+// reset() drops the kept value, as the standard's does; reseeding the engine
+// leaves it. Fill makes many draws at once, the same values from the same
+// words: the acceptance tests of a batch of points, then the factors of the
+// accepted ones, logarithms included, several at a time (the batch's stages
+// in PolarKernel.hpp). Every value is computed in PolarNormal.cpp,
+// PolarKernels.cpp or Logarithm.cpp (with the steps of PolarMethod.hpp), all
+// built without contraction into fused multiply-adds, so that no caller's
+// flags change a value.
 class PolarNormal {
 public:
     using result_type = double;

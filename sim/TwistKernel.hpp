@@ -17,5 +17,6 @@ extern const TwistKernel twistKernels[];
 extern const int twistKernelCount;
 
 // The last kernel of twistKernels that runs on this processor (the list goes
-// from the plainest to the widest), chosen once.
+// from the plainest to the widest), or the one TAVIR_KERNEL names
+// (KernelChoice.hpp), chosen once.
 const TwistKernel& ChosenTwistKernel();

@@ -148,6 +148,6 @@ const TwistKernel twistKernels[] = {
 const int twistKernelCount = static_cast<int>(sizeof twistKernels / sizeof twistKernels[0]);
 
 const TwistKernel& ChosenTwistKernel() {
-    static const TwistKernel& chosen = WidestKernelHere(twistKernels, twistKernelCount);
+    static const TwistKernel& chosen = ChosenKernel(twistKernels, twistKernelCount);
     return chosen;
 }

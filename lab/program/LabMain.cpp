@@ -11,6 +11,7 @@
 #include "lab/plots/PlotFont.hpp"
 #include "lab/program/LabCommand.hpp"
 #include "lab/run/LabOptions.hpp"
+#include "sim/KernelChoice.hpp"
 
 namespace {
 
@@ -48,6 +49,12 @@ CommandTitle TitleOf(const LabModel& model, const LabCommandEntry& command) {
 
 int LabMain(const LabModel& model, const WatchModel& watch, int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // A kernel forced by TAVIR_KERNEL (KernelChoice.hpp) must run here,
+    // before any worker draws.
+    if (*KernelRequestProblem()) {
+        std::cerr << model.programName << ": " << KernelRequestProblem() << "\n";
+        return statusUsage;
+    }
     // Every plot of the process is drawn in the font the lab installs, loaded
     // when the first plot is drawn.
     ChoosePlotFont(PlotFontIn(resourcePath()));

@@ -53,10 +53,14 @@ WorldState WorldState::Of(const Simulation& sim, const RandomState& random) {
         s.chainID.push_back(b->chainID);
     }
     s.engine = random.engine;
-    // The next draws show the normal distribution's cached value as well.
-    RandomState copy = random;
-    for (int k = 0; k < 3; ++k) s.nextDraws.push_back(copy.normalDraws(copy.engine));
-    s.nextDraws.push_back(copy.uniformDraws(copy.engine));
+    // The next draws, made as the programs make them, show the normal
+    // draws' kept value as well.
+    BlockTwister engine(random.engine);
+    PolarNormal normalDraws;
+    normalDraws = random.normalDraws;
+    std::uniform_real_distribution<double> uniformDraws = random.uniformDraws;
+    for (int k = 0; k < 3; ++k) s.nextDraws.push_back(normalDraws(engine));
+    s.nextDraws.push_back(uniformDraws(engine));
     return s;
 }
 

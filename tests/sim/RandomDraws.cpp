@@ -1,6 +1,7 @@
 #include "tests/sim/RandomDraws.hpp"
 
 #include "sim/RandomHelper.hpp"
+#include "tests/sim/PlainPolarNormal.hpp"
 
 void SeedRandom(unsigned seed) {
     twister.seed(seed);
@@ -21,9 +22,7 @@ std::vector<double> DrawsFrom(Distribution draw, unsigned seed, int count) {
 
 }  // namespace
 
-std::vector<double> NormalDraws(unsigned seed, int count) {
-    return DrawsFrom(std::normal_distribution<double>(0.0, 1.0), seed, count);
-}
+std::vector<double> NormalDraws(unsigned seed, int count) { return DrawsFrom(PlainPolarNormal(), seed, count); }
 
 std::vector<double> UniformDraws(unsigned seed, int count) {
     return DrawsFrom(std::uniform_real_distribution<double>(0.0, 1.0), seed, count);
@@ -31,7 +30,7 @@ std::vector<double> UniformDraws(unsigned seed, int count) {
 
 std::mt19937 EngineAfterNormalDraws(unsigned seed, int count) {
     std::mt19937 engine(seed);
-    std::normal_distribution<double> draw(0.0, 1.0);
+    PlainPolarNormal draw;
     for (int i = 0; i < count; ++i) draw(engine);
     return engine;
 }

@@ -9,7 +9,8 @@
 // Seeds `twister` and drops any value `normal` or `uniform` keeps cached.
 void SeedRandom(unsigned seed);
 
-// The first `count` normal or uniform draws of a fresh engine with this seed.
+// The first `count` normal or uniform draws of a fresh engine with this seed
+// (the normal ones by the plain polar method, PlainPolarNormal.hpp).
 std::vector<double> NormalDraws(unsigned seed, int count);
 std::vector<double> UniformDraws(unsigned seed, int count);
 

@@ -1,10 +1,13 @@
-// The program's random stream against the standard library's objects over
-// many values: random_stream_check [VALUES] (default 10^7) compares VALUES
-// values in all, from five seeds (four integers and a seed sequence), each
-// seed's share a third 32-bit words, a third uniform doubles and a third
-// normal values (fills of Step's sizes, odd fills and single calls). Prints
-// its progress and a line of result to stderr; exits 1 at the first value that
-// differs, 2 on a usage error.
+// The program's random stream against its plain reference over many values:
+// random_stream_check [VALUES] (default 10^7) compares VALUES values in all,
+// from five seeds (four integers and a seed sequence), each seed's share a
+// third 32-bit words, a third uniform doubles and a third normal values
+// (fills of Step's sizes, odd fills and single calls), with the standard
+// library's std::mt19937 and uniform distribution and the plain polar method
+// (PlainPolarNormal.hpp) as the reference. The kernels are those the program
+// would choose; TAVIR_KERNEL forces one (scripts/stream_check.sh runs each).
+// Prints the kernels, its progress and a line of result to stderr; exits 1
+// at the first value that differs, 2 on a usage error.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +16,11 @@
 #include <string>
 
 #include "sim/BlockTwister.hpp"
+#include "sim/KernelChoice.hpp"
+#include "sim/PolarKernel.hpp"
 #include "sim/PolarNormal.hpp"
+#include "sim/TwistKernel.hpp"
+#include "tests/sim/PlainPolarNormal.hpp"
 
 namespace {
 
@@ -26,7 +33,7 @@ public:
 
 // Compares `count` values of each kind, in rounds that mix the kinds.
 void Compare(std::mt19937& engine, BlockTwister& source, long long count) {
-    std::normal_distribution<double> standardNormal(0.0, 1.0);
+    PlainPolarNormal plainNormal;
     std::uniform_real_distribution<double> standardUniform(0.0, 1.0);
     PolarNormal fast(0.0, 1.0);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
@@ -40,14 +47,14 @@ void Compare(std::mt19937& engine, BlockTwister& source, long long count) {
     while (words < count || uniforms < count || normals < count) {
         for (const int n : fills) {
             if (n == 0) {
-                if (!SameBits(fast(source), standardNormal(engine)))
+                if (!SameBits(fast(source), plainNormal(engine)))
                     throw Mismatch{"normal value " + std::to_string(normals)};
                 ++normals;
                 continue;
             }
             fast.Fill(source, out, n);
             for (int i = 0; i < n; ++i)
-                if (!SameBits(out[i], standardNormal(engine)))
+                if (!SameBits(out[i], plainNormal(engine)))
                     throw Mismatch{"normal value " + std::to_string(normals + i)};
             normals += n;
         }
@@ -68,6 +75,12 @@ int main(int argc, char** argv) {
         std::cerr << "usage: random_stream_check [VALUES]  (VALUES > 0, default 10000000)\n";
         return 2;
     }
+    if (*KernelRequestProblem()) {
+        std::cerr << "random_stream_check: " << KernelRequestProblem() << "\n";
+        return 2;
+    }
+    std::cerr << "random_stream_check: twist kernel " << ChosenTwistKernel().name << ", polar kernel "
+              << ChosenPolarKernel().name << "\n";
     const std::uint32_t seeds[] = {1u, 5489u, 0xffffffffu, 20240501u};
     const long long perKind = values / 15 + 1;  // 5 seeds, 3 kinds
     try {
@@ -85,9 +98,9 @@ int main(int argc, char** argv) {
         Compare(engine, source, perKind);
         std::cerr << "random_stream_check: seed sequence {7, 0, 3}: " << 3 * perKind << " values the same\n";
     } catch (const Mismatch& m) {
-        std::cerr << "random_stream_check: differs from the standard library at " << m.what << "\n";
+        std::cerr << "random_stream_check: differs from the reference at " << m.what << "\n";
         return 1;
     }
-    std::cerr << "random_stream_check: " << 15 * perKind << " values, all the standard library's\n";
+    std::cerr << "random_stream_check: " << 15 * perKind << " values, all the reference's\n";
     return 0;
 }

@@ -1,13 +1,18 @@
 // The program's random stream (BlockTwister, PolarNormal, and the standard
-// uniform distribution on top of it) against the standard library's own
-// objects: seeding, every twist kernel, the canonical doubles, the normal
+// uniform distribution on top of it) against the standard library's engine
+// and uniform distribution and the plain polar method (PlainPolarNormal.hpp):
+// seeding, every twist and polar kernel, the canonical doubles, the normal
 // values with their kept second value, conversions, and mixed sequences of
-// draws of every kind, compared value for value.
+// draws of every kind, compared value for value; and the normal values
+// against the standard's own std::normal_distribution, which differ only
+// where the C library's logarithm does.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cmath>
 #include <cstring>
+#include <iostream>
+#include <utility>
 #include <ostream>
 #include <random>
 #include <string>
@@ -15,9 +20,12 @@
 
 #include "sim/BlockTwister.hpp"
 #include "sim/CanonicalDouble.hpp"
+#include "sim/KernelChoice.hpp"
+#include "sim/Logarithm.hpp"
 #include "sim/PolarKernel.hpp"
 #include "sim/PolarNormal.hpp"
 #include "sim/TwistKernel.hpp"
+#include "tests/sim/PlainPolarNormal.hpp"
 
 namespace {
 
@@ -164,22 +172,34 @@ INSTANTIATE_TEST_SUITE_P(Kernels, TwistKernelTest, testing::Range(0, twistKernel
                              return std::string(twistKernels[caseInfo.param].name);
                          });
 
-TEST(TwistKernelTest, TheChosenKernelRunsHereAndIsTheWidestThatDoes) {
-    const TwistKernel& chosen = ChosenTwistKernel();
+// The kernel in use runs here, and is the widest that does, or the one that
+// TAVIR_KERNEL names (the tests run under each).
+template <class Kernel>
+void ExpectChosenKernel(const Kernel& chosen, const Kernel* kernels, int count) {
     EXPECT_TRUE(chosen.runsHere());
     int widest = 0;
-    for (int i = 0; i < twistKernelCount; ++i)
-        if (twistKernels[i].runsHere()) widest = i;
-    EXPECT_STREQ(chosen.name, twistKernels[widest].name);
+    for (int i = 0; i < count; ++i)
+        if (kernels[i].runsHere()) widest = i;
+    const char* requested = RequestedKernel();
+    EXPECT_STREQ(chosen.name, requested ? requested : kernels[widest].name);
+}
+
+TEST(TwistKernelTest, TheChosenKernelIsTheWidestThatRunsHereOrTheOneRequested) {
+    ExpectChosenKernel(ChosenTwistKernel(), twistKernels, twistKernelCount);
+}
+
+TEST(PolarKernelTest, TheChosenKernelIsTheWidestThatRunsHereOrTheOneRequested) {
+    ExpectChosenKernel(ChosenPolarKernel(), polarKernels, polarKernelCount);
 }
 
 class PolarKernelTest : public testing::TestWithParam<int> {};
 
 // Each kernel keeps the points, and tests the number of them, that the
-// standard's loop gives, its expressions written out one by one: on words
-// from an engine, with the words whose canonical doubles round up to 1
+// polar method's loop gives, its expressions written out one by one: on
+// words from an engine, with the words whose canonical doubles round up to 1
 // (replaced) or give the centre among them, for counts and wanted numbers
-// around the kernel's width; and its factors are the standard's.
+// around the kernel's width; and its factors are those of the scalar
+// logarithm, for counts that fill its lanes or leave some empty.
 TEST_P(PolarKernelTest, KeepsTheStandardPointsAndGivesItsFactors) {
     const PolarKernel& kernel = polarKernels[GetParam()];
     if (!kernel.runsHere()) GTEST_SKIP() << kernel.name << " does not run on this processor";
@@ -223,12 +243,11 @@ TEST_P(PolarKernelTest, KeepsTheStandardPointsAndGivesItsFactors) {
             EXPECT_EQ(kept, expectedKept) << where;
             EXPECT_EQ(tested, expectedTested) << where;
         }
-    std::vector<double> logs, f(er2.size());
-    for (const double r2 : er2) logs.push_back(std::log(r2));
+    std::vector<double> f(er2.size());
     for (const int count : {0, 1, 3, 4, 5, 203}) {
-        kernel.factors(logs.data(), er2.data(), count, f.data());
+        kernel.factors(er2.data(), count, f.data());
         for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-            const double quotient = -2 * logs[i] / er2[i];
+            const double quotient = -2 * Logarithm(er2[i]) / er2[i];
             ASSERT_TRUE(SameBits(f[i], std::sqrt(quotient))) << kernel.name << ", factor " << i;
         }
     }
@@ -281,10 +300,12 @@ INSTANTIATE_TEST_SUITE_P(
                     CanonicalCase{0xfffff7ffu, 0xffffffffu, 1.0 - twoToMinus53},     // rounds down below 1
                     CanonicalCase{0xffffffffu, 0xffffffffu, 1.0 - twoToMinus53}));   // rounds to 1, replaced
 
-// The normal values of both, and the values kept between calls.
-void ExpectSameNormalState(const std::normal_distribution<double>& standard, const PolarNormal& fast,
-                           const std::string& where) {
-    EXPECT_TRUE(standard == static_cast<std::normal_distribution<double>>(fast)) << where;
+// The values kept between calls by both.
+void ExpectSameNormalState(const PlainPolarNormal& plain, const PolarNormal& fast, const std::string& where) {
+    EXPECT_EQ(plain.hasKept, fast.savedAvailable) << where;
+    if (plain.hasKept && fast.savedAvailable) {
+        EXPECT_TRUE(SameBits(plain.kept, fast.saved)) << where;
+    }
 }
 
 class FillCase {
@@ -298,10 +319,10 @@ void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 class NormalFillTest : public testing::TestWithParam<FillCase> {};
 
 // Fills of every size, with calls between them, reach across block ends and
-// leave the kept value exactly where the standard's calls leave it.
-TEST_P(NormalFillTest, ValuesAndKeptValueAreThoseOfTheStandardCalls) {
+// leave the kept value exactly where the plain method's calls leave it.
+TEST_P(NormalFillTest, ValuesAndKeptValueAreThoseOfThePlainCalls) {
     std::mt19937 engine(5);
-    std::normal_distribution<double> standard(0.0, 1.0);
+    PlainPolarNormal standard;
     BlockTwister source(5);
     PolarNormal fast(0.0, 1.0);
     std::vector<double> out;
@@ -337,26 +358,27 @@ INSTANTIATE_TEST_SUITE_P(
                     FillCase{"Empty", {0, 0, 5, 2, 0}}),
     [](const testing::TestParamInfo<FillCase>& caseInfo) { return caseInfo.param.name; });
 
-TEST(PolarNormalTest, MeanAndStandardDeviationApplyAsTheStandardOnes) {
+TEST(PolarNormalTest, MeanAndStandardDeviationApplyAsInThePlainMethod) {
     std::mt19937 engine(8);
-    std::normal_distribution<double> standard(3.5, 0.25);
+    PlainPolarNormal standard(nullptr, 3.5, 0.25);
     BlockTwister source(8);
     PolarNormal fast(3.5, 0.25);
     double out[9];
     fast.Fill(source, out, 9);
     for (const double value : out) EXPECT_TRUE(SameBits(value, standard(engine)));
     fast.param(PolarNormal::param_type(-1.0, 1e-12));
-    standard.param(PolarNormal::param_type(-1.0, 1e-12));
+    standard.mean = -1.0;
+    standard.stddev = 1e-12;
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(SameBits(fast(source), standard(engine)));
     EXPECT_EQ(fast.mean(), -1.0);
     EXPECT_EQ(fast.stddev(), 1e-12);
 }
 
 // A kept value survives reseeding the engine, as the standard's does, and
-// reset() drops it; both copies carry it.
+// reset() drops it.
 TEST(PolarNormalTest, KeptValueSurvivesReseedingAndResetDropsIt) {
     std::mt19937 engine(9);
-    std::normal_distribution<double> standard;
+    PlainPolarNormal standard;
     BlockTwister source(9);
     PolarNormal fast;
     EXPECT_TRUE(SameBits(fast(source), standard(engine)));
@@ -370,13 +392,25 @@ TEST(PolarNormalTest, KeptValueSurvivesReseedingAndResetDropsIt) {
     fast.reset();
     EXPECT_TRUE(SameBits(fast(source), standard(engine)));
     EXPECT_TRUE(engine == source);
+}
 
+// The conversions carry the parameters and the kept value through the
+// standard's text form, both ways.
+TEST(PolarNormalTest, ConvertsToAndFromTheStandardDistributionWithItsKeptValue) {
+    std::mt19937 engine(9);
+    std::normal_distribution<double> standard(2.0, 0.5);
+    standard(engine);  // keeps the pair's second value
     PolarNormal copy;
-    copy = standard;  // holds a kept value now
+    copy = standard;
     EXPECT_TRUE(copy.savedAvailable);
-    EXPECT_TRUE(SameBits(copy.saved, fast.saved));
+    EXPECT_EQ(copy.mean(), 2.0);
+    EXPECT_EQ(copy.stddev(), 0.5);
     std::normal_distribution<double> back = copy;
     EXPECT_TRUE(back == standard);
+    EXPECT_TRUE(SameBits(back(engine), standard(engine)));  // the kept value, returned by both
+    EXPECT_FALSE(static_cast<std::normal_distribution<double>>(copy) == standard) << "a kept value, and none";
+    copy.reset();
+    EXPECT_TRUE(static_cast<std::normal_distribution<double>>(copy) == standard);
 }
 
 // What the model's operations do to the stream, in arbitrary order: fills of
@@ -384,9 +418,9 @@ TEST(PolarNormalTest, KeptValueSurvivesReseedingAndResetDropsIt) {
 // raw words, resets and reseeds by integer and by sequence.
 enum class Draw { Fill128, Fill7, Normal, Uniform, Word, Reset, Seed, SeedSequence };
 
-TEST(RandomStreamTest, MixedDrawsAreThoseOfTheStandardObjects) {
+TEST(RandomStreamTest, MixedDrawsAreThoseOfTheStandardEngineAndThePlainMethod) {
     std::mt19937 engine(77);
-    std::normal_distribution<double> standardNormal(0.0, 1.0);
+    PlainPolarNormal standardNormal;
     std::uniform_real_distribution<double> standardUniform(0.0, 1.0);
     BlockTwister source(77);
     PolarNormal fast(0.0, 1.0);
@@ -447,6 +481,57 @@ TEST(RandomStreamTest, MixedDrawsAreThoseOfTheStandardObjects) {
     EXPECT_TRUE(engine == source);
     ExpectSameNormalState(standardNormal, fast, "at the end");
     EXPECT_GT(compared, 100000);
+}
+
+// The plain method given the C library's log is the standard library's
+// std::normal_distribution<double>, value for value: the reference is the
+// standard's method, its order of draws and its kept second value.
+TEST(PlainPolarNormalTest, WithTheCLibraryLogIsTheStandardDistribution) {
+    std::mt19937 a(123);
+    std::mt19937 b(123);
+    std::normal_distribution<double> standard(0.0, 1.0);
+    PlainPolarNormal plain([](double s) { return std::log(s); });
+    for (int i = 0; i < 200000; ++i) ASSERT_TRUE(SameBits(plain(a), standard(b))) << "value " << i;
+    EXPECT_TRUE(a == b);
+}
+
+// The program's values against the standard's: the same words make the same
+// points, so the two streams stay side by side; a pair differs only where
+// the C library's log of its s differs from the project's, and then by a few
+// units in the last place at most (each log within an ulp of the true value).
+TEST(RandomStreamTest, DiffersFromTheStandardDistributionOnlyWhereTheLogarithmsDo) {
+    std::mt19937 engine(31);
+    std::mt19937 mirror(31);
+    std::normal_distribution<double> standard(0.0, 1.0);
+    PlainPolarNormal plain;
+    BlockTwister source(31);
+    PolarNormal fast;
+    constexpr int pairs = 500000;
+    std::vector<double> out(2 * pairs);
+    fast.Fill(source, out.data(), 2 * pairs);
+    int differingLogs = 0;
+    int differingPairs = 0;
+    for (int i = 0; i < pairs; ++i) {
+        const double y = standard(engine);
+        const double x = standard(engine);
+        ASSERT_TRUE(SameBits(plain(mirror), out[2 * i]) && SameBits(plain(mirror), out[2 * i + 1])) << "pair " << i;
+        const bool sameLog = SameBits(std::log(plain.lastS), Logarithm(plain.lastS));
+        const bool samePair = SameBits(y, out[2 * i]) && SameBits(x, out[2 * i + 1]);
+        // A log one ulp off may still give the same factor, after the
+        // division and the square root; never the other way round.
+        ASSERT_TRUE(samePair || !sameLog) << "pair " << i << ", s = " << plain.lastS;
+        differingLogs += sameLog ? 0 : 1;
+        if (samePair) continue;
+        ++differingPairs;
+        for (const auto& [standardValue, value] : {std::pair<double, double>{y, out[2 * i]}, {x, out[2 * i + 1]}})
+            ASSERT_LE(std::fabs(standardValue - value), 4 * (std::nextafter(std::fabs(value), 1e300) - std::fabs(value)))
+                << "pair " << i;
+    }
+    EXPECT_TRUE(engine == source);
+    // The counts depend on the C library and the processor (docs/deviations.md);
+    // they are printed for the record, not held to a figure.
+    std::cout << "of " << pairs << " pairs, " << differingLogs << " have a logarithm that differs from the C library's, "
+              << differingPairs << " whose values differ from the standard's\n";
 }
 
 }  // namespace

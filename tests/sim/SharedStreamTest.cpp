@@ -1,9 +1,10 @@
 // Step, the chain-growth pass and placement, one after another on the
-// program's random stream, against the standard library's engine and
-// distributions run beside them: after every operation the engines are in the
-// same state and the normal distributions keep the same value, and every
-// draw that the world shows (the moves of beads that were free to move, the
-// places of new beads) is the standard's value.
+// program's random stream, against the standard library's engine and uniform
+// distribution and the plain polar method (PlainPolarNormal.hpp) run beside
+// them: after every operation the engines are in the same state and the
+// normal draws keep the same value, and every draw that the world shows (the
+// moves of beads that were free to move, the places of new beads) is the
+// reference's value.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 
 #include "sim/RandomHelper.hpp"
 #include "sim/Simulation.hpp"
+#include "tests/sim/PlainPolarNormal.hpp"
 #include "tests/sim/RandomDraws.hpp"
 #include "tests/support/BeadBox.hpp"
 
@@ -23,7 +25,7 @@ const double stepScale = 0.10000000149011612;  // 0.1f as a double
 class StandardStream {
 public:
     std::mt19937 engine;
-    std::normal_distribution<double> normalDraws{0.0, 1.0};
+    PlainPolarNormal normalDraws;
     std::uniform_real_distribution<double> uniformDraws{0.0, 1.0};
 };
 
@@ -51,7 +53,10 @@ std::vector<double> UniformsUpToTwister(StandardStream& standard, int limit = 20
 
 void ExpectSameStream(const StandardStream& standard, const std::string& where) {
     EXPECT_TRUE(standard.engine == twister) << where;
-    EXPECT_TRUE(standard.normalDraws == static_cast<std::normal_distribution<double>>(normal)) << where;
+    EXPECT_EQ(standard.normalDraws.hasKept, normal.savedAvailable) << where;
+    if (standard.normalDraws.hasKept && normal.savedAvailable) {
+        EXPECT_EQ(standard.normalDraws.kept, normal.saved) << where;
+    }
 }
 
 // Beads [first, nBeads) were placed at the last accepted pairs of `draws`:
@@ -71,10 +76,10 @@ void ExpectPlacedFrom(const Simulation& sim, int first, const std::vector<double
     EXPECT_EQ(pair, draws.size()) << where << ": draws after the last bead's";
 }
 
-TEST(SharedStreamTest, StepPassAndPlacementReadTheStandardStream) {
+TEST(SharedStreamTest, StepPassAndPlacementReadTheReferenceStream) {
     const unsigned seed = 20250;
     SeedRandom(seed);
-    StandardStream standard{std::mt19937(seed)};
+    StandardStream standard{std::mt19937(seed), PlainPolarNormal(), std::uniform_real_distribution<double>(0.0, 1.0)};
     Simulation sim(60, 60);
     sim.Initialize(151, 15);  // an odd bead count: each Step leaves a normal value kept
     ExpectPlacedFrom(sim, 0, UniformsUpToTwister(standard), "Initialize");
