@@ -411,8 +411,10 @@ resume_from_run_record)
     fail "options that agree with the record were refused"
   same_data whole grown
   # Stopped, then resumed with --out alone: replicas long enough to be
-  # stopped while they run.
-  long=(--beads 300 --passes 100 --sample-every 50 --plots none --quiet --seed 3 --replicas 3)
+  # stopped while they run (at 100 passes the whole run took 0.19 s, and a
+  # stop sent as the first worker started could come after the last
+  # replica had ended).
+  long=(--beads 300 --passes 1000 --sample-every 500 --plots none --quiet --seed 3 --replicas 3)
   "$chain" "${long[@]}" --jobs 3 --out whole-long
   interrupted "$chain" "${long[@]}" --jobs 1 --out stopped
   [[ -n "$worker" && $status == 130 ]] || fail "the run was not stopped (status $status)"
