@@ -23,21 +23,51 @@ bool AtTheEnd(const Aggregate& aggregate) {
     return !aggregate.finalFigures.empty() && std::isfinite(aggregate.finalFigures.front().mean);
 }
 
+// The extent of reaction at which bonding and unbonding balance by mass
+// action, each pair of beads counted once. Per pass a bond forms at each pair
+// of an end and a start of two molecules in contact, k / A each, and survives
+// its own unbonding draw with 1 - q; bonds break at q p N. With M = N (1 - p)
+// molecules there are M^2 such (end, start) pairs, but two monomers are one
+// pair of beads, not two (a monomer is both the end and the start of its own
+// chain), so the m^2 / 2 pairs of the m = N (1 - p)^2 monomers of Flory's
+// distribution count once:
+//   (k / A) (1 - q) (M^2 - m^2 / 2) = q p N,
+//   p / (1 - p)^2 = K (1 - (1 - p)^2 / 2),  K = k rho (1 - q) / q.
+// Its left side rises from 0 to infinity over [0, 1) and its right side
+// falls, so the root is one, found by bisection.
+double MassActionExtent(double K) {
+    double low = 0, high = 1;
+    for (int i = 0; i < 200 && high - low > 1e-15; ++i) {
+        const double p = (low + high) / 2;
+        const double free = 1 - p;
+        if (p / (free * free) < K * (1 - free * free / 2)) {
+            low = p;
+        } else {
+            high = p;
+        }
+    }
+    return (low + high) / 2;
+}
+
 // Reversible, at the end: Flory at the extent of reaction that mass action
-// gives from the settings alone, p / (1 - p)^2 = k rho (1 - q) / q. Otherwise
-// Flory at the pooled extent of reaction p = 1 - molecules / beads, which is
-// 1 - 1 / X_n of the pooled molecules (Carothers holds exactly here): fitted
-// to the box, so that its shape alone is the test.
+// gives from the settings alone. Otherwise Flory at the pooled extent of
+// reaction p = 1 - molecules / beads, which is 1 - 1 / X_n of the pooled
+// molecules (Carothers holds exactly here): fitted to the box, so that its
+// shape alone is the test.
 Theory ChooseTheory(const LabSettings& settings, const Aggregate& aggregate) {
     const double q = UnbondingChance(settings);
     if (q > 0 && AtTheEnd(aggregate)) {
         const double side = settings.BoxSide();
         const double K = settings.WellMixedK() * (settings.beads / (side * side)) * (1 - q) / q;
-        // The root of p / (1 - p)^2 = K in [0, 1).
-        const double p = 1 + 1 / (2 * K) - std::sqrt(1 / K + 1 / (4 * K * K));
-        return FloryTheory(p, "mass action from the settings: p / (1 - p)^2 = k rho (1 - q) / q = " +
-                                  std::to_string(K) + ", k the contact ring's area, rho beads / A, q the unbonding "
-                                  "chance per pass");
+        return FloryTheory(MassActionExtent(K),
+                           "mass action from the settings, each pair of beads counted once: p / (1 - p)^2 = K (1 - "
+                           "(1 - p)^2 / 2), K = k rho (1 - q) / q = " +
+                               std::to_string(K) +
+                               ", k the contact ring's area, rho beads / A, q the unbonding chance per pass; bonds "
+                               "form at k / A per pass for each pair of an end and a start of two molecules, two "
+                               "monomers being one pair, not two (monomers (1 - p)^2 of the beads, as in Flory's "
+                               "distribution), each new bond survives its own unbonding draw with 1 - q, and bonds "
+                               "break at q per pass");
     }
     const PooledLengths pooled = PooledLengthsOf(aggregate.pooledTheoryCounts);
     Theory t = FloryFromMeanLength(pooled.meanLength, "mean molecule size at the end, beads/molecules, pooled over " +
