@@ -129,7 +129,9 @@ ReactionCount BoxReactions(Simulation& world) {
         chained += length;
         started += length > 1;
     }
-    for (int i = world.nInitiators; i < world.nBeads; ++i) count.searchingEnds += world.beads[i]->active;
+    // Only ends that still have a free bead to capture search.
+    if (chained < world.nBeads)
+        for (int i = world.nInitiators; i < world.nBeads; ++i) count.searchingEnds += world.beads[i]->active;
     count.reacted = chained - world.nInitiators - started;
     count.conversion = static_cast<double>(world.Conversion());
     return count;

@@ -86,16 +86,16 @@ std::string WellMixedDistributionCsv(const LabModel& model, const LabSettings& s
 
 std::string KEffCsv(const LabModel& model, const LabSettings& settings, const WellMixedComparison& c) {
     std::ostringstream out;
-    out << "conversion_from,conversion_to,box_ends,box_reactions,well_mixed_ends,well_mixed_reactions,box_rate,"
-           "well_mixed_rate,k_eff,run_id\n";
+    out << "conversion_from,conversion_to,box_ends,box_reactions,box_replicas,well_mixed_ends,well_mixed_reactions,"
+           "box_rate,well_mixed_rate,k_eff,k_eff_se,run_id\n";
     const std::string runId = SettingRunId(model, settings);
     for (const RateBin& b : c.rates) {
         const double boxRate = b.boxEnds > 0 ? b.boxReactions / b.boxEnds : std::nan("");
         const double mixedRate = b.wellMixedEnds > 0 ? b.wellMixedReactions / b.wellMixedEnds : std::nan("");
         out << CsvNumber(b.conversionLow) << ',' << CsvNumber(b.conversionHigh) << ',' << CsvNumber(b.boxEnds) << ','
-            << CsvNumber(b.boxReactions) << ',' << CsvNumber(b.wellMixedEnds) << ','
+            << CsvNumber(b.boxReactions) << ',' << b.boxReplicas << ',' << CsvNumber(b.wellMixedEnds) << ','
             << CsvNumber(b.wellMixedReactions) << ',' << CsvNumber(boxRate) << ',' << CsvNumber(mixedRate) << ','
-            << CsvNumber(b.kEff) << ',' << runId << '\n';
+            << CsvNumber(b.kEff) << ',' << CsvNumber(b.kEffStandardError) << ',' << runId << '\n';
     }
     return out.str();
 }
@@ -150,16 +150,25 @@ nlohmann::json WellMixedJson(const LabModel& model, const LabSettings& settings,
                          {"at_equal_conversion", DistanceJson(c.atEqualConversion)},
                          {"equal_conversion", NumberToJson(c.equalConversionTarget)},
                          {"equal_conversion_pass", EstimateJson(c.equalConversionPass)}};
-    nlohmann::json from = nlohmann::json::array(), keff = nlohmann::json::array();
+    nlohmann::json from = nlohmann::json::array(), keff = nlohmann::json::array(), keffSe = nlohmann::json::array();
+    long leftOut = 0;
     for (const RateBin& b : c.rates) {
         from.push_back(NumberToJson(b.conversionLow));
         keff.push_back(NumberToJson(b.kEff));
+        keffSe.push_back(NumberToJson(b.kEffStandardError));
+        leftOut += !b.estimated;
     }
     j["k_eff"] = {{"conversion_from", from},
                   {"bin_width", 1.0 / rateBins},
                   {"k_eff", keff},
+                  {"standard_error", keffSe},
+                  {"bins_left_out", leftOut},
                   {"meaning", "k x (the box's reactions per searching end and pass) / (the well-mixed model's), "
-                              "by the conversion at the pass's start; k_eff.csv has the counts"}};
+                              "by the conversion at the pass's start, counting only ends that still have a "
+                              "candidate; the standard error from the replicas (ratio estimates); a bin is left out "
+                              "(null) with fewer than 100 ends on a side, fewer than 10 reactions well mixed or "
+                              "expected in the box at the well-mixed rate, or fewer than 2 box replicas; k_eff.csv "
+                              "has the counts"}};
     j["verdicts"] = WellMixedVerdicts(model, c);
     return j;
 }

@@ -290,12 +290,20 @@ void WriteSettingPlots(const std::string& dir, const LabModel& model, const LabS
     keff.note = note;
     if (wellMixed) {
         PlotSeries box;
-        box.label = "box, k_eff by conversion";
+        long leftOut = 0;
         for (const RateBin& bin : wellMixed->rates) {
-            if (!std::isfinite(bin.kEff)) continue;
+            if (!bin.estimated || !std::isfinite(bin.kEff)) {
+                ++leftOut;
+                continue;
+            }
             box.x.push_back((bin.conversionLow + bin.conversionHigh) / 2);
             box.y.push_back(bin.kEff);
+            box.error.push_back(bin.kEffStandardError);
         }
+        box.label = "box, k_eff by conversion +/- one standard error over the replicas";
+        if (leftOut > 0)
+            box.label += "; " + std::to_string(leftOut) + (leftOut == 1 ? " bin" : " bins") +
+                         " with too few events to estimate left out";
         keff.measured.push_back(box);
         if (!box.x.empty()) {
             PlotSeries k;

@@ -136,12 +136,12 @@ WellMixedComparison CompareWithWellMixed(const LabModel& model, const LabSetting
     c.k = settings.WellMixedK();
     std::vector<std::vector<long>> equalCounts;
     std::vector<double> equalPasses;
-    RateTally boxRates, wellMixedRates;
+    std::vector<RateTally> boxRates, wellMixedRates;
     for (const WellMixedTaskResult& task : tasks) {
-        boxRates.Add(task.boxRates);
+        boxRates.push_back(task.boxRates);
         for (std::size_t i = 0; i < task.replicas.size(); ++i) {
             c.wellMixedResults.push_back(task.replicas[i]);
-            wellMixedRates.Add(task.rates[i]);
+            wellMixedRates.push_back(task.rates[i]);
             equalCounts.push_back(task.equalConversionCounts[i]);
             equalPasses.push_back(task.equalConversionPasses[i] >= 0
                                       ? static_cast<double>(task.equalConversionPasses[i])
@@ -216,24 +216,6 @@ WellMixedComparison CompareWithWellMixed(const LabModel& model, const LabSetting
         if (!h.empty()) reached.push_back(h);
     c.equalConversionDistribution = DistributionOf(reached);
 
-    for (int b = 0; b < rateBins; ++b) {
-        RateBin bin;
-        bin.conversionLow = static_cast<double>(b) / rateBins;
-        bin.conversionHigh = static_cast<double>(b + 1) / rateBins;
-        const std::size_t i = static_cast<std::size_t>(b);
-        if (i < boxRates.ends.size()) {
-            bin.boxEnds = boxRates.ends[i];
-            bin.boxReactions = boxRates.reactions[i];
-        }
-        if (i < wellMixedRates.ends.size()) {
-            bin.wellMixedEnds = wellMixedRates.ends[i];
-            bin.wellMixedReactions = wellMixedRates.reactions[i];
-        }
-        const bool enough = bin.boxEnds >= rateBinMinimumEnds && bin.wellMixedEnds >= rateBinMinimumEnds &&
-                            bin.wellMixedReactions > 0;
-        bin.kEff = enough ? c.k * (bin.boxReactions / bin.boxEnds) / (bin.wellMixedReactions / bin.wellMixedEnds)
-                          : notANumber;
-        if (bin.boxEnds > 0 || bin.wellMixedEnds > 0) c.rates.push_back(bin);
-    }
+    c.rates = EffectiveKBins(boxRates, wellMixedRates, c.k);
     return c;
 }

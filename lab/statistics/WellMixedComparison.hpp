@@ -9,6 +9,7 @@
 #include "lab/core/RateTally.hpp"
 #include "lab/core/WellMixedTaskResult.hpp"
 #include "lab/statistics/Aggregation.hpp"
+#include "lab/statistics/EffectiveK.hpp"
 #include "lab/statistics/Estimate.hpp"
 
 // The box against the well-mixed model of the same rules, sample by sample
@@ -56,18 +57,6 @@ struct DistributionGap {
 DistributionGap DistributionGapOf(const std::vector<std::vector<long>>& measured,
                                   const std::vector<std::vector<long>>& reference, std::uint32_t seed,
                                   int draws = 200);
-
-struct RateBin {
-    double conversionLow = 0;
-    double conversionHigh = 0;
-    double boxEnds = 0, boxReactions = 0;
-    double wellMixedEnds = 0, wellMixedReactions = 0;
-    double kEff = 0;  // k x box rate / well-mixed rate; NaN where either is too thin
-};
-
-// Ends counted in a bin before its rate is reported: below that, one
-// reaction more or less moves the rate by more than a tenth.
-constexpr double rateBinMinimumEnds = 100;
 
 struct WellMixedComparison {
     int wellMixedReplicas = 0;

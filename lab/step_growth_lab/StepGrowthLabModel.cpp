@@ -82,8 +82,11 @@ Observation ObserveWellMixed(const WellMixedRun& run) { return ObserveWellMixedR
 
 ReactionCount BoxReactions(Simulation& world) {
     ReactionCount count;
-    for (const Bead* b : world.beads) count.searchingEnds += b->prev == nullptr;
-    count.reacted = world.nBeads - count.searchingEnds;
+    long molecules = 0;
+    for (const Bead* b : world.beads) molecules += b->prev == nullptr;
+    count.reacted = world.nBeads - molecules;
+    // Each molecule's end searches while another molecule is there to bond to.
+    count.searchingEnds = molecules > 1 ? molecules : 0;
     count.conversion =
         static_cast<double>(static_cast<float>(count.reacted) / static_cast<float>(world.nBeads));
     return count;

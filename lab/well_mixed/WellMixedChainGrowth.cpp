@@ -98,7 +98,9 @@ ReactionCount WellMixedChainGrowth::Reactions() const {
         chained += length;
         started += length > 1;
     }
-    for (int i = initiators; i < beads; ++i) count.searchingEnds += active[static_cast<std::size_t>(i)];
+    // Only ends that still have a free bead to capture search.
+    if (free.Count() > 0)
+        for (int i = initiators; i < beads; ++i) count.searchingEnds += active[static_cast<std::size_t>(i)];
     count.conversion = static_cast<double>(static_cast<float>(chained) / static_cast<float>(beads));
     // Captures by growing ends: every capture but the first of each chain.
     count.reacted = chained - initiators - started;

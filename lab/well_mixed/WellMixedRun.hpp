@@ -34,7 +34,10 @@ struct WellMixedSetup {
 // that their rates per searching end can be compared.
 struct ReactionCount {
     double conversion = 0;   // as the panel shows it, in single precision as the panel computes it
-    long searchingEnds = 0;  // ends that search at the next pass (chain growth: growing ends)
+    // Ends that search at the next pass and still have a candidate (chain
+    // growth: growing ends while a free bead is left; step growth: every
+    // molecule's end while there are two molecules or more).
+    long searchingEnds = 0;
     long reacted = 0;        // reactions of those ends so far (step growth: bonds standing)
 };
 

@@ -92,9 +92,10 @@ void WellMixedStepGrowth::CountLengths(std::vector<long>& counts) const {
 }
 
 ReactionCount WellMixedStepGrowth::Reactions() const {
-    // Every molecule has one end; bonds = beads - molecules.
+    // Every molecule has one end, which searches while another molecule's
+    // start is there to bond to; bonds = beads - molecules.
     ReactionCount count;
-    count.searchingEnds = molecules;
+    count.searchingEnds = molecules > 1 ? molecules : 0;
     count.reacted = beads - molecules;
     count.conversion = static_cast<double>(static_cast<float>(count.reacted) / static_cast<float>(beads));
     return count;

@@ -78,6 +78,32 @@ TEST(ChainGrowthLabObserve, HandBuiltChainsBothWays) {
     EXPECT_DOUBLE_EQ(Figure(seen, "waiting_fraction"), 1.0 / 3);
 }
 
+// The reactions k_eff counts: captures by growing ends (not an initiator's
+// start), against the growing ends, while a free bead is left to capture.
+TEST(ChainGrowthLabObserve, BoxReactionsCountGrowingEndsWithABeadToCapture) {
+    Simulation world(60, 60);
+    BuildThreeChains(world);
+    ReactionCount count = chainGrowthLabModel.BoxReactions(world);
+    EXPECT_EQ(count.searchingEnds, 2);  // the ends of the chains of 3 and 4; the waiting initiator starts, not searches
+    EXPECT_EQ(count.reacted, 3);        // 1 + 2 captures after each chain's start
+    // The chain of 4 (its end bead 7) captures the two free beads: nothing
+    // is left to capture, so no end searches.
+    Simulation full(60, 60);
+    BuildThreeChains(full);
+    Bead* end = full.beads[7];
+    for (std::size_t i : {std::size_t{8}, std::size_t{9}}) {
+        Bead* b = full.beads[i];
+        end->active = false;
+        Bond(end, b);
+        b->chainID = 2;
+        b->active = true;
+        end = b;
+    }
+    count = chainGrowthLabModel.BoxReactions(full);
+    EXPECT_EQ(count.searchingEnds, 0);
+    EXPECT_EQ(count.reacted, 5);
+}
+
 TEST(ChainGrowthLabObserve, AWorldJustPlacedHasOnlyWaitingInitiators) {
     Simulation world(60, 60);
     for (int i = 0; i < 6; ++i) AddBead(world, 4.0 * i + 2, 3);

@@ -47,6 +47,22 @@ TEST(StepGrowthLabObserve, HandBuiltMolecules) {
     EXPECT_DOUBLE_EQ(Figure(seen.figures, "shortest"), 1);
 }
 
+// The reactions k_eff counts: bonds standing, against every molecule's end
+// while another molecule is there to bond to.
+TEST(StepGrowthLabObserve, BoxReactionsCountEndsWithAnotherMolecule) {
+    Simulation world(60, 60);
+    AddChain(world, {{10, 10}, {12, 10}, {14, 10}});
+    AddBead(world, 40, 40);
+    ReactionCount count = stepGrowthLabModel.BoxReactions(world);
+    EXPECT_EQ(count.searchingEnds, 2);
+    EXPECT_EQ(count.reacted, 2);
+    Simulation one(60, 60);
+    AddChain(one, {{10, 10}, {12, 10}, {14, 10}});
+    count = stepGrowthLabModel.BoxReactions(one);
+    EXPECT_EQ(count.searchingEnds, 0);  // its own start is no candidate
+    EXPECT_EQ(count.reacted, 2);
+}
+
 TEST(StepGrowthLabObserve, ThePanelsSinglePrecisionConversion) {
     // 2 bonds among 3 beads: p is 2/3 in float, as the panel shows it.
     Simulation world(60, 60);

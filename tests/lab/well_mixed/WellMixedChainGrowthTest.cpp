@@ -108,6 +108,7 @@ TEST(WellMixedChainGrowthTest, LivingChainsAtFullConversionAreMultinomial) {
         setup.probBond = 1;
         WellMixedChainGrowth run(setup);
         while (run.free.Count() > 0) run.Pass();
+        ASSERT_EQ(run.Reactions().searchingEnds, 0);  // nothing left to capture
         double sum = 0;
         double squares = 0;
         for (int length : run.chainLength) {

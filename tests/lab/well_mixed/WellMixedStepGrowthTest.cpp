@@ -119,6 +119,7 @@ TEST(WellMixedStepGrowthTest, EveryContactCertainMakesOneLinearChain) {
     WellMixedStepGrowth run(SetupOf(40, 1e-9, 7, 1.0));
     for (int pass = 0; pass < 5; ++pass) run.Pass();
     ASSERT_EQ(run.molecules, 1);
+    EXPECT_EQ(run.Reactions().searchingEnds, 0);  // its own start is no candidate
     std::vector<long> counts;
     run.CountLengths(counts);
     ASSERT_EQ(counts.size(), 41u);
