@@ -11,6 +11,7 @@
 #include "lab/files/AtomicFile.hpp"
 #include "lab/files/CsvFormat.hpp"
 #include "lab/files/SettingFiles.hpp"
+#include "lab/statistics/VerdictRules.hpp"
 #include "lab/statistics/WellMixedVerdicts.hpp"
 
 namespace fs = std::filesystem;
@@ -22,15 +23,23 @@ nlohmann::json GapJson(const FigureGap& g) {
             {"well_mixed", EstimateJson(g.wellMixed)},
             {"gap_in_box_se", NumberToJson(g.gap)},
             {"gap_level_95", NumberToJson(g.level95)},
+            {"detectable", NumberToJson(DetectableDifference(g.level95, g.box.standardError))},
             {"verdict", GapText(g)}};
 }
 
-nlohmann::json DistanceJson(const DistributionGap& g) {
-    return {{"total_variation", NumberToJson(g.distance)},
+nlohmann::json DistanceJson(const DistributionGap& g, bool verdict) {
+    return {{"kolmogorov", NumberToJson(g.kolmogorov)},
+            {"kolmogorov_noise_mean", NumberToJson(g.kolmogorovNoiseMean)},
+            {"kolmogorov_95", NumberToJson(g.kolmogorov95)},
+            {"kolmogorov_detectable", NumberToJson(DetectableDistance(g.kolmogorov95, g.kolmogorovNoiseSpread))},
+            {"total_variation", NumberToJson(g.distance)},
             {"noise_mean", NumberToJson(g.noiseMean)},
             {"noise_95", NumberToJson(g.noise95)},
             {"subset_replicas", g.replicas},
-            {"noise_from", "same-size subsets of the well-mixed replicas against the others"}};
+            {"test", "the Kolmogorov distance between the pooled weight-fraction CDFs, against its 95 % level; "
+                     "total variation of the number fractions as a figure"},
+            {"noise_from", "same-size subsets of the well-mixed replicas against the others"},
+            {"verdict", DistanceText(g, verdict)}};
 }
 
 }  // namespace
@@ -100,6 +109,23 @@ std::string KEffCsv(const LabModel& model, const LabSettings& settings, const We
     return out.str();
 }
 
+std::string EqualConversionCsv(const LabModel& model, const LabSettings& settings, const WellMixedComparison& c) {
+    std::ostringstream out;
+    out << "figure,chains,equal_conversion,box_mean,box_se,box_replicas,well_mixed_mean,well_mixed_se,"
+           "well_mixed_replicas,gap_in_box_se,gap_level_95,detectable,verdict,run_id\n";
+    const std::string runId = SettingRunId(model, settings);
+    for (const ShapeGap& shape : c.equalConversionShapes) {
+        const FigureGap& g = shape.gap;
+        out << shape.figure << ',' << CsvText(shape.chains) << ',' << CsvNumber(c.equalConversionTarget) << ','
+            << CsvNumber(g.box.mean) << ',' << CsvNumber(g.box.standardError) << ',' << g.box.count << ','
+            << CsvNumber(g.wellMixed.mean) << ',' << CsvNumber(g.wellMixed.standardError) << ','
+            << g.wellMixed.count << ',' << CsvNumber(g.gap) << ',' << CsvNumber(g.level95) << ','
+            << CsvNumber(DetectableDifference(g.level95, g.box.standardError)) << ',' << CsvText(GapText(g)) << ','
+            << runId << '\n';
+    }
+    return out.str();
+}
+
 nlohmann::json WellMixedJson(const LabModel& model, const LabSettings& settings, const WellMixedComparison& c) {
     nlohmann::json j;
     j["replicas"] = c.wellMixedReplicas;
@@ -136,20 +162,35 @@ nlohmann::json WellMixedJson(const LabModel& model, const LabSettings& settings,
     nlohmann::json largest;
     for (std::size_t f = 0; f < model.figureNames.size(); ++f) {
         finals[model.figureNames[f]] = GapJson(c.final.figures[f]);
-        const int s = c.largestGapSample[f];
-        if (s >= 0) {
-            nlohmann::json at = GapJson(c.series[static_cast<std::size_t>(s)].figures[f]);
-            at["pass"] = c.series[static_cast<std::size_t>(s)].pass;
+        const CurveGap& curve = c.largestGap[f];
+        if (curve.sample >= 0) {
+            FigureGap g = c.series[static_cast<std::size_t>(curve.sample)].figures[f];
+            g.level95 = curve.level95;
+            nlohmann::json at = GapJson(g);
+            at["pass"] = c.series[static_cast<std::size_t>(curve.sample)].pass;
+            at["samples"] = curve.samples;
+            at["level_from"] = "the largest |gap| over the same samples in each null draw: a level for the whole curve";
             largest[model.figureNames[f]] = at;
         }
     }
     j["final"] = finals;
     j["largest_gap"] = largest;
     j["distribution"] = {{"population", c.population},
-                         {"at_end", DistanceJson(c.atEnd)},
-                         {"at_equal_conversion", DistanceJson(c.atEqualConversion)},
+                         {"at_end", DistanceJson(c.atEnd, false)},
+                         {"at_equal_conversion", DistanceJson(c.atEqualConversion, true)},
                          {"equal_conversion", NumberToJson(c.equalConversionTarget)},
-                         {"equal_conversion_pass", EstimateJson(c.equalConversionPass)}};
+                         {"equal_conversion_pass", EstimateJson(c.equalConversionPass)},
+                         {"equal_conversion_replicas", c.equalConversionDistribution.replicas}};
+    nlohmann::json shapes;
+    for (const ShapeGap& shape : c.equalConversionShapes) {
+        shapes[shape.figure] = GapJson(shape.gap);
+        shapes[shape.figure]["chains"] = shape.chains;
+    }
+    j["equal_conversion"] = {{"conversion", NumberToJson(c.equalConversionTarget)},
+                             {"meaning", "the box's shape figures at its end against the well-mixed model's where each "
+                                         "of its replicas first reached its box replica's final conversion; the "
+                                         "verdicts on shape are these"},
+                             {"figures", shapes}};
     nlohmann::json from = nlohmann::json::array(), keff = nlohmann::json::array(), keffSe = nlohmann::json::array();
     long leftOut = 0;
     for (const RateBin& b : c.rates) {
@@ -180,4 +221,5 @@ void WriteWellMixedFiles(const std::string& dir, const LabModel& model, const La
     WriteFileAtomically((folder / "well_mixed_distribution.csv").string(),
                         WellMixedDistributionCsv(model, settings, c));
     WriteFileAtomically((folder / "k_eff.csv").string(), KEffCsv(model, settings, c));
+    WriteFileAtomically((folder / "well_mixed_equal_conversion.csv").string(), EqualConversionCsv(model, settings, c));
 }

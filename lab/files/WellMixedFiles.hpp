@@ -20,17 +20,22 @@
 //                                at the box's final conversion
 //   k_eff.csv                    by conversion: reactions per searching end
 //                                in both, and k_eff = k x box / well-mixed
+//   well_mixed_equal_conversion.csv  each shape figure (PDI) at equal
+//                                conversion: the box's at its end, the
+//                                well-mixed model's at the box's final
+//                                conversion, the gap, its level and verdict
 
 std::string WellMixedSeriesCsv(const LabModel& model, const LabSettings& settings, const WellMixedComparison& c);
 std::string WellMixedDistributionCsv(const LabModel& model, const LabSettings& settings,
                                      const WellMixedComparison& c);
 std::string KEffCsv(const LabModel& model, const LabSettings& settings, const WellMixedComparison& c);
+std::string EqualConversionCsv(const LabModel& model, const LabSettings& settings, const WellMixedComparison& c);
 
 // The summary's "well_mixed" object: the settings, every figure at every
 // sample and at the end, the distributions' distances, k_eff and the verdicts.
 nlohmann::json WellMixedJson(const LabModel& model, const LabSettings& settings, const WellMixedComparison& c);
 
-// Writes the three files into dir. Throws std::runtime_error naming the file
+// Writes the four files into dir. Throws std::runtime_error naming the file
 // that failed.
 void WriteWellMixedFiles(const std::string& dir, const LabModel& model, const LabSettings& settings,
                          const WellMixedComparison& c);

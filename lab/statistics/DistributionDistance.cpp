@@ -8,8 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "lab/core/StopState.hpp"
+#include "lab/statistics/Estimate.hpp"
 #include "lab/statistics/Level95.hpp"
 #include "lab/statistics/Theory.hpp"
+#include "lab/statistics/VerdictRules.hpp"
+#include "lab/statistics/WeightCdfDistance.hpp"
 
 namespace {
 
@@ -84,8 +87,9 @@ NoiseFloor NoiseFloorOf(const std::vector<double>& pmf, long sampleSize, std::ui
     if (!(sum > 0)) throw std::invalid_argument("theory pmf has no mass");
 
     std::mt19937 generator(seed);
-    std::vector<double> distances;
+    std::vector<double> distances, kolmogorov;
     distances.reserve(static_cast<std::size_t>(draws));
+    kolmogorov.reserve(static_cast<std::size_t>(draws));
     std::vector<long> counts(pmf.size());
     for (int d = 0; d < draws; ++d) {
         std::fill(counts.begin(), counts.end(), 0L);
@@ -100,6 +104,7 @@ NoiseFloor NoiseFloorOf(const std::vector<double>& pmf, long sampleSize, std::ui
             ++counts[static_cast<std::size_t>(at - cumulative.begin())];
         }
         distances.push_back(Distance(counts, sampleSize, pmf));
+        kolmogorov.push_back(WeightCdfDistanceToLaw(counts, pmf));
     }
 
     NoiseFloor result;
@@ -110,6 +115,10 @@ NoiseFloor NoiseFloorOf(const std::vector<double>& pmf, long sampleSize, std::ui
     for (double d : distances) total += d;
     result.mean = total / draws;
     result.level95 = Level95(std::move(distances));
+    const Estimate ks = EstimateOf(kolmogorov);
+    result.kolmogorovMean = ks.mean;
+    result.kolmogorovSpread = ks.count > 1 ? ks.standardError * std::sqrt(static_cast<double>(ks.count)) : 0.0;
+    result.kolmogorov95 = Level95(std::move(kolmogorov));
     return result;
 }
 
@@ -118,19 +127,41 @@ DistanceReport CompareWithTheory(const std::vector<long>& counts, const Theory& 
     const std::vector<double> pmf = NumberFractions(theory, std::max(histogramEnd, SupportEnd(theory)));
     DistanceReport report;
     report.distance = TotalVariationDistance(counts, pmf);
+    report.kolmogorov = WeightCdfDistanceToLaw(counts, pmf);
     report.noise = NoiseFloorOf(pmf, ChainCount(counts), seed, draws);
-    report.withinNoise = report.distance <= report.noise.level95;
+    report.withinNoise = report.kolmogorov <= report.noise.kolmogorov95;
     return report;
 }
 
-std::string Verdict(const DistanceReport& report) { return report.withinNoise ? "within noise" : "beyond noise"; }
+double Detectable(const DistanceReport& report) {
+    return DetectableDistance(report.noise.kolmogorov95, report.noise.kolmogorovSpread);
+}
 
-nlohmann::json DistanceJson(const DistanceReport& report) {
-    return {{"total_variation", report.distance},
+std::string Verdict(const DistanceReport& report, long replicas) {
+    switch (DistanceVerdict(report.kolmogorov, report.noise.kolmogorov95, Detectable(report), replicas)) {
+        case VerdictKind::Beyond: return "beyond noise";
+        case VerdictKind::Within: return "within noise";
+        case VerdictKind::CannotTell: return "cannot tell at this size";
+        case VerdictKind::TooFewReplicas:
+            return "no verdict (fewer than " + std::to_string(verdictMinimumReplicas) + " replicas)";
+        case VerdictKind::NotMeasured: break;
+    }
+    return "not measured";
+}
+
+nlohmann::json DistanceJson(const DistanceReport& report, long replicas) {
+    return {{"kolmogorov", report.kolmogorov},
+            {"kolmogorov_noise_mean", report.noise.kolmogorovMean},
+            {"kolmogorov_95", report.noise.kolmogorov95},
+            {"kolmogorov_detectable", Detectable(report)},
+            {"total_variation", report.distance},
             {"noise_mean", report.noise.mean},
             {"noise_95", report.noise.level95},
             {"noise_draws", report.noise.draws},
             {"noise_sample_size", report.noise.sampleSize},
             {"noise_seed", report.noise.seed},
-            {"verdict", Verdict(report)}};
+            {"test", "the Kolmogorov distance between the weight-fraction CDFs of the pooled chains and of the law, "
+                     "against the 95 % level of samples of the same size drawn from the law; total variation of the "
+                     "number fractions as a figure"},
+            {"verdict", Verdict(report, replicas)}};
 }

@@ -69,7 +69,8 @@ nlohmann::json CompareMeasuredWithTheory(const LabSettings& settings, const Aggr
     j["pooled_chains"] = pooled.chains;
     if (pooled.chains > 0) {
         try {
-            j["distance"] = DistanceJson(CompareWithTheory(aggregate.pooledTheoryCounts, theory, NoiseSeed(settings)));
+            j["distance"] = DistanceJson(CompareWithTheory(aggregate.pooledTheoryCounts, theory, NoiseSeed(settings)),
+                                         aggregate.replicas);
         } catch (const std::exception& e) {
             j["distance"] = nullptr;
             j["distance_reason"] = e.what();

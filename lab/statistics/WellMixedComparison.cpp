@@ -9,23 +9,13 @@
 #include "lab/statistics/ChainLengthFigures.hpp"
 #include "lab/statistics/Level95.hpp"
 #include "lab/statistics/PooledDistance.hpp"
+#include "lab/statistics/SameSizeSubsets.hpp"
 #include "lab/statistics/TheoryComparison.hpp"
+#include "lab/statistics/WeightCdfDistance.hpp"
 
 namespace {
 
 const double notANumber = std::numeric_limits<double>::quiet_NaN();
-
-// The generator of the subsets: its own, never the model's, from the run's
-// seed, so the levels repeat with the run.
-constexpr std::uint32_t subsetStream = 0x53554253u;  // "SUBS"
-
-// `size` distinct indices of 0..count-1, the first `size` of a partial shuffle.
-void DrawSubset(std::vector<std::size_t>& order, long size, std::mt19937& engine) {
-    for (long i = 0; i < size; ++i) {
-        std::uniform_int_distribution<std::size_t> pick(static_cast<std::size_t>(i), order.size() - 1);
-        std::swap(order[static_cast<std::size_t>(i)], order[pick(engine)]);
-    }
-}
 
 std::vector<long> Pool(const std::vector<std::vector<long>>& histograms, const std::vector<std::size_t>& which,
                        std::size_t from, std::size_t to) {
@@ -61,7 +51,7 @@ std::vector<double> ValuesAtPass(const std::vector<ReplicaResult>& results, long
                     break;
                 }
         }
-        if (found && figure < found->figures.size()) values.push_back(found->figures[figure]);
+        values.push_back(found && figure < found->figures.size() ? found->figures[figure] : notANumber);
     }
     return values;
 }
@@ -91,11 +81,11 @@ double GapLevel95(const std::vector<double>& values, long size, std::uint32_t se
         const double standardError = std::sqrt(squares / (n - 1) / n);
         const double restMean = (total - sum) / rest;
         // A subset whose values are all equal has no spread to measure a gap
-        // in: equal to the rest it is no gap, otherwise an unbounded one.
-        gaps.push_back(standardError > 0 ? std::fabs(mean - restMean) / standardError
-                                         : (mean == restMean ? 0.0 : std::numeric_limits<double>::infinity()));
+        // in, as a box without spread has no gap: the level is that of the
+        // gaps that can be measured.
+        if (standardError > 0) gaps.push_back(std::fabs(mean - restMean) / standardError);
     }
-    return Level95(std::move(gaps));
+    return static_cast<double>(gaps.size()) * 2 >= draws ? Level95(std::move(gaps)) : notANumber;
 }
 
 DistributionGap DistributionGapOf(const std::vector<std::vector<long>>& measured,
@@ -106,25 +96,38 @@ DistributionGap DistributionGapOf(const std::vector<std::vector<long>>& measured
     std::iota(all.begin(), all.end(), std::size_t{0});
     std::vector<std::size_t> order(reference.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    g.distance = PooledDistance(Pool(measured, all, 0, all.size()), Pool(reference, order, 0, order.size()));
+    const std::vector<long> pooledMeasured = Pool(measured, all, 0, all.size());
+    const std::vector<long> pooledReference = Pool(reference, order, 0, order.size());
+    g.distance = PooledDistance(pooledMeasured, pooledReference);
+    g.kolmogorov = WeightCdfDistance(pooledMeasured, pooledReference);
     const std::size_t size = measured.size();
     if (size < 1 || reference.size() < size + 1) {
         g.noiseMean = g.noise95 = notANumber;
+        g.kolmogorovNoiseMean = g.kolmogorov95 = g.kolmogorovNoiseSpread = notANumber;
         return g;
     }
     std::mt19937 engine(seed);
-    std::vector<double> distances;
+    std::vector<double> distances, kolmogorov;
     for (int d = 0; d < draws; ++d) {
         DrawSubset(order, static_cast<long>(size), engine);
-        distances.push_back(PooledDistance(Pool(reference, order, 0, size), Pool(reference, order, size, order.size())));
+        const std::vector<long> subset = Pool(reference, order, 0, size);
+        const std::vector<long> rest = Pool(reference, order, size, order.size());
+        distances.push_back(PooledDistance(subset, rest));
+        kolmogorov.push_back(WeightCdfDistance(subset, rest));
     }
     // A split with no chains on a side has no distance (NaN); the floor is the others'.
-    distances.erase(std::remove_if(distances.begin(), distances.end(), [](double v) { return !std::isfinite(v); }),
-                    distances.end());
-    g.noiseMean = distances.empty() ? notANumber
-                                    : std::accumulate(distances.begin(), distances.end(), 0.0) /
-                                          static_cast<double>(distances.size());
+    auto finite = [](std::vector<double>& v) {
+        v.erase(std::remove_if(v.begin(), v.end(), [](double x) { return !std::isfinite(x); }), v.end());
+    };
+    finite(distances);
+    finite(kolmogorov);
+    const Estimate tv = EstimateOf(distances);
+    const Estimate ks = EstimateOf(kolmogorov);
+    g.noiseMean = tv.mean;
     g.noise95 = Level95(std::move(distances));
+    g.kolmogorovNoiseMean = ks.mean;
+    g.kolmogorovNoiseSpread = ks.count > 1 ? ks.standardError * std::sqrt(static_cast<double>(ks.count)) : notANumber;
+    g.kolmogorov95 = Level95(std::move(kolmogorov));
     return g;
 }
 
@@ -169,31 +172,27 @@ WellMixedComparison CompareWithWellMixed(const LabModel& model, const LabSetting
 
     const std::uint32_t seed = NoiseSeed(settings) ^ subsetStream;
     const std::size_t figures = model.figureNames.size();
+    c.boxReplicas = static_cast<long>(boxResults.size());
+    // Each figure's values by sample, by replica (NaN where one has none),
+    // for the curve-wide level.
+    std::vector<std::vector<std::vector<double>>> boxCurves(figures), mixedCurves(figures);
     for (std::size_t s = 0; s < box.series.size(); ++s) {
         SampleGaps gaps;
         gaps.pass = box.series[s].pass;
-        for (std::size_t f = 0; f < figures; ++f)
-            gaps.figures.push_back(GapOf(ValuesAtPass(boxResults, gaps.pass, f, s),
-                                         ValuesAtPass(c.wellMixedResults, gaps.pass, f, s), seed));
+        for (std::size_t f = 0; f < figures; ++f) {
+            boxCurves[f].push_back(ValuesAtPass(boxResults, gaps.pass, f, s));
+            mixedCurves[f].push_back(ValuesAtPass(c.wellMixedResults, gaps.pass, f, s));
+            gaps.figures.push_back(GapOf(boxCurves[f].back(), mixedCurves[f].back(), seed));
+        }
         c.series.push_back(gaps);
     }
     // The end: each replica's last sample.
     c.final.pass = settings.passes;
     for (std::size_t f = 0; f < figures; ++f)
         c.final.figures.push_back(GapOf(FinalValues(boxResults, f), FinalValues(c.wellMixedResults, f), seed));
-    for (std::size_t f = 0; f < figures; ++f) {
-        int best = -1;
-        double largest = -1;
-        for (std::size_t s = 0; s < c.series.size(); ++s) {
-            const FigureGap& g = c.series[s].figures[f];
-            const double ratio = std::fabs(g.gap) / g.level95;
-            if (std::isfinite(ratio) && ratio > largest) {
-                largest = ratio;
-                best = static_cast<int>(s);
-            }
-        }
-        c.largestGapSample.push_back(best);
-    }
+    for (std::size_t f = 0; f < figures; ++f)
+        c.largestGap.push_back(
+            LargestGapOverCurve(boxCurves[f], mixedCurves[f], seed + 16 + static_cast<std::uint32_t>(f)));
 
     // Distributions, of the chains the model's theory describes.
     const int minLength = model.TheoryMinLength(settings);
@@ -215,6 +214,21 @@ WellMixedComparison CompareWithWellMixed(const LabModel& model, const LabSetting
     for (const std::vector<long>& h : sortedEqual)
         if (!h.empty()) reached.push_back(h);
     c.equalConversionDistribution = DistributionOf(reached);
+
+    // The PDI at equal conversion, of all chains and of the theory's, each
+    // from the histograms on both sides.
+    std::vector<int> shapeLengths = {1};
+    if (minLength > 1) shapeLengths.push_back(minLength);
+    for (int from : shapeLengths) {
+        std::vector<double> boxPdi, mixedPdi;
+        for (const ReplicaResult& r : boxResults) boxPdi.push_back(FiguresOfLengths(r.finalCounts, from).dispersity);
+        for (const std::vector<long>& h : reached) mixedPdi.push_back(FiguresOfLengths(h, from).dispersity);
+        ShapeGap shape;
+        shape.figure = from > 1 ? std::string(model.theoryPopulation) + "_pdi" : "pdi";
+        shape.chains = from > 1 ? c.population : "all chains";
+        shape.gap = GapOf(boxPdi, mixedPdi, seed + 3 + static_cast<std::uint32_t>(from));
+        c.equalConversionShapes.push_back(shape);
+    }
 
     c.rates = EffectiveKBins(boxRates, wellMixedRates, c.k);
     return c;

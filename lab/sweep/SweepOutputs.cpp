@@ -235,6 +235,7 @@ RunCount WriteRunOutputs(const LabModel& model, const SweepPlan& plan) {
             }
         }
         WriteSettingFiles(plan.dirs[p], model, settings, results, aggregate, wellMixed.is_null() ? nullptr : &wellMixed);
+        count.wellMixed.push_back(wellMixed);
         aggregates.push_back(aggregate);
         theories.push_back(model.CompareWithTheory(settings, aggregates.back()));
         WriteSettingPlots(plan.dirs[p], model, settings, results, aggregate, theories.back(),

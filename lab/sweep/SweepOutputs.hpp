@@ -41,9 +41,11 @@ struct RunCount {
     // What the end of the run tells beside its files: each snapshot that
     // not every replica reached, named with its setting's folder.
     std::vector<std::string> notes;
-    // Per setting, in plan order: its aggregate and theory comparison.
+    // Per setting, in plan order: its aggregate, theory comparison and the
+    // summary's well_mixed object (null without the well-mixed model).
     std::vector<Aggregate> aggregates;
     std::vector<nlohmann::json> theories;
+    std::vector<nlohmann::json> wellMixed;
 };
 
 // Aggregates every setting from its replica files and writes the settings'

@@ -262,7 +262,9 @@ void PrintResultTables(const LabModel& model, const SweepPlan& plan, const RunCo
     }
     for (std::size_t p = 0; p < count.aggregates.size(); ++p) {
         const std::string& folder = plan.record.folders[p];
-        ResultTable table = HeadlineTable(model, plan.settings[p], count.aggregates[p], count.theories[p]);
+        const nlohmann::json& wellMixed = count.wellMixed[p];
+        ResultTable table = HeadlineTable(model, plan.settings[p], count.aggregates[p], count.theories[p],
+                                          wellMixed.is_null() ? nullptr : &wellMixed);
         if (!folder.empty()) table.title = folder + ": " + table.title;
         std::cerr << ResultTableText(table);
     }

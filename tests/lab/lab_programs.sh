@@ -164,7 +164,9 @@ python3 "$(dirname "$0")/lab_files_check.py" "$work/plots" || fail "the files of
 # --- The end of a run: its headline figures beside the theory on stderr,
 # none with --quiet.
 "$step" --beads 60 --passes 20 --replicas 2 --plots none --out "$work/table" 2>"$work/err" || fail "step run failed"
-for row in "theory: Flory most-probable" "conversion" "X_n" "X_w" "PDI" "distance of the final distribution"; do
+# Two replicas are too few for a verdict, and the end says how many it needs.
+for row in "theory: Flory most-probable" "well-mixed" "conversion" "X_n" "X_w" "PDI" \
+  "final distribution against the theory" "no verdict from 2 box replicas: a verdict needs 8 or more"; do
   grep -qF -- "$row" "$work/err" || fail "the end of a run lacks '$row': $(cat "$work/err")"
 done
 "$step" --beads 60 --passes 20 --replicas 2 --plots none --quiet --out "$work/table-quiet" 2>"$work/err" ||

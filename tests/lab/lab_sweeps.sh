@@ -306,7 +306,7 @@ snapshots)
       grep -qF -- "$message" err.txt || fail "$program $arguments: stderr lacks '$message': $(cat err.txt)"
     fi
   done <<'TABLE'
-chain|--beads 100 --initiators 10 --energy 0 --passes 300 --replicas 4 --until-conversion 0.5 --snapshot-at 0.3|.snapshots[0].replicas_reached == 4 and .snapshots[0].note == null and .snapshots[0].theory.figures.xn.replicas == 4 and .snapshots[0].theory.figures.xn.measured_mean > 1 and (.snapshots[0].theory.distance.verdict == "within noise" or .snapshots[0].theory.distance.verdict == "beyond noise")|-
+chain|--beads 100 --initiators 10 --energy 0 --passes 300 --replicas 4 --until-conversion 0.5 --snapshot-at 0.3|.snapshots[0].replicas_reached == 4 and .snapshots[0].note == null and .snapshots[0].theory.figures.xn.replicas == 4 and .snapshots[0].theory.figures.xn.measured_mean > 1 and .snapshots[0].theory.distance.verdict == "no verdict (fewer than 8 replicas)"|-
 chain|--beads 100 --initiators 10 --energy 0 --termination 200 --passes 200 --replicas 4 --snapshot-at 0.2|.snapshots[0].replicas_reached == 4 and .snapshots[0].theory.figures.pdi.replicas == 4 and .snapshots[0].theory.law.law == "geometric from 2"|-
 step|--beads 100 --passes 100 --replicas 4 --snapshot-at 0.3|.snapshots[0].replicas_reached == 4 and .snapshots[0].theory.figures.xn.replicas == 4 and .snapshots[0].theory.law.law != null|-
 step|--beads 100 --passes 20 --replicas 4 --snapshot-at 0.99|.snapshots[0].replicas_reached == 0 and .snapshots[0].note == "the snapshot at conversion 0.99 was reached by no replica of 4; distribution_at_0.99.csv holds its header only"|the snapshot at conversion 0.99 was reached by no replica of 4; distribution_at_0.99.csv holds its header only

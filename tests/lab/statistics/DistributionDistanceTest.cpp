@@ -173,8 +173,9 @@ TEST_P(SampleFromTheory, IsWithinNoise) {
     const WithinNoiseCase& c = GetParam();
     const std::vector<long> sample = SampleOf(c.theory, c.chains, 2024);
     const DistanceReport report = CompareWithTheory(sample, c.theory, 1);
-    EXPECT_TRUE(report.withinNoise) << report.distance << " against " << report.noise.level95;
-    EXPECT_EQ(Verdict(report), "within noise");
+    EXPECT_TRUE(report.withinNoise) << report.kolmogorov << " against " << report.noise.kolmogorov95;
+    EXPECT_LE(report.distance, report.noise.level95);
+    EXPECT_EQ(Verdict(report, 16), "within noise");
     EXPECT_EQ(report.noise.sampleSize, c.chains);
     EXPECT_GT(report.distance, 0);
 }
@@ -205,8 +206,9 @@ TEST(SampleFromAnotherLaw, IsBeyondNoise) {
     const std::vector<long> sample = SampleOf(PoissonTheory(9, ""), 1000, 3);
     const DistanceReport report = CompareWithTheory(sample, flory, 1);
     EXPECT_FALSE(report.withinNoise);
-    EXPECT_EQ(Verdict(report), "beyond noise");
+    EXPECT_EQ(Verdict(report, 16), "beyond noise");
     EXPECT_GT(report.distance, 3 * report.noise.level95);
+    EXPECT_GT(report.kolmogorov, 3 * report.noise.kolmogorov95);
 }
 
 TEST(CompareWithTheory, TabulatesTheTheoryPastTheLongestMeasuredChain) {
@@ -221,13 +223,20 @@ TEST(CompareWithTheory, TabulatesTheTheoryPastTheLongestMeasuredChain) {
 TEST(DistanceRecord, HoldsTheDistanceItsNoiseAndTheVerdict) {
     DistanceReport report;
     report.distance = 0.069;
+    report.kolmogorov = 0.3;
     report.noise.mean = 0.039;
     report.noise.level95 = 0.051;
+    report.noise.kolmogorovMean = 0.1;
+    report.noise.kolmogorov95 = 0.2;
+    report.noise.kolmogorovSpread = 0.05;
     report.noise.draws = 200;
     report.noise.sampleSize = 1440;
     report.noise.seed = 9;
     report.withinNoise = false;
-    const nlohmann::json j = DistanceJson(report);
+    const nlohmann::json j = DistanceJson(report, 16);
+    EXPECT_EQ(j["kolmogorov"], 0.3);
+    EXPECT_EQ(j["kolmogorov_95"], 0.2);
+    EXPECT_NEAR(j["kolmogorov_detectable"].get<double>(), 0.2 + 0.8416 * 0.05, 1e-4);
     EXPECT_EQ(j["total_variation"], 0.069);
     EXPECT_EQ(j["noise_mean"], 0.039);
     EXPECT_EQ(j["noise_95"], 0.051);
@@ -235,6 +244,23 @@ TEST(DistanceRecord, HoldsTheDistanceItsNoiseAndTheVerdict) {
     EXPECT_EQ(j["noise_sample_size"], 1440);
     EXPECT_EQ(j["noise_seed"], 9);
     EXPECT_EQ(j["verdict"], "beyond noise");
+    EXPECT_EQ(DistanceJson(report, 4)["verdict"], "no verdict (fewer than 8 replicas)");
+}
+
+// Within its level, a test that would see only 0.2 + 0.84 x 0.05 = 0.242 or
+// more (above the 0.15 between Flory and a PDI of 1.5) cannot tell; one that
+// sees 0.0968 is within noise.
+TEST(DistanceRecord, WithinNoiseOnlyWithPower) {
+    DistanceReport report;
+    report.kolmogorov = 0.1;
+    report.noise.kolmogorov95 = 0.2;
+    report.noise.kolmogorovSpread = 0.05;
+    report.withinNoise = true;
+    EXPECT_EQ(Verdict(report, 16), "cannot tell at this size");
+    report.kolmogorov = 0.05;
+    report.noise.kolmogorov95 = 0.08;
+    report.noise.kolmogorovSpread = 0.02;
+    EXPECT_EQ(Verdict(report, 16), "within noise");
 }
 
 }  // namespace

@@ -61,20 +61,20 @@ TEST(DistributionGapTest, NoiseOfMixedReplicas) {
     EXPECT_NEAR(g.noise95, apart, 1e-12);
 }
 
-struct BinCase {
+struct RateBinCase {
     const char* name;
     double conversion;
     int bin;
 };
 
-class RateBinTest : public testing::TestWithParam<BinCase> {};
+class RateBinTest : public testing::TestWithParam<RateBinCase> {};
 
 TEST_P(RateBinTest, BinsOfAFiftieth) { EXPECT_EQ(RateBinOf(GetParam().conversion), GetParam().bin); }
 
 INSTANTIATE_TEST_SUITE_P(Conversions, RateBinTest,
-                         testing::Values(BinCase{"zero", 0, 0}, BinCase{"just_below_a_fiftieth", 0.0199, 0},
-                                         BinCase{"a_fiftieth", 0.02, 1}, BinCase{"half", 0.5, 25},
-                                         BinCase{"one", 1.0, rateBins - 1}, BinCase{"nan", std::nan(""), 0}),
+                         testing::Values(RateBinCase{"zero", 0, 0}, RateBinCase{"just_below_a_fiftieth", 0.0199, 0},
+                                         RateBinCase{"a_fiftieth", 0.02, 1}, RateBinCase{"half", 0.5, 25},
+                                         RateBinCase{"one", 1.0, rateBins - 1}, RateBinCase{"nan", std::nan(""), 0}),
                          CaseName());
 
 // Each pass counts its reactions against the ends searching at its start,
