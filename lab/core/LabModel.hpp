@@ -40,7 +40,8 @@ struct LabModel {
     const char* unitsHelp;
 
     // The figures measured at every sample, by name. The first is always the
-    // conversion as the program's panel shows it: --until-conversion and
+    // conversion as the program's panel shows it, a float as the panel holds
+    // it (files write it so, SinglePrecision.hpp): --until-conversion and
     // --snapshot-at read it.
     std::vector<std::string> figureNames;
 

@@ -1,12 +1,85 @@
 #include "lab/files/JsonText.hpp"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-std::string JsonText(const nlohmann::json& value, int indent) { return value.dump(indent); }
+namespace {
 
-std::string JsonText(const nlohmann::ordered_json& value, int indent) { return value.dump(indent); }
+// A double in the shortest form that reads back exactly (std::to_chars),
+// where the library's own printer at times writes a digit more
+// (0.9122807000000001 for the double nearest 0.9122807). A whole value keeps
+// its ".0", as the library writes it, so that a reader still takes it for a
+// floating-point number; a value that is not finite is null, as JSON has no
+// NaN.
+void AppendDouble(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char text[32];
+    char* end = std::to_chars(text, text + sizeof text, value).ptr;
+    out.append(text, static_cast<std::size_t>(end - text));
+    if (std::find_if(text, end, [](char c) { return c == '.' || c == 'e'; }) == end) out += ".0";
+}
+
+void AppendBreak(std::string& out, int indent, int depth) {
+    if (indent < 0) return;
+    out += '\n';
+    out.append(static_cast<std::size_t>(indent * depth), ' ');
+}
+
+// The value as the library's dump(indent) lays it out, numbers aside: keys,
+// strings, whole numbers, booleans and null are the library's own text.
+template <class Json>
+void AppendJson(std::string& out, const Json& value, int indent, int depth) {
+    if (value.is_number_float()) {
+        AppendDouble(out, value.template get<double>());
+    } else if (value.is_object() && !value.empty()) {
+        out += '{';
+        bool first = true;
+        for (auto item = value.begin(); item != value.end(); ++item) {
+            out += first ? "" : ",";
+            first = false;
+            AppendBreak(out, indent, depth + 1);
+            out += Json(item.key()).dump();
+            out += indent < 0 ? ":" : ": ";
+            AppendJson(out, item.value(), indent, depth + 1);
+        }
+        AppendBreak(out, indent, depth);
+        out += '}';
+    } else if (value.is_array() && !value.empty()) {
+        out += '[';
+        bool first = true;
+        for (const auto& item : value) {
+            out += first ? "" : ",";
+            first = false;
+            AppendBreak(out, indent, depth + 1);
+            AppendJson(out, item, indent, depth + 1);
+        }
+        AppendBreak(out, indent, depth);
+        out += ']';
+    } else {
+        out += value.dump();
+    }
+}
+
+}  // namespace
+
+std::string JsonText(const nlohmann::json& value, int indent) {
+    std::string out;
+    AppendJson(out, value, indent, 0);
+    return out;
+}
+
+std::string JsonText(const nlohmann::ordered_json& value, int indent) {
+    std::string out;
+    AppendJson(out, value, indent, 0);
+    return out;
+}
 
 nlohmann::json ParseJson(const std::string& text) { return nlohmann::json::parse(text, nullptr, false); }
 

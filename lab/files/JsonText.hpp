@@ -9,8 +9,10 @@
 // templates, compiled here once rather than in every file that writes or
 // reads a record.
 
-// The value as text: compact, or indented by `indent` spaces per level.
-// Throws nlohmann::json::type_error on a string that is not UTF-8.
+// The value as text: compact, or indented by `indent` spaces per level, as
+// the library lays it out, with every double in the shortest form that
+// reads back exactly (std::to_chars; "50.0" for a whole one). Throws
+// nlohmann::json::type_error on a string that is not UTF-8.
 std::string JsonText(const nlohmann::json& value, int indent = -1);
 std::string JsonText(const nlohmann::ordered_json& value, int indent = -1);
 

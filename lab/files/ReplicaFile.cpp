@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lab/core/JsonNumbers.hpp"
+#include "lab/core/SinglePrecision.hpp"
 #include "lab/core/LabVersion.hpp"
 #include "lab/files/RecordFile.hpp"
 #include "lab/files/ReplicaCheck.hpp"
@@ -14,6 +15,21 @@
 namespace {
 
 const RecordKind replicaKind{"replicas", "tavir-lab-replica-1", "result", "replica", 1};
+
+// A sample's figures, those held in single precision in a float's shortest
+// form, and read back as those floats.
+nlohmann::json FiguresToJson(std::vector<double> figures) {
+    for (std::size_t f = 0; f < figures.size(); ++f)
+        if (IsSinglePrecisionFigure(f)) figures[f] = FloatShortest(figures[f]);
+    return NumbersToJson(figures);
+}
+
+std::vector<double> FiguresFromJson(const nlohmann::json& json) {
+    std::vector<double> figures = NumbersFromJson(json);
+    for (std::size_t f = 0; f < figures.size(); ++f)
+        if (IsSinglePrecisionFigure(f)) figures[f] = FloatOf(figures[f]);
+    return figures;
+}
 
 }  // namespace
 
@@ -51,14 +67,14 @@ nlohmann::json ReplicaToJson(const ReplicaResult& result) {
     j["complete"] = result.complete;
     j["passes"] = result.passes;
     nlohmann::json samples = nlohmann::json::array();
-    for (const Sample& s : result.samples) samples.push_back({{"pass", s.pass}, {"figures", NumbersToJson(s.figures)}});
+    for (const Sample& s : result.samples) samples.push_back({{"pass", s.pass}, {"figures", FiguresToJson(s.figures)}});
     j["samples"] = samples;
     j["final_counts"] = result.finalCounts;
     nlohmann::json snapshots = nlohmann::json::array();
     for (const Snapshot& s : result.snapshots)
         snapshots.push_back({{"target", s.target},
                              {"pass", s.pass},
-                             {"conversion", NumberToJson(s.conversion)},
+                             {"conversion", NumberToJson(FloatShortest(s.conversion))},
                              {"counts", s.lengthCounts}});
     j["snapshots"] = snapshots;
     return j;
@@ -77,12 +93,12 @@ bool ReplicaFromJson(const nlohmann::json& j, ReplicaResult& result, std::string
         r.passes = WholeNumberFromJson(j.at("passes"), "passes", 0, most);
         for (const auto& s : j.at("samples"))
             r.samples.push_back(
-                Sample{WholeNumberFromJson(s.at("pass"), "a sample's pass", 0, most), NumbersFromJson(s.at("figures"))});
+                Sample{WholeNumberFromJson(s.at("pass"), "a sample's pass", 0, most), FiguresFromJson(s.at("figures"))});
         r.finalCounts = WholeNumbersFromJson(j.at("final_counts"), "final_counts", least, most);
         for (const auto& s : j.at("snapshots"))
             r.snapshots.push_back(Snapshot{s.at("target").get<double>(),
                                            WholeNumberFromJson(s.at("pass"), "a snapshot's pass", 0, most),
-                                           NumberFromJson(s.at("conversion")),
+                                           FloatOf(NumberFromJson(s.at("conversion"))),
                                            WholeNumbersFromJson(s.at("counts"), "a snapshot's counts", least, most)});
         result = std::move(r);
         return true;

@@ -8,6 +8,7 @@
 
 #include "lab/core/JsonNumbers.hpp"
 #include "lab/core/LabVersion.hpp"
+#include "lab/core/SinglePrecision.hpp"
 #include "lab/files/AtomicFile.hpp"
 #include "lab/files/CsvFormat.hpp"
 #include "lab/files/JsonText.hpp"
@@ -80,7 +81,8 @@ std::string SeriesCsv(const LabModel& model, const LabSettings& settings, const 
     const std::vector<long> passes = SamplePasses(results, settings);
     auto row = [&](const ReplicaResult& r, long pass, const Sample& s, bool running) {
         out << r.replica << ',' << pass;
-        for (double v : s.figures) out << ',' << CsvNumber(v);
+        for (std::size_t f = 0; f < s.figures.size(); ++f)
+            out << ',' << (IsSinglePrecisionFigure(f) ? FloatText(s.figures[f]) : CsvNumber(s.figures[f]));
         out << ',' << (running ? 1 : 0) << ',' << runId << '\n';
     };
     for (const ReplicaResult& r : results) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lab/core/JsonNumbers.hpp"
+#include "lab/core/SinglePrecision.hpp"
 #include "lab/files/RecordFile.hpp"
 #include "lab/files/ReplicaCheck.hpp"
 #include "lab/files/ReplicaFile.hpp"
@@ -39,7 +40,7 @@ nlohmann::json TaskJson(const WellMixedTaskResult& r) {
     }
     return {{"box_replica", r.boxReplica},
             {"box_rates", TallyJson(r.boxRates)},
-            {"equal_conversion_target", NumberToJson(r.equalConversionTarget)},
+            {"equal_conversion_target", NumberToJson(FloatShortest(r.equalConversionTarget))},
             {"replicas", replicas}};
 }
 
@@ -49,7 +50,7 @@ bool TaskFromJson(const nlohmann::json& j, WellMixedTaskResult& r, std::string& 
         r.boxReplica =
             static_cast<int>(WholeNumberFromJson(j.at("box_replica"), "box_replica", 0, std::numeric_limits<int>::max()));
         r.boxRates = TallyFromJson(j.at("box_rates"));
-        r.equalConversionTarget = NumberFromJson(j.at("equal_conversion_target"));
+        r.equalConversionTarget = FloatOf(NumberFromJson(j.at("equal_conversion_target")));
         for (const auto& item : j.at("replicas")) {
             ReplicaResult result;
             if (!ReplicaFromJson(item.at("result"), result, error)) return false;

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -22,11 +24,14 @@ ReplicaResult Awkward(int index) {
     r.replica = index;
     r.complete = index % 2 == 0;
     r.passes = 1234567;
-    // Values that a short decimal form would not give back, and NaN.
-    r.samples = {{0, {0.1, 1.0 / 3, std::numeric_limits<double>::quiet_NaN()}},
-                 {10, {1e-300, 2.0 / 3 * index, std::nextafter(1.0, 2.0)}}};
+    // Values that a short decimal form would not give back, and NaN. The
+    // first figure, the conversion, is a float as the models hold it, whose
+    // shortest double form (0.10000000149011612) is not its own (0.1).
+    r.samples = {{0, {static_cast<double>(0.1f), 1.0 / 3, std::numeric_limits<double>::quiet_NaN()}},
+                 {10, {static_cast<double>(1e-30f), 2.0 / 3 * index, std::nextafter(1.0, 2.0)}},
+                 {20, {std::numeric_limits<double>::quiet_NaN(), 1e-300, 0.1}}};
     r.finalCounts = {0, 5, 0, 7};
-    r.snapshots = {Snapshot{0.5, 40, 0.51000000000000001, {0, 1, 2}}};
+    r.snapshots = {Snapshot{0.5, 40, static_cast<double>(0.51f), {0, 1, 2}}};
     return r;
 }
 
@@ -68,6 +73,13 @@ TEST(ReplicaFile, WrittenAndReadBackExactly) {
     ASSERT_TRUE(ReadReplicaFile(dir.Path() + "/replicas/r00003.json", back, identity, error)) << error;
     ExpectSame(back, Awkward(3));
     EXPECT_EQ(identity, ReplicaIdentity(model, settings));
+    // The floats in their own shortest form, the doubles in theirs.
+    std::ifstream in(dir.Path() + "/replicas/r00003.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* written : {"0.1,", "1e-30,", "0.3333333333333333,", "1e-300,", "1.0000000000000002", "0.51,"})
+        EXPECT_NE(text.find(written), std::string::npos) << written << " in\n" << text;
+    for (const char* notWritten : {"0.10000000149011612", "0.5099999904632568"})
+        EXPECT_EQ(text.find(notWritten), std::string::npos) << notWritten << " in\n" << text;
 }
 
 TEST(ReplicaFile, AFolderIsReadInReplicaOrderWithoutTemporaries) {
