@@ -349,7 +349,7 @@ PY
 
 killed_worker_then_resume)
   # Replicas long enough that a worker is caught while it runs.
-  args=(--beads 300 --passes 100 --sample-every 50 --plots none --quiet --sweep unbonding=0,50 --replicas 3)
+  args=(--beads 300 --passes 1000 --sample-every 50 --plots none --quiet --sweep unbonding=0,50 --replicas 3)
   "$step" "${args[@]}" --jobs 3 --out whole
   set +e
   "$step" "${args[@]}" --jobs 2 --out killed 2>err.txt &
