@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     FrameRecord record;
     record.frames = argc > 1 ? std::atol(argv[1]) : 630;
     const std::atomic<bool> othersDone{true};
-    WatchReplica(chainGrowthLabModel, chainGrowthWatch, settings, 0, othersDone, &record);
+    WatchReplica(chainGrowthLabModel, chainGrowthWatch, settings, WatchedTask{}, othersDone, &record);
 
     // The first second opens the window and rasterises the first glyphs and
     // plots: it is reported apart.

@@ -163,4 +163,10 @@ const LabModel chainGrowthLabModel = {
     CompareChainGrowthWithTheory,
     ChainGrowthTheoryFractions,
     [](const LabSettings& s) { return HistogramBeadRange{s.initiators, s.beads}; },
+    {{"terminating", "20 initiators starting at once, chains that stop (termination 400), 300 passes",
+      {"--initiators", "20", "--energy", "0", "--termination", "400", "--passes", "300"}, 1},
+     {"living", "30 initiators starting at once, chains that never stop, 1500 passes",
+      {"--initiators", "30", "--energy", "0", "--passes", "1500"}, 10},
+     {"slow-initiation", "the program's defaults (5 initiators, energy 50: a start chance of 0.01), 3000 passes",
+      {"--passes", "3000"}, 50}},
 };

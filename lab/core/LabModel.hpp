@@ -28,6 +28,17 @@ struct HistogramBeadRange {
     int most = 0;
 };
 
+// A lesson by name (--preset): the settings of one of the regimes that
+// docs/what-space-does.md measures, as the options that give them, and the
+// live view's pace for it, at which its conversion takes 30 s or more from
+// 0.1 to 0.9, or to where it levels off.
+struct LabPreset {
+    const char* name;                    // "terminating"
+    const char* description;             // one line for --help
+    std::vector<std::string> arguments;  // {"--initiators", "20", ...}
+    double passesPerSecond;              // the live view's pace
+};
+
 // A model as the lab sees it. Each lab program defines one, beside its model
 // library; the lab library holds everything else and calls the model only
 // through this record.
@@ -92,4 +103,7 @@ struct LabModel {
     // the initiators (each a chain) up to every bead, since a free monomer
     // is in no chain. Null: exactly the beads.
     HistogramBeadRange (*HistogramBeads)(const LabSettings& settings);
+
+    // The model's lessons by name, for --preset.
+    std::vector<LabPreset> presets;
 };

@@ -35,6 +35,10 @@ struct LabSettings {
     bool progress = false;
     bool quiet = false;
     bool watch = false;  // show the first replica run here live in a window
+    std::string preset;  // the regime whose settings the run starts from; empty: none
+    // The live view's pace and start; neither changes what a run measures.
+    double speed = 0;     // reaction passes a second; 0: the preset's, or the view's default
+    bool paused = false;  // the live view starts paused
 
     // Chain growth.
     int initiators = 5;
@@ -63,6 +67,14 @@ struct LabSettings {
 // well-mixed model with a tenth of the box's variance, and subsets of the
 // box's size give its noise.
 constexpr int wellMixedReplicasPerBox = 10;
+
+// The live view's pace, reaction passes a second on the screen: without a
+// preset or --speed (each of the regimes of docs/what-space-does.md then
+// takes 30 s or more from conversion 0.1 to 0.9, or to where it levels
+// off), and the slowest and fastest it takes.
+constexpr double watchDefaultSpeed = 1;
+constexpr double watchSlowestSpeed = 0.1;
+constexpr double watchFastestSpeed = 5000;
 
 // Side of the programs' box and its bead count: the density the lab keeps.
 constexpr double programBoxSide = 60.0;

@@ -16,6 +16,7 @@ std::string RunRecordText(const RunRecord& record) {
     out["sources"] = record.sources;
     out["seed"] = record.seed;
     out["replicas"] = record.replicas;
+    out["preset"] = record.preset.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(record.preset);
     out["sweep"] = record.sweep;
     out["folders"] = record.folders;
     out["settings"] = record.settings;
@@ -35,6 +36,7 @@ RunRecord ParseRunRecord(const std::string& text) {
         record.sources = in.value("sources", std::string());
         record.seed = in.at("seed").get<std::uint64_t>();
         record.replicas = in.at("replicas").get<int>();
+        if (in.contains("preset") && in.at("preset").is_string()) record.preset = in.at("preset").get<std::string>();
         record.sweep = in.at("sweep").get<std::vector<std::string>>();
         record.folders = in.at("folders").get<std::vector<std::string>>();
         record.settings = in.at("settings");

@@ -21,6 +21,7 @@ struct RunRecord {
     std::vector<std::string> sweep;    // each axis as NAME=v1,v2,... with its values in full
     std::vector<std::string> folders;  // every setting's folder, in task order ("" for a plain run)
     int replicas = 0;                  // per setting
+    std::string preset;                // the --preset its settings start from; empty: none
     std::uint64_t seed = 0;
     Shard shard;  // the part this folder holds; the whole run unless split
     // The program's arguments without those that only say where and how a

@@ -17,109 +17,226 @@
 namespace {
 
 // Colour map 0 as the live plots use it: 0 the background, 1 axes and text,
-// then two entries per kind of series and the curves' bands.
-constexpr int pointColour = 2;
-constexpr int curveColour = pointColour + liveSeriesPerKind;
-constexpr int lawColour = curveColour + liveSeriesPerKind;
-constexpr int bandColour = lawColour + liveSeriesPerKind;
-int Nth(std::size_t i) { return static_cast<int>(i % liveSeriesPerKind); }
-// A band lets the curves and points under it show through.
-constexpr double bandOpacity = 0.25;
-// Markers: squares this many pixels across, big enough to see on a
-// projector, small enough that neighbouring lengths stay apart.
-constexpr double markerPixels = 5;
-// The plot box inside the page, as fractions of it: room on the left for the
-// y labels, below for the x label, above for the title and the legend.
-constexpr double boxLeft = 0.12, boxRight = 0.97, boxBottom = 0.15, boxTop = 0.84;
+// then each role's colour and its band's.
+constexpr int roleCount = 4;
+constexpr int roleColour = 2;
+constexpr int bandColour = roleColour + roleCount;
+int ColourIndex(LiveRole role) { return roleColour + static_cast<int>(role); }
+int BandIndex(LiveRole role) { return bandColour + static_cast<int>(role); }
+constexpr LiveRole roles[roleCount] = {LiveRole::Replica, LiveRole::WellMixed, LiveRole::OtherReplicas,
+                                       LiveRole::Law};
 
-// The finite drawn points of a series, thinned to the box's pixel columns,
-// with the band's edges when it has an error.
-DrawnPoints DrawableOf(const PlotSeries& s, const PlotRange& box, bool logY, int columns) {
-    const DrawnPoints all = PointsOf(s, box, logY);
-    DrawnPoints kept;
-    for (std::size_t i : ThinnedIndices(all.x, all.y, box.xMin, box.xMax, columns)) {
-        kept.x.push_back(all.x[i]);
-        kept.y.push_back(all.y[i]);
-        kept.low.push_back(all.low[i]);
-        kept.high.push_back(all.high[i]);
+// Lines, in PLplot's widths (about a pixel each): the watched replica's and
+// the law's the strongest.
+double LineWidthOf(LiveRole role) {
+    switch (role) {
+        case LiveRole::Replica: return 3.0;
+        case LiveRole::Law: return 3.0;
+        case LiveRole::WellMixed: return 2.5;
+        case LiveRole::OtherReplicas: return 2.0;
     }
-    return kept;
+    return 2.0;
 }
 
-void DrawMarkers(plstream& pls, const DrawnPoints& d, int colour, double halfX, double halfY) {
-    pls.col0(colour);
-    for (std::size_t i = 0; i < d.x.size(); ++i) {
-        const double x[4] = {d.x[i] - halfX, d.x[i] + halfX, d.x[i] + halfX, d.x[i] - halfX};
-        const double y[4] = {d.y[i] - halfY, d.y[i] - halfY, d.y[i] + halfY, d.y[i] + halfY};
+// PLplot's character height is given in millimetres; its Cairo devices
+// draw at this many pixels per millimetre of it, measured as the height of
+// a line of the plots' font from its ascenders to its descenders
+// (PlotCanvasTest checks the text's height in pixels).
+constexpr double textPixelsPerMillimetre = 3.3;
+
+// The room around the plot box, in text heights: tick labels and the axis
+// label on the left and below, the title above.
+constexpr double leftRoom = 5.4, bottomRoom = 3.5, topRoom = 2.4, rightRoom = 1.2;
+
+struct Box {
+    LiveRange range;
+    int columns;  // pixel columns of the plot box
+};
+
+double DrawnY(double y, const Box& box, bool logY) {
+    if (!std::isfinite(y)) return std::nan("");
+    if (!logY) return y;
+    return y > 0 ? std::log10(y) : box.range.yMin;  // at the axis, where the scale ends
+}
+
+void DrawBars(plstream& pls, const LiveLayer& layer, const Box& box, bool logY) {
+    const double bottom = logY ? box.range.yMin : 0.0;
+    for (std::size_t i = 0; i < layer.y.size(); ++i) {
+        const double top = DrawnY(layer.y[i], box, logY);
+        if (!std::isfinite(top) || !(layer.y[i] > 0)) continue;
+        const double x[4] = {layer.x[i], layer.x[i + 1], layer.x[i + 1], layer.x[i]};
+        const double y[4] = {bottom, bottom, top, top};
+        pls.col0(ColourIndex(layer.role));
         pls.fill(4, x, y);
+        // A white edge keeps neighbouring bars apart.
+        pls.col0(0);
+        pls.width(1);
+        pls.line(4, x, y);
     }
 }
 
-// One row of legend entries above the box, each in its series' colour.
-void DrawLegend(plstream& pls, const LivePlot& plot) {
-    struct Entry {
-        const std::string* label;
-        int colour;
-    };
-    std::vector<Entry> entries;
-    for (std::size_t i = 0; i < plot.points.size(); ++i)
-        entries.push_back({&plot.points[i].label, pointColour + Nth(i)});
-    for (std::size_t i = 0; i < plot.curves.size(); ++i)
-        entries.push_back({&plot.curves[i].label, curveColour + Nth(i)});
-    for (std::size_t i = 0; i < plot.laws.size(); ++i) entries.push_back({&plot.laws[i].label, lawColour + Nth(i)});
-    pls.schr(0, 0.8);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        pls.col0(entries[i].colour);
-        const double at = (static_cast<double>(i) + 0.5) / static_cast<double>(entries.size());
-        pls.mtex("t", 0.8, at, 0.5, PlplotText(*entries[i].label).c_str());
+void DrawLayerLine(plstream& pls, const LiveLayer& layer, const Box& box, bool logY) {
+    DrawnPoints p;
+    for (std::size_t i = 0; i < layer.x.size(); ++i) {
+        const double y = DrawnY(layer.y[i], box, logY);
+        if (!std::isfinite(layer.x[i]) || !std::isfinite(y)) continue;
+        p.x.push_back(layer.x[i]);
+        p.y.push_back(y);
     }
-    pls.schr(0, 1.0);
+    DrawnPoints kept;
+    for (std::size_t i : ThinnedIndices(p.x, p.y, box.range.xMin, box.range.xMax, box.columns)) {
+        kept.x.push_back(p.x[i]);
+        kept.y.push_back(p.y[i]);
+    }
+    DrawLine(pls, kept, ColourIndex(layer.role), LineWidthOf(layer.role));
 }
 
-void Draw(plstream& pls, const LivePlot& plot, int width, int height) {
-    Plot forRange;
-    forRange.measured = plot.points;
-    forRange.measured.insert(forRange.measured.end(), plot.curves.begin(), plot.curves.end());
-    forRange.theory = plot.laws;
-    const PlotRange box = RangeOf(forRange, plot.logY);
-    const int columns = static_cast<int>((boxRight - boxLeft) * width);
+void DrawLayerBand(plstream& pls, const LiveLayer& layer, const Box& box, bool logY) {
+    DrawnPoints p;
+    for (std::size_t i = 0; i < layer.x.size(); ++i) {
+        const double low = DrawnY(layer.low[i], box, logY), high = DrawnY(layer.high[i], box, logY);
+        if (!std::isfinite(layer.x[i]) || !std::isfinite(low) || !std::isfinite(high)) continue;
+        p.x.push_back(layer.x[i]);
+        p.low.push_back(std::max(low, box.range.yMin));
+        p.high.push_back(high);
+    }
+    std::vector<std::size_t> kept = ThinnedIndices(p.x, p.high, box.range.xMin, box.range.xMax, box.columns);
+    DrawnPoints thin;
+    for (std::size_t i : kept) {
+        thin.x.push_back(p.x[i]);
+        thin.low.push_back(p.low[i]);
+        thin.high.push_back(p.high[i]);
+    }
+    DrawBand(pls, thin, BandIndex(layer.role));
+}
 
+// The legend's entries, their text and their swatches.
+struct LegendEntries {
+    std::vector<std::string> text;
+    std::vector<PLINT> options, colours, textColours, patterns, lineStyles;
+    std::vector<PLFLT> boxScales, boxWidths, lineWidths;
+    std::size_t longest = 0;  // characters of the longest text
+};
+
+LegendEntries EntriesOf(const LivePlot& plot) {
+    LegendEntries e;
+    for (const LiveLayer& layer : plot.layers) {
+        if (layer.label.empty()) continue;
+        e.text.push_back(PlplotText(layer.label));
+        e.longest = std::max(e.longest, layer.label.size());
+        const bool line = layer.mark == LiveMark::Line;
+        e.options.push_back(line ? PL_LEGEND_LINE : PL_LEGEND_COLOR_BOX);
+        e.colours.push_back(layer.mark == LiveMark::Band ? BandIndex(layer.role) : ColourIndex(layer.role));
+        e.textColours.push_back(1);
+        e.patterns.push_back(0);
+        e.lineStyles.push_back(1);
+        e.boxScales.push_back(0.8);
+        e.boxWidths.push_back(1);
+        e.lineWidths.push_back(LineWidthOf(layer.role));
+    }
+    return e;
+}
+
+// The legend's size as a fraction of the plot box, before PLplot has drawn
+// it: an average letter is about half a text height wide, and each entry
+// takes legendSpacing text heights.
+constexpr double legendSpacing = 1.35;
+struct LegendSize {
+    double width = 0, height = 0;
+};
+LegendSize EstimatedLegend(const LegendEntries& e, double textPixels, double boxWidth, double boxHeight) {
+    if (e.text.empty()) return {};
+    return {(2.2 + 1.5 + 0.5 * static_cast<double>(e.longest)) * textPixels / boxWidth,
+            (legendSpacing * static_cast<double>(e.text.size()) + 0.6) * textPixels / boxHeight};
+}
+
+PLINT PositionOf(LegendCorner corner) {
+    const PLINT inside = PL_POSITION_INSIDE | PL_POSITION_VIEWPORT;
+    switch (corner) {
+        case LegendCorner::TopRight: return inside | PL_POSITION_TOP | PL_POSITION_RIGHT;
+        case LegendCorner::TopLeft: return inside | PL_POSITION_TOP | PL_POSITION_LEFT;
+        case LegendCorner::BottomRight: return inside | PL_POSITION_BOTTOM | PL_POSITION_RIGHT;
+        case LegendCorner::BottomLeft: return inside | PL_POSITION_BOTTOM | PL_POSITION_LEFT;
+    }
+    return inside;
+}
+
+// Room between the legend and the frame, as fractions of the plot box.
+constexpr double legendOffsetX = 0.012, legendOffsetY = 0.02;
+
+// The legend inside the frame: black text on white in a black frame.
+// Returns its size as PLplot drew it, with its room to the frame.
+LegendSize DrawLegend(plstream& pls, const LegendEntries& e, LegendCorner corner, double swatch) {
+    if (e.text.empty()) return {};
+    std::vector<const char*> text;
+    for (const std::string& t : e.text) text.push_back(t.c_str());
+    const PLINT n = static_cast<PLINT>(text.size());
+    PLFLT width = 0, height = 0;
+    pls.width(1);
+    pls.legend(&width, &height, PL_LEGEND_BACKGROUND | PL_LEGEND_BOUNDING_BOX, PositionOf(corner), legendOffsetX,
+               legendOffsetY, swatch, 0, 1, 1, n, 1, n, e.options.data(), 0.8, 1.0, legendSpacing, 0.0,
+               e.textColours.data(), text.data(), e.colours.data(), e.patterns.data(), e.boxScales.data(),
+               e.boxWidths.data(), e.colours.data(), e.lineStyles.data(), e.lineWidths.data(), nullptr, nullptr,
+               nullptr, nullptr);
+    return {width + 2 * legendOffsetX, height + 2 * legendOffsetY};
+}
+
+void DrawFrame(plstream& pls, const LivePlot& plot, const LiveRange& range, int width, int height, double mm) {
+    const double h = plot.textPixels;
     pls.adv(0);
-    pls.vpor(boxLeft, boxRight, boxBottom, boxTop);
-    pls.wind(box.xMin, box.xMax, box.yMin, box.yMax);
+    pls.vpor(leftRoom * h / width, 1 - rightRoom * h / width, bottomRoom * h / height, 1 - topRoom * h / height);
+    pls.wind(range.xMin, range.xMax, range.yMin, range.yMax);
+    pls.schr(mm, 1.0);
     pls.col0(1);
     pls.width(1);
-    pls.schr(0, 0.9);
-    pls.box("bcnst", 0, 0, plot.logY ? "bcnstvl" : "bcnstv", 0, 0);
-    pls.lab(PlplotText(plot.xLabel).c_str(), PlplotText(plot.yLabel).c_str(), "");
-    pls.schr(0, 1.1);
-    pls.mtex("t", 2.2, 0.5, 0.5, PlplotText(plot.title).c_str());
-    pls.schr(0, 1.0);
+    // Tick labels written out up to six digits, never over a "(x10^n)" apart.
+    pls.syax(6, 0);
+    pls.sxax(6, 0);
+    pls.box("bcnst", 0, 0, plot.logY ? "bcfnstvl" : "bcnstv", 0, 0);
+    pls.mtex("b", 2.9, 0.5, 0.5, PlplotText(plot.xLabel).c_str());
+    pls.mtex("l", 4.4, 0.5, 0.5, PlplotText(plot.yLabel).c_str());
+    pls.mtex("t", 1.0, 0.5, 0.5, PlplotText(plot.title).c_str());
+}
 
-    for (std::size_t i = 0; i < plot.curves.size(); ++i)
-        if (!plot.curves[i].error.empty())
-            DrawBand(pls, DrawableOf(plot.curves[i], box, plot.logY, columns), bandColour + Nth(i));
-    for (std::size_t i = 0; i < plot.curves.size(); ++i)
-        DrawLine(pls, DrawableOf(plot.curves[i], box, plot.logY, columns), curveColour + Nth(i), 2.0);
-    const double halfX = 0.5 * markerPixels * (box.xMax - box.xMin) / ((boxRight - boxLeft) * width);
-    const double halfY = 0.5 * markerPixels * (box.yMax - box.yMin) / ((boxTop - boxBottom) * height);
-    for (std::size_t i = 0; i < plot.points.size(); ++i) {
-        // Markers are not thinned: each is one length of the distribution.
-        const DrawnPoints all = DrawableOf(plot.points[i], box, plot.logY, std::numeric_limits<int>::max());
-        DrawMarkers(pls, all, pointColour + Nth(i), halfX, halfY);
+void DrawLayers(plstream& pls, const LivePlot& plot, const Box& box) {
+    for (const LiveLayer& layer : plot.layers) {
+        switch (layer.mark) {
+            case LiveMark::Bars: DrawBars(pls, layer, box, plot.logY); break;
+            case LiveMark::Line: DrawLayerLine(pls, layer, box, plot.logY); break;
+            case LiveMark::Band: DrawLayerBand(pls, layer, box, plot.logY); break;
+        }
     }
-    for (std::size_t i = 0; i < plot.laws.size(); ++i)
-        DrawLine(pls, DrawableOf(plot.laws[i], box, plot.logY, columns), lawColour + Nth(i), 2.0);
-
     pls.col0(1);
     pls.width(1);
     pls.box("bc", 0, 0, "bc", 0, 0);
-    DrawLegend(pls, plot);
 }
 
 void SetColour(plstream& pls, int index, LiveColour c, double alpha = 1.0) { pls.scol0a(index, c.r, c.g, c.b, alpha); }
 
 }  // namespace
+
+struct PlotCanvas::LegendMemory {
+    std::vector<std::string> text;  // the entries it was drawn with
+    LegendSize size;                // as PLplot drew it
+};
+
+void PlotCanvas::Draw(const LivePlot& plot) {
+    plstream& pls = *stream_;
+    const double h = plot.textPixels;
+    const double boxWidth = width - (leftRoom + rightRoom) * h, boxHeight = height - (bottomRoom + topRoom) * h;
+    const LegendEntries entries = EntriesOf(plot);
+    // The size the legend had when last drawn with the same entries, or an
+    // estimate: it decides where the legend goes before it is drawn.
+    LegendSize size = EstimatedLegend(entries, h, boxWidth, boxHeight);
+    if (legend_ && legend_->text == entries.text) size = legend_->size;
+    const LegendPlace place = PlaceLegend(plot, RangeOfLayers(plot), size.width, size.height);
+    const Box box{place.range, std::max(1, static_cast<int>(boxWidth))};
+    DrawFrame(pls, plot, box.range, width, height, h / textPixelsPerMillimetre);
+    DrawLayers(pls, plot, box);
+    const LegendSize drawn = DrawLegend(pls, entries, place.corner, 2.2 * h / boxWidth);
+    if (!legend_) legend_ = std::make_unique<LegendMemory>();
+    *legend_ = {entries.text, drawn};
+}
 
 void StraightRgbaFromCairo(const unsigned char* data, int width, int height, int stride,
                            std::vector<std::uint8_t>& rgba) {
@@ -161,11 +278,9 @@ PlotCanvas::PlotCanvas(int width_, int height_) : width(width_), height(height_)
     stream_->spage(0, 0, width, height, 0, 0);
     SetColour(*stream_, 0, {255, 255, 255});
     SetColour(*stream_, 1, {0, 0, 0});
-    for (int i = 0; i < liveSeriesPerKind; ++i) {
-        SetColour(*stream_, pointColour + i, livePointColours[i]);
-        SetColour(*stream_, curveColour + i, liveCurveColours[i]);
-        SetColour(*stream_, lawColour + i, liveLawColours[i]);
-        SetColour(*stream_, bandColour + i, liveCurveColours[i], bandOpacity);
+    for (LiveRole role : roles) {
+        SetColour(*stream_, ColourIndex(role), ColourOf(role));
+        SetColour(*stream_, BandIndex(role), ColourOf(role), liveBandOpacity);
     }
     stream_->init();
     stream_->cmd(PLESC_DEVINIT, context_);
@@ -181,8 +296,7 @@ PlotCanvas::~PlotCanvas() {
 }
 
 const std::vector<std::uint8_t>& PlotCanvas::Render(const LivePlot& plot) {
-    for (const auto* kind : {&plot.points, &plot.curves, &plot.laws})
-        for (const PlotSeries& s : *kind) CheckSeries(s);
+    for (const LiveLayer& layer : plot.layers) CheckLayer(layer);
     // The device draws on what is there: the page starts white.
     cairo_save(context_);
     cairo_set_source_rgb(context_, 1, 1, 1);
@@ -192,7 +306,7 @@ const std::vector<std::uint8_t>& PlotCanvas::Render(const LivePlot& plot) {
     {
         std::lock_guard<std::mutex> hold(PlplotMutex());
         ApplyChosenPlotFont();
-        Draw(*stream_, plot, width, height);
+        Draw(plot);
     }
     cairo_surface_flush(surface_);
     StraightRgbaFromCairo(cairo_image_surface_get_data(surface_), width, height,

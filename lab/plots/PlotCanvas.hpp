@@ -22,17 +22,23 @@ public:
     PlotCanvas(const PlotCanvas&) = delete;
     PlotCanvas& operator=(const PlotCanvas&) = delete;
 
-    // Throws std::invalid_argument for a series whose lengths disagree.
+    // Throws std::invalid_argument for a layer whose lengths do not fit its
+    // mark.
     const std::vector<std::uint8_t>& Render(const LivePlot& plot);
 
     int width;
     int height;
 
 private:
+    struct LegendMemory;
+    void Draw(const LivePlot& plot);  // under the PLplot lock
+
     cairo_surface_t* surface_ = nullptr;
     cairo_t* context_ = nullptr;
     std::unique_ptr<plstream> stream_;
     std::vector<std::uint8_t> rgba_;
+    // The legend of the last page: its size places the next one.
+    std::unique_ptr<LegendMemory> legend_;
 };
 
 // Cairo's ARGB32 pixels (native-endian 32-bit words, colour premultiplied by

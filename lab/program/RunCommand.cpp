@@ -57,10 +57,11 @@ public:
         if (settings_.watch && !WatchCanStart(model_)) return statusFailed;
         // A plain run is a sweep of one setting, run in worker processes.
         if (!settings_.watch) return RunSweep(model_, settings_, args);
-        return RunSweep(model_, settings_, args,
-                        [this](const LabSettings& point, int replica, const std::atomic<bool>& othersDone) {
-                            return WatchReplica(model_, watch_, point, replica, othersDone);
-                        });
+        return RunSweep(model_, settings_, args, [this](const InProcessTask& task, const std::atomic<bool>& othersDone) {
+            return WatchReplica(model_, watch_, task.settings,
+                                WatchedTask{task.replica, task.setting, task.settingIndex, task.settingCount},
+                                othersDone);
+        });
     }
 
 private:

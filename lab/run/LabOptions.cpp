@@ -62,12 +62,35 @@ void AddSweepOptions(CLI::App& app, SweepRequest& request) {
         ->default_str("pdi");
 }
 
-// The footer of --help: what the model's units mean and what a sweep can vary.
+// The presets, a line each, for the end of the help.
+std::string PresetsHelp(const LabModel& model) {
+    std::ostringstream text;
+    text << "Presets (--preset), the regimes of docs/what-space-does.md:";
+    for (const LabPreset& preset : model.presets) {
+        text << "\n  " << preset.name << ": " << preset.description << ";";
+        for (const std::string& a : preset.arguments) text << " " << a;
+        text << "; --watch paced at " << preset.passesPerSecond
+             << (preset.passesPerSecond == 1 ? " pass" : " passes") << " a second";
+    }
+    return text.str();
+}
+
+// The footer of --help: what the model's units mean, its presets and what a
+// sweep can vary.
 std::string HelpFooter(const LabModel& model, const std::vector<std::string>& sweepable) {
     std::string names;
     for (const std::string& name : sweepable) names += (names.empty() ? "" : ", ") + name;
-    return std::string("\n") + (model.unitsHelp ? model.unitsHelp : "") + "\n\nOptions --sweep can vary: " + names +
-           ".";
+    return std::string("\n") + (model.unitsHelp ? model.unitsHelp : "") + "\n\n" + PresetsHelp(model) +
+           "\n\nOptions --sweep can vary: " + names + ".";
+}
+
+// "1 pass/s; with a preset, its own: terminating 1, ..." for --speed's default.
+std::string PresetPaces(const LabModel& model) {
+    std::ostringstream text;
+    text << watchDefaultSpeed << " pass/s; with a preset, its own:";
+    for (std::size_t i = 0; i < model.presets.size(); ++i)
+        text << (i ? ", " : " ") << model.presets[i].name << " " << model.presets[i].passesPerSecond;
+    return text.str();
 }
 
 std::vector<std::string> SweepableNames(const CLI::App& app) {
@@ -77,7 +100,7 @@ std::vector<std::string> SweepableNames(const CLI::App& app) {
         if (type != "INT" && type != "UINT" && type != "FLOAT") continue;
         const std::string name = option->get_name(false, true);
         if (name == "--replicas" || name == "--sample-every" || name == "--jobs" || name == "--well-mixed-replicas" ||
-            name == "--well-mixed-k")
+            name == "--well-mixed-k" || name == "--speed")
             continue;
         names.push_back(name.substr(2));
     }
@@ -127,6 +150,7 @@ void RunOptions::Add(CLI::App& app) {
     app_ = &app;
     AddRunOptions(app);
     AddOutputOptions(app);
+    AddWatchOptions(app);
     model_.AddOptions(app, settings_);
     AddWellMixedOptions(app);
     AddSweepOptions(app, settings_.sweep);
@@ -180,6 +204,42 @@ void RunOptions::AddOutputOptions(CLI::App& app) {
                  "those of the same run without it");
 }
 
+// --preset, which any run takes, and the live view's --paused and --speed,
+// which change nothing a run writes.
+void RunOptions::AddWatchOptions(CLI::App& app) {
+    LabSettings& s = settings_;
+    std::vector<std::string> names;
+    for (const LabPreset& preset : model_.presets) names.push_back(preset.name);
+    app.add_option("--preset", s.preset,
+                   "start from the settings of a regime (listed below); options given beside it keep their own "
+                   "values")
+        ->check(OneOfWords(names))
+        ->default_str("none");
+    app.add_flag("--paused", s.paused, "with --watch: start paused, until Space");
+    app.add_option("--speed", s.speed, "with --watch: the pace, reaction passes a second, 0.1 to 5000 (+ and - change it)")
+        ->check(NumberIn(watchSlowestSpeed, true, watchFastestSpeed, true, "5"))
+        ->default_str(PresetPaces(model_));
+}
+
+// The preset's options that were not given, read as if they had been; the
+// preset's values are its regime's, which every check takes.
+std::string RunOptions::ApplyPreset() {
+    for (const LabPreset& preset : model_.presets) {
+        if (preset.name != settings_.preset) continue;
+        for (std::size_t i = 0; i + 1 < preset.arguments.size(); i += 2) {
+            CLI::Option* option = app_->get_option(preset.arguments[i]);
+            if (option->count() > 0) continue;
+            try {
+                option->add_result(preset.arguments[i + 1]);
+                option->run_callback();
+            } catch (const CLI::Error& error) {
+                return "--preset " + settings_.preset + ": " + error.what();
+            }
+        }
+    }
+    return "";
+}
+
 void RunOptions::AddWellMixedOptions(CLI::App& app) {
     LabSettings& s = settings_;
     app.add_option_function<std::string>(
@@ -216,6 +276,7 @@ std::string RunOptions::Check() {
     for (const CLI::Option* option : app_->get_options())
         if (option->count() > 0 && !option->get_lnames().empty()) given_.push_back("--" + option->get_lnames().front());
     std::string problem = CheckFlags(settings_, progress_->count() > 0);
+    if (problem.empty()) problem = ApplyPreset();
     if (problem.empty()) problem = ReadLists();
     if (!problem.empty()) return problem;
     // Progress is shown by default when someone watches stderr.

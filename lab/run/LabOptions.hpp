@@ -29,7 +29,9 @@ public:
 private:
     void AddRunOptions(CLI::App& app);
     void AddOutputOptions(CLI::App& app);
+    void AddWatchOptions(CLI::App& app);
     void AddWellMixedOptions(CLI::App& app);
+    std::string ApplyPreset();
     std::string ReadLists();
 
     const LabModel& model_;

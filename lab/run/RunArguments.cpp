@@ -8,7 +8,8 @@ namespace {
 // (name, takes a value).
 const std::vector<std::pair<std::string, bool>> runLocalOptions = {
     {"--out", true},    {"--shard", true},     {"--jobs", true},   {"--resume", false}, {"--resume-or-start", false},
-    {"--force", false}, {"--progress", false}, {"--quiet", false}, {"--watch", false}};
+    {"--force", false}, {"--progress", false}, {"--quiet", false}, {"--watch", false},  {"--paused", false},
+    {"--speed", true}};
 
 }  // namespace
 

@@ -117,4 +117,7 @@ const LabModel stepGrowthLabModel = {
     CompareStepGrowthWithTheory,
     StepGrowthTheoryFractions,
     [](const LabSettings& s) { return HistogramBeadRange{s.beads, s.beads}; },
+    {{"reversible", "bonds that break (unbonding 50: a chance of 0.01 per pass), 500 passes",
+      {"--unbonding", "50", "--passes", "500"}, 1},
+     {"irreversible", "the program's defaults (bonds never break), 3000 passes", {"--passes", "3000"}, 3}},
 };

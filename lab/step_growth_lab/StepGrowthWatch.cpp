@@ -13,6 +13,11 @@ sf::Color BeadFill(const Bead& bead) { return StepGrowthBeadFill(bead, StepGrowt
 // colours by; the reaction passes never read these numbers.
 void NumberMolecules(Simulation& world) { world.NMolecules(); }
 
+std::vector<BeadKey> Key() {
+    const sf::Color* palette = StepGrowthPalette();
+    return {{{sf::Color::Red}, "free bead or chain end"}, {{palette, palette + beadPaletteSize}, "molecules, by number"}};
+}
+
 }  // namespace
 
-const WatchModel stepGrowthWatch = {"TAVIR Step Growth Lab", BeadFill, NumberMolecules};
+const WatchModel stepGrowthWatch = {"TAVIR Step Growth Lab", BeadFill, NumberMolecules, Key};

@@ -70,6 +70,8 @@ SweepPlan PlanSweep(const LabModel& model, const LabSettings& base, const std::v
         settings.out = SettingDirIn(dir, folder);
         settings.progress = base.progress;
         settings.quiet = base.quiet;
+        settings.speed = base.speed;
+        settings.paused = base.paused;
         plan.dirs.push_back(settings.out);
         plan.settings.push_back(settings);
         plan.record.folders.push_back(folder);
@@ -82,6 +84,7 @@ SweepPlan PlanSweep(const LabModel& model, const LabSettings& base, const std::v
     plan.record.seed = base.seed;
     plan.record.settings = identity.at("settings");
     plan.record.replicas = base.replicas;
+    plan.record.preset = base.preset;
     for (const SweepAxis& axis : axes) plan.record.sweep.push_back(JoinValues(axis));
     plan.record.arguments = arguments;
     return plan;

@@ -140,7 +140,9 @@ int RunWithOneInProcess(const LabModel& model, const SweepPlan& plan, const std:
     try {
         const LabSettings& settings = plan.settings[p];
         const int replica = plan.ReplicaOf(tasks.front());
-        const ReplicaResult result = inProcess(settings, replica, othersDone);
+        const InProcessTask task{settings, replica, plan.record.folders[p], static_cast<int>(p),
+                                 static_cast<int>(plan.settings.size())};
+        const ReplicaResult result = inProcess(task, othersDone);
         const bool askedBefore = StopRequested().load();
         if (askedBefore) {
             workers.join();  // stopped by the stop, or done before it

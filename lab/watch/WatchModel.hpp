@@ -1,9 +1,18 @@
 #pragma once
 
+#include <vector>
+
 #include <SFML/Graphics/Color.hpp>
 
 class Bead;
 class Simulation;
+
+// One entry of the live view's legend of the beads' colours: the fills it
+// stands for and what they mean.
+struct BeadKey {
+    std::vector<sf::Color> fills;
+    const char* meaning;  // "reactive end or waiting initiator"
+};
 
 // What a lab program gives its live view beside its LabModel.
 struct WatchModel {
@@ -14,4 +23,7 @@ struct WatchModel {
     // numbers the molecules); null when nothing. It must not change what the
     // reaction passes do.
     void (*AfterPasses)(Simulation& world);
+    // The legend of BeadFill's colours, made when asked (SFML's named
+    // colours are objects set up at start-up).
+    std::vector<BeadKey> (*Key)();
 };

@@ -1,20 +1,38 @@
 #include "lab/watch/WellMixedEnsemble.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "lab/statistics/ChainLengthFigures.hpp"
+MeanAndSpread MeanAndSpreadOf(const std::vector<double>& values) {
+    double sum = 0, squares = 0;
+    long n = 0;
+    for (double v : values)
+        if (std::isfinite(v)) {
+            sum += v;
+            ++n;
+        }
+    const double m = n > 0 ? sum / static_cast<double>(n) : std::nan("");
+    for (double v : values)
+        if (std::isfinite(v)) squares += (v - m) * (v - m);
+    return {m, n > 1 ? std::sqrt(squares / static_cast<double>(n - 1)) : 0.0};
+}
 
 WellMixedEnsemble::WellMixedEnsemble(const LabModel& model, const LabSettings& settings) : model_(model) {
+    for (int f = 0; f < figureCount; ++f) {
+        const auto at = std::find(model.figureNames.begin(), model.figureNames.end(), figureNames[f]);
+        figureIndex_[f] = at == model.figureNames.end() ? -1 : static_cast<int>(at - model.figureNames.begin());
+    }
     if (!model.StartWellMixed || !model.ObserveWellMixed) return;
-    for (int r = 0; r < replicaCount; ++r) runs_.push_back(model.StartWellMixed(settings, r));
+    const int count = settings.wellMixed ? settings.WellMixedReplicas() : replicasWithoutComparison;
+    for (int w = 0; w < count; ++w) runs_.push_back(model.StartWellMixed(settings, w));
     counts_.resize(runs_.size());
     Record();
 }
 
 void WellMixedEnsemble::AdvanceTo(long pass) {
     if (runs_.empty()) return;
-    while (static_cast<long>(passes.size()) <= pass) {
+    while (Pass() < pass) {
         for (auto& run : runs_) run->Pass();
         Record();
     }
@@ -23,41 +41,50 @@ void WellMixedEnsemble::AdvanceTo(long pass) {
 void WellMixedEnsemble::Record() {
     std::vector<double> figures[figureCount];
     for (std::size_t r = 0; r < runs_.size(); ++r) {
-        // The model's first figure is the conversion as the panel shows it.
         Observation seen = model_.ObserveWellMixed(*runs_[r]);
+        for (int f = 0; f < figureCount; ++f) {
+            const int i = figureIndex_[f];
+            figures[f].push_back(i >= 0 && static_cast<std::size_t>(i) < seen.figures.size()
+                                     ? seen.figures[static_cast<std::size_t>(i)]
+                                     : std::nan(""));
+        }
         counts_[r] = std::move(seen.lengthCounts);
-        const ChainLengthFigures all = FiguresOfLengths(counts_[r], 1);
-        figures[0].push_back(seen.figures[0]);
-        figures[1].push_back(all.numberAverage);
-        figures[2].push_back(all.dispersity);
     }
     passes.push_back(static_cast<double>(passes.size()));
     for (int f = 0; f < figureCount; ++f) {
-        double sum = 0, squares = 0;
-        long n = 0;
-        for (double v : figures[f])
-            if (std::isfinite(v)) {
-                sum += v;
-                ++n;
-            }
-        const double m = n > 0 ? sum / static_cast<double>(n) : std::nan("");
-        for (double v : figures[f])
-            if (std::isfinite(v)) squares += (v - m) * (v - m);
-        mean[f].push_back(m);
-        spread[f].push_back(n > 1 ? std::sqrt(squares / static_cast<double>(n - 1)) : 0.0);
+        const MeanAndSpread m = MeanAndSpreadOf(figures[f]);
+        mean[f].push_back(m.mean);
+        spread[f].push_back(m.spread);
     }
 }
 
-std::vector<double> WellMixedEnsemble::PooledFractions(int minLength) const {
-    std::vector<double> pooled;
-    double chains = 0;
-    for (const std::vector<long>& counts : counts_)
-        for (std::size_t x = static_cast<std::size_t>(std::max(minLength, 1)); x < counts.size(); ++x) {
-            if (pooled.size() <= x) pooled.resize(x + 1, 0.0);
-            pooled[x] += static_cast<double>(counts[x]);
-            chains += static_cast<double>(counts[x]);
-        }
-    if (chains > 0)
-        for (double& p : pooled) p /= chains;
-    return pooled;
+namespace {
+
+// The mean and spread over replicas of a value per index, `values[r][i]`.
+WellMixedEnsemble::Band BandOf(const std::vector<std::vector<double>>& values, std::size_t size) {
+    WellMixedEnsemble::Band band;
+    std::vector<double> column;
+    for (std::size_t i = 0; i < size; ++i) {
+        column.clear();
+        for (const std::vector<double>& v : values)
+            if (i < v.size()) column.push_back(v[i]);
+        const MeanAndSpread m = MeanAndSpreadOf(column);
+        band.mean.push_back(m.mean);
+        band.spread.push_back(m.spread);
+    }
+    return band;
+}
+
+}  // namespace
+
+WellMixedEnsemble::Band WellMixedEnsemble::BinnedBand(const LengthBins& bins) const {
+    std::vector<std::vector<double>> each;
+    for (const std::vector<long>& counts : counts_) each.push_back(FractionPerLength(counts, bins));
+    return BandOf(each, static_cast<std::size_t>(bins.Count()));
+}
+
+WellMixedEnsemble::Band WellMixedEnsemble::CumulativeBand(int first, int last) const {
+    std::vector<std::vector<double>> each;
+    for (const std::vector<long>& counts : counts_) each.push_back(CumulativeWeight(counts, first, last));
+    return BandOf(each, last >= 0 ? static_cast<std::size_t>(last) + 1 : 0);
 }

@@ -1,6 +1,7 @@
 // reference_panel FONT OUT.ppm ITEM...: draws panel controls on a white
-// 800 x 600 canvas and writes it as a binary PPM, so a test can compare a
-// region of a screenshot with the look of a known caption or value.
+// 1280 x 720 canvas (room for the programs' 800 x 600 window and the lab's
+// live view) and writes it as a binary PPM, so a test can compare a region
+// of a screenshot with the look of a known caption or value.
 //
 //   label  X Y SIZE TEXT          a black label with its top-left corner at (X, Y)
 //   button LEFT TOP W H CAPTION   a button of the given box
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     sf::RenderTexture canvas;
-    if (!canvas.create(800, 600)) return 2;
+    if (!canvas.create(1280, 720)) return 2;
     canvas.clear(sf::Color::White);
     for (int i = 3; i < argc;) {
         const std::string kind = argv[i];

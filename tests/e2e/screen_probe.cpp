@@ -1,5 +1,6 @@
-// screen_probe: answers questions about 800 x 600 screenshots in binary PPM
-// form, so the shell tests read what a user sees without many slow calls.
+// screen_probe: answers questions about screenshots in binary PPM form (the
+// programs' 800 x 600 window, or larger), so the shell tests read what a user
+// sees without many slow calls; fills and panned read the programs' view.
 //
 //   count  SHOT X0 Y0 X1 Y1 COLOUR     pixels of exactly COLOUR in [X0,X1) x [Y0,Y1)
 //   differ SHOT_A SHOT_B X0 Y0 X1 Y1   pixels that differ between the two shots in the rectangle
@@ -98,14 +99,17 @@ Rgb ParseColour(const std::string& text) {
 
 int Int(const char* text) { return std::atoi(text); }
 
-// The rectangle [x0, x1) x [y0, y1) of argv[first..first+3], checked against the window.
+// The rectangle [x0, x1) x [y0, y1) of argv[first..first+3], checked against
+// the screenshot: the programs' 800 x 600 window, or a larger one (the lab's
+// live view).
 struct Rect {
     int x0, y0, x1, y1;
 };
-Rect ParseRect(char** argv, int first) {
+Rect ParseRect(char** argv, int first, const Image& image) {
     const Rect r{Int(argv[first]), Int(argv[first + 1]), Int(argv[first + 2]), Int(argv[first + 3])};
-    if (r.x0 < 0 || r.y0 < 0 || r.x1 > ViewRight || r.y1 > ViewBottom || r.x0 > r.x1 || r.y0 > r.y1)
-        Fail("rectangle outside the 800 x 600 window");
+    if (r.x0 < 0 || r.y0 < 0 || r.x1 > image.width || r.y1 > image.height || r.x0 > r.x1 || r.y0 > r.y1)
+        Fail("rectangle outside the " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+             " screenshot");
     return r;
 }
 
@@ -211,7 +215,7 @@ int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "count" && argc == 8) {
         const Image image = ReadPpm(argv[2]);
-        const Rect r = ParseRect(argv, 3);
+        const Rect r = ParseRect(argv, 3, image);
         const Rgb colour = ParseColour(argv[7]);
         long n = 0;
         for (int y = r.y0; y < r.y1; ++y)
@@ -220,7 +224,8 @@ int main(int argc, char** argv) {
     } else if (command == "differ" && argc == 8) {
         const Image a = ReadPpm(argv[2]);
         const Image b = ReadPpm(argv[3]);
-        const Rect r = ParseRect(argv, 4);
+        ParseRect(argv, 4, b);
+        const Rect r = ParseRect(argv, 4, a);
         long n = 0;
         for (int y = r.y0; y < r.y1; ++y)
             for (int x = r.x0; x < r.x1; ++x) n += a.At(x, y) != b.At(x, y);

@@ -1,8 +1,9 @@
 // Live plots drawn into memory, without a display: the bytes come out in the
 // size asked for, as straight R, G, B, A (Cairo's premultiplied,
-// native-endian words turned round), the curves keep their points where the
-// eye would see them, and drawing the same canvas over and over holds its
-// memory flat.
+// native-endian words turned round), the text as high as asked, the legend
+// inside the frame in black on white, the curves keep their points where
+// the eye would see them, and drawing the same canvas over and over holds
+// its memory flat.
 #include <gtest/gtest.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -12,6 +13,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -23,12 +25,12 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-// A straight line of the law's colour across a plot of no other series.
+// A straight line of the law's colour across a plot of no other layer.
 LivePlot LawOnly() {
     LivePlot plot;
     plot.title = "a law";
-    PlotSeries law{"law", {0, 1, 2, 3, 4}, {1, 2, 3, 4, 5}, {}};
-    plot.laws.push_back(law);
+    plot.textPixels = 12;
+    plot.layers.push_back({LiveRole::Law, LiveMark::Line, "law", {0, 1, 2, 3, 4}, {1, 2, 3, 4, 5}, {}, {}});
     return plot;
 }
 
@@ -46,15 +48,112 @@ TEST(PlotCanvas, GivesStraightRgbaOfTheSizeAskedFor) {
     EXPECT_EQ((std::vector<int>{rgba[0], rgba[1], rgba[2], rgba[3]}), (std::vector<int>{255, 255, 255, 255}));
     // The law's line in its own colour, channels in order; swapped red and
     // blue would give (115, 158, 0), which nothing here is drawn in.
-    EXPECT_TRUE(HasPixel(rgba, liveLawColours[0]));
-    EXPECT_FALSE(HasPixel(rgba, {liveLawColours[0].b, liveLawColours[0].g, liveLawColours[0].r}));
+    const LiveColour law = ColourOf(LiveRole::Law);
+    EXPECT_TRUE(HasPixel(rgba, law));
+    EXPECT_FALSE(HasPixel(rgba, {law.b, law.g, law.r}));
 }
 
-TEST(PlotCanvas, RefusesSeriesOfUnequalLengths) {
+TEST(PlotCanvas, RefusesLayersOfUnequalLengths) {
     PlotCanvas canvas(120, 80);
     LivePlot plot;
-    plot.points.push_back(PlotSeries{"bad", {1, 2, 3}, {1, 2}, {}});
+    plot.layers.push_back({LiveRole::Replica, LiveMark::Line, "bad", {1, 2, 3}, {1, 2}, {}, {}});
     EXPECT_THROW(canvas.Render(plot), std::invalid_argument);
+}
+
+// The rows and columns, in a rectangle of the page, of pixels darker than
+// mid grey: the ink of what is drawn there.
+struct Ink {
+    int top = -1, bottom = -1, left = -1, right = -1;
+    int Height() const { return top < 0 ? 0 : bottom - top + 1; }
+};
+Ink InkIn(const std::vector<std::uint8_t>& rgba, int width, int x0, int y0, int x1, int y1) {
+    Ink ink;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+            if (p[0] + p[1] + p[2] >= 3 * 128) continue;
+            if (ink.top < 0) ink.top = y;
+            ink.bottom = y;
+            ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+        }
+    return ink;
+}
+
+// The plot box's edges: the first and last rows black across half the page
+// or more, and the first and last such columns.
+struct Frame {
+    int top = -1, bottom = -1, left = -1, right = -1;
+};
+Frame FrameOf(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    const auto dark = [&](int x, int y) { return rgba[(static_cast<std::size_t>(y) * width + x) * 4] < 64; };
+    Frame f;
+    for (int y = 0; y < height; ++y) {
+        int black = 0;
+        for (int x = 0; x < width; ++x) black += dark(x, y);
+        if (black > width / 2) (f.top < 0 ? f.top : f.bottom) = y;
+    }
+    for (int x = 0; x < width; ++x) {
+        int black = 0;
+        for (int y = 0; y < height; ++y) black += dark(x, y);
+        if (black > height / 2) (f.left < 0 ? f.left : f.right) = x;
+    }
+    return f;
+}
+
+class TextHeight : public testing::TestWithParam<int> {};
+
+// The title "pdl", from the top of its ascenders (d, l) to the bottom of its
+// descender (p), is at least as high as the text asked for and not a third
+// more: measured above the plot box, where nothing else is drawn.
+TEST_P(TextHeight, IsAtLeastWhatIsAsked) {
+    const int pixels = GetParam();
+    PlotCanvas canvas(600, 300);
+    LivePlot plot;
+    plot.title = "pdl";
+    plot.textPixels = pixels;
+    const std::vector<std::uint8_t>& rgba = canvas.Render(plot);
+    const int frame = FrameOf(rgba, 600, 300).top;
+    ASSERT_GT(frame, 0);
+    const Ink ink = InkIn(rgba, 600, 0, 0, 600, frame - 1);
+    EXPECT_GE(ink.Height(), pixels);
+    EXPECT_LE(ink.Height(), pixels * 4 / 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TextHeight, testing::Values(16, 17, 18, 24, 32));
+
+// The same plot with a legend and without one: what differs is the legend,
+// which lies within the plot box, and holds black text on white.
+TEST(PlotCanvas, DrawsTheLegendInsideTheFrameInBlackOnWhite) {
+    const int width = 600, height = 300;
+    LivePlot plot;
+    plot.textPixels = 16;
+    plot.layers.push_back({LiveRole::Replica, LiveMark::Line, "", {0, 10}, {0, 10}, {}, {}});
+    PlotCanvas without(width, height), with(width, height);
+    const std::vector<std::uint8_t> plain = without.Render(plot);
+    plot.layers[0].label = "replica 1";
+    const std::vector<std::uint8_t>& legend = with.Render(plot);
+    const Frame frame = FrameOf(plain, width, height);
+    ASSERT_TRUE(frame.top > 0 && frame.bottom > frame.top && frame.left > 0 && frame.right > frame.left);
+    int changed = 0, black = 0;
+    Ink legendInk;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
+            if (std::memcmp(&plain[i], &legend[i], 4) == 0) continue;
+            ++changed;
+            black += legend[i] == 0 && legend[i + 1] == 0 && legend[i + 2] == 0;
+            if (legendInk.top < 0) legendInk.top = y;
+            legendInk.bottom = y;
+            legendInk.left = legendInk.left < 0 ? x : std::min(legendInk.left, x);
+            legendInk.right = std::max(legendInk.right, x);
+        }
+    ASSERT_GT(changed, 0) << "no legend drawn";
+    EXPECT_GT(legendInk.top, frame.top);
+    EXPECT_LT(legendInk.bottom, frame.bottom);
+    EXPECT_GT(legendInk.left, frame.left);
+    EXPECT_LT(legendInk.right, frame.right);
+    EXPECT_GT(black, 50) << "no black text in the legend";
 }
 
 // Bytes the heap holds for the process now: what a leak adds to, and what
@@ -71,13 +170,13 @@ long LiveHeapBytes() {
 }
 
 TEST(PlotCanvas, HoldsItsMemoryFlatOverTenThousandPages) {
-    // A small canvas with every kind of series: what a page costs beyond its
-    // pixels is what would leak.
+    // A small canvas with every kind of layer and a legend: what a page
+    // costs beyond its pixels is what would leak.
     PlotCanvas canvas(160, 100);
     LivePlot plot = LawOnly();
     plot.logY = true;
-    plot.points.push_back(PlotSeries{"points", {1, 2, 3}, {0.5, 0.25, 0.125}, {}});
-    plot.curves.push_back(PlotSeries{"band", {1, 2, 3}, {0.4, 0.3, 0.2}, {0.1, 0.1, 0.1}});
+    plot.layers.push_back({LiveRole::Replica, LiveMark::Bars, "bars", {0.5, 1.5, 2.5, 3.5}, {0.5, 0.25, 0.125}, {}, {}});
+    plot.layers.push_back({LiveRole::WellMixed, LiveMark::Band, "band", {1, 2, 3}, {}, {0.3, 0.2, 0.1}, {0.5, 0.4, 0.3}});
     for (int i = 0; i < 1000; ++i) canvas.Render(plot);  // caches and pools reach their size
     const long before = LiveHeapBytes();
     for (int i = 0; i < 9000; ++i) canvas.Render(plot);
