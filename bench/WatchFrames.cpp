@@ -1,12 +1,13 @@
 // Not a benchmark of Google Benchmark: the live view's frames on the wall
-// clock. It runs chain_growth_lab's live view at the defaults (300 beads,
-// 250 steps a frame, 30 frames a second) for a number of frames while the
-// plots' thread redraws both plots as the replica changes, and reports how
-// many frames took more than the 33 ms a frame has, how long they took, and
-// how many plot pages were drawn meanwhile. Run it on one processor
-// (taskset -c 0), where the plots' thread takes its time from the frames'.
-// Needs an X display.
-//   bench_watch_frames [FRAMES]   (default 630: a second of start-up, then 20 s)
+// clock. It runs chain_growth_lab's live view at its defaults (300 beads, the
+// default pace of a pass a second, 30 frames a second) for a number of
+// frames while the plots' thread redraws both plots as the replica changes,
+// and reports how many frames took more than the 33 ms a frame has, how long
+// they took, the passes made and how many plot pages were drawn meanwhile.
+// Run it on one processor (taskset -c 0), where the plots' thread takes its
+// time from the frames'. Needs an X display.
+//   bench_watch_frames [FRAMES [BEADS [PASSES_PER_SECOND]]]
+//   (defaults 630: a second of start-up, then 20 s; 300 beads; the default pace)
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
     LabSettings settings;       // the programs' defaults: 300 beads, P_B 50, 5 initiators
     settings.passes = 1000000;  // never finished within the frames
     settings.replicas = 1;
+    if (argc > 2) settings.beads = std::atoi(argv[2]);
+    if (argc > 3) settings.speed = std::atof(argv[3]);
     FrameRecord record;
     record.frames = argc > 1 ? std::atol(argv[1]) : 630;
     const std::atomic<bool> othersDone{true};
@@ -65,6 +68,9 @@ int main(int argc, char** argv) {
                 warmUp ? *std::max_element(record.workMilliseconds.begin(),
                                            record.workMilliseconds.begin() + static_cast<long>(warmUp))
                        : 0.0);
+    const double pace = settings.speed > 0 ? settings.speed : watchDefaultSpeed;
+    std::printf("%d beads at %g %s a second asked for; %ld passes made\n", settings.beads, pace,
+                pace == 1 ? "pass" : "passes", record.passes);
     std::printf("frames after it %zu; plot pages drawn in all %ld (%.1f a second)\n", work.size(), record.plotPages,
                 record.plotPages / (static_cast<double>(record.workMilliseconds.size()) / 30.0));
     std::printf(

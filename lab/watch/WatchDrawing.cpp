@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iostream>
 
-#include "drawing/SceneDrawing.hpp"
+#include "drawing/BeadBatch.hpp"
 #include "lab/watch/WatchSession.hpp"
 #include "lab/watch/WindowPicture.hpp"
 
@@ -61,10 +61,11 @@ void WatchSession::DrawBox() {
     view.setViewport(sf::FloatRect(box.left / layout_.width, box.top / layout_.height, box.width / layout_.width,
                                    box.height / layout_.height));
     window_.setView(view);
-    DrawBeads(window_, run_.World().beads,
-              SceneLayout{scene, scene, static_cast<int>(std::lround(shiftX_ / scale)),
-                          static_cast<int>(std::lround(shiftY_ / scale))},
-              watch_.BeadFill);
+    // All beads in one draw: thousands of them hold the frame rate.
+    const SceneLayout shown{scene, scene, static_cast<int>(std::lround(shiftX_ / scale)),
+                            static_cast<int>(std::lround(shiftY_ / scale))};
+    beads_.Build(run_.World().beads, shown, watch_.BeadFill, BeadSegmentsFor(11 * scale));
+    beads_.Draw(window_);
     window_.setView(sf::View(sf::FloatRect(0, 0, static_cast<float>(layout_.width),
                                            static_cast<float>(layout_.height))));
 }

@@ -7,6 +7,7 @@
 
 #include <SFML/Graphics.hpp>
 
+#include "drawing/BeadBatch.hpp"
 #include "drawing/Panning.hpp"
 #include "lab/core/LabModel.hpp"
 #include "lab/core/LabSettings.hpp"
@@ -82,6 +83,7 @@ private:
     bool paused_;
     bool startedOnce_;  // Space has started it since it (re)started paused
     bool saveAsked_ = false;
+    BeadBatch beads_;
     PanState pan_;
     int shiftX_ = 0, shiftY_ = 0;  // box pixels
 
