@@ -135,11 +135,13 @@ void WatchSession::Advance() {
     const double seconds = std::chrono::duration<double>(now - lastFrame_).count();
     lastFrame_ = now;
     if (!paused_ && !run_.Done())
-        run_.Advance(budget_.StepsFor(seconds, pace_), steppingShare / framesPerSecond);
+        stepsThisSecond_ += run_.Advance(budget_.StepsFor(seconds, pace_), steppingShare / framesPerSecond);
+    // The pace reached, from the steps made over the last second: passes
+    // come a whole one at a time, too coarse to count at a few a second.
     const double second = std::chrono::duration<double>(now - secondStart_).count();
     if (second >= 1.0) {
-        reached_ = (run_.Passes() - passesAtSecond_) / second;
-        passesAtSecond_ = run_.Passes();
+        reached_ = static_cast<double>(stepsThisSecond_) / stepsPerPass / second;
+        stepsThisSecond_ = 0;
         secondStart_ = now;
     }
 }

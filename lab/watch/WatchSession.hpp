@@ -89,7 +89,7 @@ private:
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point lastFrame_, secondStart_, lastShown_, frameStart_;
-    long passesAtSecond_ = 0;
+    long stepsThisSecond_ = 0;
     double reached_ = -1;  // passes a second over the last second
     bool announcedAll_ = false, announcedBand_ = false;
 };

@@ -50,6 +50,13 @@ std::string Figure(const LabModel& model, const std::vector<double>& figures, co
     return "-";
 }
 
+// A pace measured, to two significant digits: 2.483 is 2.5.
+double RoundedPace(double pace) {
+    if (!(pace > 0)) return 0;
+    const double scale = std::pow(10.0, std::floor(std::log10(pace)) - 1);
+    return std::round(pace / scale) * scale;
+}
+
 }  // namespace
 
 std::vector<std::string> SettingsDifferences(const LabModel& model, const LabSettings& settings) {
@@ -93,7 +100,7 @@ std::string StatusLine(const LabModel& model, const StatusFigures& shown) {
          << Figure(model, shown.figures, "conversion", 3) << gap << "X_n " << Figure(model, shown.figures, "xn", 2)
          << gap << "PDI " << Figure(model, shown.figures, "pdi", 2) << gap << "speed " << PaceText(shown.pace);
     if (shown.state == RunState::Running && shown.reached >= 0 && shown.reached < 0.9 * shown.pace)
-        line << ", reaching " << PaceText(shown.reached);
+        line << ", reaching " << PaceText(RoundedPace(shown.reached));
     line << " (+/-)" << gap << StateName(shown.state);
     if (shown.replicas > 1) line << gap << (shown.othersDone ? "other replicas done" : "other replicas running");
     return line.str();

@@ -44,5 +44,6 @@ struct StatusFigures {
 };
 // "pass 505 of 1000   conversion 0.133   X_n 8.00   PDI 1.16   speed 5
 // passes/s (+/-)   running   other replicas running"; the speed says what
-// is reached when that is less than 90 % of what is asked.
+// is reached (to two significant digits) when that is less than 90 % of
+// what is asked.
 std::string StatusLine(const LabModel& model, const StatusFigures& shown);

@@ -112,9 +112,15 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"running", Shown(RunState::Running, 5, 5, 1, false),
                    "pass 505 of 1000    conversion 0.133    X_n -    PDI -    speed 5 passes/s (+/-)    running"},
         // Short of 90 % of the pace asked for, it says what it reaches.
-        StatusCase{"falling_behind", Shown(RunState::Running, 50, 20, 1, false),
+        StatusCase{"falling_behind", Shown(RunState::Running, 50, 20.3, 1, false),
                    "pass 505 of 1000    conversion 0.133    X_n -    PDI -    speed 50 passes/s, reaching 20 "
                    "passes/s (+/-)    running"},
+        StatusCase{"a_little_behind", Shown(RunState::Running, 3, 2.483, 1, false),
+                   "pass 505 of 1000    conversion 0.133    X_n -    PDI -    speed 3 passes/s, reaching 2.5 "
+                   "passes/s (+/-)    running"},
+        // Within 90 % of the pace: nothing said.
+        StatusCase{"nearly_there", Shown(RunState::Running, 3, 2.75, 1, false),
+                   "pass 505 of 1000    conversion 0.133    X_n -    PDI -    speed 3 passes/s (+/-)    running"},
         StatusCase{"paused_others_running", Shown(RunState::Paused, 1, 0, 3, false),
                    "pass 505 of 1000    conversion 0.133    X_n -    PDI -    speed 1 pass/s (+/-)    paused    other "
                    "replicas running"},
