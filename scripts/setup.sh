@@ -38,7 +38,7 @@ packages=(
 # iproute2, to find free ports for it), and Chromium's driver with Selenium
 # and Pillow for the pages' tests.
 test_packages=(
-  libgtest-dev libbenchmark-dev valgrind binutils jq python3 python3-mpmath procps
+  libgtest-dev libbenchmark-dev valgrind binutils clang jq python3 python3-mpmath procps
   libxtst-dev libxres-dev libxdamage-dev
   munge slurmctld slurmd slurm-client iproute2
   chromium-driver python3-selenium python3-pil

@@ -11,7 +11,7 @@
 #include "web/PageProgram.hpp"
 #include "web/PageSeed.hpp"
 #include "web/PageState.hpp"
-#include "web/WorldFingerprint.hpp"
+#include "sim/WorldFingerprint.hpp"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 // The model's figures at one reaction pass (pass 0: the world as placed).
@@ -25,4 +26,10 @@ struct ReplicaResult {
     std::vector<Sample> samples;      // every sampleEvery passes, and at the end
     std::vector<long> finalCounts;    // chain-length histogram at the end
     std::vector<Snapshot> snapshots;  // the requested conversions that were reached, in request order
+    // The final world's fingerprint (sim/WorldFingerprint.hpp), 16
+    // hexadecimal digits: every position's bits and every bond, so that two
+    // runs that should be the same are seen to be, even where every figure
+    // agrees. Empty for a replica stopped before its end and for a
+    // well-mixed replica, which has no world.
+    std::string worldFingerprint;
 };

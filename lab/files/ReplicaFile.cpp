@@ -11,6 +11,7 @@
 #include "lab/core/LabVersion.hpp"
 #include "lab/files/RecordFile.hpp"
 #include "lab/files/ReplicaCheck.hpp"
+#include "sim/WorldFingerprint.hpp"
 
 namespace {
 
@@ -77,6 +78,7 @@ nlohmann::json ReplicaToJson(const ReplicaResult& result) {
                              {"conversion", NumberToJson(FloatShortest(s.conversion))},
                              {"counts", s.lengthCounts}});
     j["snapshots"] = snapshots;
+    if (!result.worldFingerprint.empty()) j["world_fingerprint"] = result.worldFingerprint;
     return j;
 }
 
@@ -100,6 +102,11 @@ bool ReplicaFromJson(const nlohmann::json& j, ReplicaResult& result, std::string
                                            WholeNumberFromJson(s.at("pass"), "a snapshot's pass", 0, most),
                                            FloatOf(NumberFromJson(s.at("conversion"))),
                                            WholeNumbersFromJson(s.at("counts"), "a snapshot's counts", least, most)});
+        if (j.contains("world_fingerprint")) {
+            r.worldFingerprint = j.at("world_fingerprint").get<std::string>();
+            if (!IsFingerprintText(r.worldFingerprint))
+                throw std::runtime_error("world_fingerprint is not 16 hexadecimal digits");
+        }
         result = std::move(r);
         return true;
     } catch (const std::exception& e) {

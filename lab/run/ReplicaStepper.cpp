@@ -5,6 +5,7 @@
 #include "lab/run/ReplicaRunner.hpp"
 #include "sim/Simulation.hpp"
 #include "sim/StepSchedule.hpp"
+#include "sim/WorldFingerprint.hpp"
 
 ReplicaStepper::ReplicaStepper(Simulation& world, const LabModel& model, const LabSettings& settings, int replica)
     : world_(world), model_(model), settings_(settings), snapshots_(settings.snapshotAt) {
@@ -76,5 +77,9 @@ ReplicaResult ReplicaStepper::Finish() {
     result_.complete = done_;
     result_.finalCounts = last_.lengthCounts;
     result_.snapshots = snapshots_.InRequestedOrder();
+    // A finished replica's world is the one of its last pass, where it
+    // stopped stepping; a replica stopped early may have moved on from its
+    // last pass by a few steps, and is run again in full on --resume.
+    if (done_) result_.worldFingerprint = FingerprintText(WorldFingerprint(world_));
     return result_;
 }

@@ -8,7 +8,7 @@
 #include "tests/support/CaseName.hpp"
 #include "tests/web/PageTest.hpp"
 #include "web/ChainGrowthPage.hpp"
-#include "web/WorldFingerprint.hpp"
+#include "sim/WorldFingerprint.hpp"
 
 namespace {
 

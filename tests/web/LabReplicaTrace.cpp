@@ -14,7 +14,7 @@
 #include "lab/run/LabOptions.hpp"
 #include "lab/run/ReplicaStepper.hpp"
 #include "sim/Simulation.hpp"
-#include "web/WorldFingerprint.hpp"
+#include "sim/WorldFingerprint.hpp"
 #include "tests/web/LabReplicaTrace.hpp"
 
 int TraceLabReplica(const LabModel& traced, int argc, char** argv) {

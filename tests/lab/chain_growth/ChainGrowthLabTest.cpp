@@ -12,6 +12,7 @@
 #include "lab/run/ReplicaRunner.hpp"
 #include "sim/RandomHelper.hpp"
 #include "sim/Simulation.hpp"
+#include "sim/WorldFingerprint.hpp"
 #include "tests/lab/LabBesideProgram.hpp"
 #include "tests/lab/ProgramSchedule.hpp"
 #include "tests/lab/WorldComparison.hpp"
@@ -153,6 +154,8 @@ TEST_P(ChainGrowthLabTrajectory, IsTheProgramsBitForBit) {
     World.SetProbabilities(static_cast<float>(P_B), static_cast<float>(P_UB / 10000.0));
     RunAsTheProgramDoes(World, c.passes);
     ExpectSameWorld(run.lab, World);
+    // The replica records the fingerprint of the world it ended with.
+    EXPECT_EQ(run.result.worldFingerprint, FingerprintText(WorldFingerprint(World)));
     // The last sample is the program's own statistics.
     EXPECT_EQ(run.result.samples.back().figures[0], static_cast<double>(World.Conversion()));
     EXPECT_EQ(run.result.samples.back().figures[6], World.LongestChain());

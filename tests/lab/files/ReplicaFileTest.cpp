@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +33,7 @@ ReplicaResult Awkward(int index) {
                  {20, {std::numeric_limits<double>::quiet_NaN(), 1e-300, 0.1}}};
     r.finalCounts = {0, 5, 0, 7};
     r.snapshots = {Snapshot{0.5, 40, static_cast<double>(0.51f), {0, 1, 2}}};
+    r.worldFingerprint = "0123456789abcdef";
     return r;
 }
 
@@ -55,6 +57,7 @@ void ExpectSame(const ReplicaResult& a, const ReplicaResult& b) {
     ASSERT_EQ(a.snapshots.size(), b.snapshots.size());
     EXPECT_EQ(a.snapshots[0].conversion, b.snapshots[0].conversion);
     EXPECT_EQ(a.snapshots[0].lengthCounts, b.snapshots[0].lengthCounts);
+    EXPECT_EQ(a.worldFingerprint, b.worldFingerprint);
 }
 
 TEST(ReplicaFile, NamesAreNumberedToFiveDigits) {
@@ -80,6 +83,53 @@ TEST(ReplicaFile, WrittenAndReadBackExactly) {
         EXPECT_NE(text.find(written), std::string::npos) << written << " in\n" << text;
     for (const char* notWritten : {"0.10000000149011612", "0.5099999904632568"})
         EXPECT_EQ(text.find(notWritten), std::string::npos) << notWritten << " in\n" << text;
+}
+
+// The final world's fingerprint: kept as it was written, left out where
+// there is none (a well-mixed replica), and refused unless it is 16
+// lower-case hexadecimal digits.
+class FingerprintCase {
+public:
+    std::string name;
+    nlohmann::json value;  // null: the key is left out
+    bool read;
+    std::string expected;
+};
+
+void PrintTo(const FingerprintCase& c, std::ostream* os) { *os << c.name; }
+
+class ReplicaFingerprint : public testing::TestWithParam<FingerprintCase> {};
+
+TEST_P(ReplicaFingerprint, IsReadOrRefused) {
+    nlohmann::json record = ReplicaToJson(Awkward(1));
+    if (GetParam().value.is_null())
+        record.erase("world_fingerprint");
+    else
+        record["world_fingerprint"] = GetParam().value;
+    ReplicaResult back;
+    std::string error;
+    EXPECT_EQ(ReplicaFromJson(record, back, error), GetParam().read) << error;
+    if (GetParam().read) {
+        EXPECT_EQ(back.worldFingerprint, GetParam().expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ReplicaFingerprint,
+    testing::Values(FingerprintCase{"SixteenDigits", "00ff00ff00ff00ff", true, "00ff00ff00ff00ff"},
+                    FingerprintCase{"LeftOut", nullptr, true, ""},
+                    FingerprintCase{"Fifteen", "00ff00ff00ff00f", false, ""},
+                    FingerprintCase{"Seventeen", "00ff00ff00ff00ff0", false, ""},
+                    FingerprintCase{"UpperCase", "00FF00FF00FF00FF", false, ""},
+                    FingerprintCase{"NotHexadecimal", "00ff00ff00ff00fg", false, ""},
+                    FingerprintCase{"ANumber", 12345, false, ""}),
+    [](const testing::TestParamInfo<FingerprintCase>& caseInfo) { return caseInfo.param.name; });
+
+TEST(ReplicaFile, AReplicaWithoutAWorldWritesNoFingerprint) {
+    ReplicaResult r = Awkward(2);
+    r.worldFingerprint.clear();
+    EXPECT_FALSE(ReplicaToJson(r).contains("world_fingerprint"));
+    EXPECT_EQ(ReplicaToJson(Awkward(2)).at("world_fingerprint"), "0123456789abcdef");
 }
 
 TEST(ReplicaFile, AFolderIsReadInReplicaOrderWithoutTemporaries) {

@@ -8,6 +8,7 @@
 #include "lab/run/ReplicaRunner.hpp"
 #include "lab/step_growth_lab/StepGrowthLabModel.hpp"
 #include "sim/Simulation.hpp"
+#include "sim/WorldFingerprint.hpp"
 #include "tests/lab/LabBesideProgram.hpp"
 #include "tests/lab/ProgramSchedule.hpp"
 #include "tests/lab/WorldComparison.hpp"
@@ -98,6 +99,8 @@ TEST_P(StepGrowthLabTrajectory, IsTheProgramsBitForBit) {
     World.SetProbabilities(static_cast<float>(P_B), static_cast<float>(P_UB));
     RunAsTheProgramDoes(World, c.passes);
     ExpectSameWorld(run.lab, World);
+    // The replica records the fingerprint of the world it ended with.
+    EXPECT_EQ(run.result.worldFingerprint, FingerprintText(WorldFingerprint(World)));
     const int molecules = World.NMolecules();
     EXPECT_EQ(run.result.samples.back().figures[0],
               static_cast<double>(static_cast<float>(World.nBeads - molecules) / static_cast<float>(World.nBeads)));

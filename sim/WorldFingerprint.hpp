@@ -15,3 +15,6 @@ std::uint64_t WorldFingerprint(const Simulation& world);
 
 // Sixteen lower-case hexadecimal digits.
 std::string FingerprintText(std::uint64_t fingerprint);
+
+// Whether `text` has the form of FingerprintText's.
+bool IsFingerprintText(const std::string& text);

@@ -7,7 +7,7 @@
 #include "sim/Bead.hpp"
 #include "tests/support/BeadBox.hpp"
 #include "tests/support/CaseName.hpp"
-#include "web/WorldFingerprint.hpp"
+#include "sim/WorldFingerprint.hpp"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST_P(FingerprintChange, IsSeenOrNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Page, FingerprintChange,
+    Worlds, FingerprintChange,
     testing::Values(
         ChangeCase{"one_ulp_of_x", [](Simulation& w) { w.beads[2]->x = std::nextafter(30.0, 31.0); }, true},
         ChangeCase{"one_ulp_of_y", [](Simulation& w) { w.beads[0]->y = std::nextafter(10.0, 0.0); }, true},
@@ -69,6 +69,14 @@ TEST(WorldFingerprint, OfAnEmptyWorldIsTheHashOfItsCount) {
     std::uint64_t h = 14695981039346656037ull;
     for (int i = 0; i < 8; ++i) h *= 1099511628211ull;
     EXPECT_EQ(WorldFingerprint(empty), h);
+}
+
+TEST(FingerprintText, IsRecognisedOnlyInItsOwnForm) {
+    EXPECT_TRUE(IsFingerprintText(FingerprintText(0x0123456789abcdefull)));
+    EXPECT_TRUE(IsFingerprintText("ffffffffffffffff"));
+    for (const char* text : {"", "0123456789abcde", "0123456789abcdef0", "0123456789ABCDEF", "0123456789abcdeg",
+                             " 123456789abcdef"})
+        EXPECT_FALSE(IsFingerprintText(text)) << "'" << text << "'";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "web/WorldFingerprint.hpp"
+#include "sim/WorldFingerprint.hpp"
 
 #include <cstring>
 #include <unordered_map>
@@ -58,4 +58,11 @@ std::string FingerprintText(std::uint64_t fingerprint) {
         fingerprint >>= 4;
     }
     return text;
+}
+
+bool IsFingerprintText(const std::string& text) {
+    if (text.size() != 16) return false;
+    for (const char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
 }
