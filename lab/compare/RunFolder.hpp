@@ -15,6 +15,10 @@ struct RunFolder {
     std::vector<std::vector<long>> finalHistograms;  // one per replica, in replica order
 };
 
-// Reads the folder; throws std::runtime_error with a one-line reason (no
-// summary.json, not one setting's folder, replica files of another run).
+// Reads the folder; throws std::runtime_error with a one-line reason: a
+// folder that a run is writing (its lock held, or its run's), one whose run
+// has not written its summary yet, a sweep's top folder, no lab run's
+// folder, replica files of another run, or a summary that does not describe
+// the replica files beside it and the run its record names (a resume that
+// has not finished).
 RunFolder ReadRunFolder(const std::string& path);

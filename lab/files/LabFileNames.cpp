@@ -41,4 +41,11 @@ bool IsTemporaryFileName(const std::string& name) {
     return name.find_first_not_of("0123456789", at + 4) == std::string::npos;
 }
 
+long ProcessOfTemporaryFileName(const std::string& name) {
+    if (!IsTemporaryFileName(name)) return -1;
+    const std::string digits = name.substr(name.rfind(".tmp") + 4);
+    if (digits.size() > 18) return -1;  // no process number is that long
+    return std::stol(digits);
+}
+
 bool IsSettingFolderName(const std::string& name) { return MatchesAny(name, {"?*=?*"}); }

@@ -21,6 +21,9 @@ int ReplicaOfFileName(const std::string& name);
 
 // A temporary file of a write in progress: NAME.tmpPID.
 bool IsTemporaryFileName(const std::string& name);
+// The process that writes a temporary file of that name (PID), or -1 for
+// another name.
+long ProcessOfTemporaryFileName(const std::string& name);
 
 // A setting's folder inside a sweep's folder: NAME=VALUE, joined by '_'.
 bool IsSettingFolderName(const std::string& name);

@@ -1,13 +1,19 @@
 #include "lab/files/OutputFolder.hpp"
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
 #include "lab/files/LabFileNames.hpp"
+#include "lab/files/ReplicaFile.hpp"
 #include "lab/files/RunLock.hpp"
+#include "lab/files/RunRecord.hpp"
+#include "lab/files/WellMixedFile.hpp"
 
 namespace fs = std::filesystem;
 
@@ -74,7 +80,69 @@ void EmptySettingFolder(const fs::path& folder, bool top, RemovedFiles& removed,
     }
 }
 
+// Whether the process that wrote a temporary has ended. A number that is
+// this process's own is an ended one's, reused: this process has written
+// nothing into the folder yet.
+bool WriterEnded(const std::string& name) {
+    const long pid = ProcessOfTemporaryFileName(name);
+    if (pid <= 0) return false;
+    if (pid == static_cast<long>(getpid())) return true;
+    return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+void RemoveForResume(const fs::path& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) throw std::runtime_error("--resume: cannot remove " + path.string() + ": " + ec.message());
+}
+
+// The temporaries of ended writers in one folder.
+void RemoveEndedTemporaries(const fs::path& folder, RemovedFiles& removed) {
+    for (const auto& entry : Entries(folder)) {
+        if (!entry.is_regular_file() || !WriterEnded(entry.path().filename().string())) continue;
+        RemoveForResume(entry.path());
+        ++removed.temporaryFiles;
+    }
+}
+
+// The files of `folder` that `computed` names; listed in `names`.
+void RemoveComputedFiles(const fs::path& folder, bool (*computed)(const std::string&), std::vector<std::string>& names) {
+    for (const auto& entry : Entries(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || !computed(name)) continue;
+        RemoveForResume(entry.path());
+        names.push_back(name);
+    }
+}
+
+bool IsSweepOutputName(const std::string& name) {
+    return IsRunFileName(name) && name != runRecordFile && name != runLockFile;
+}
+
 }  // namespace
+
+RemovedFiles ClearForResume(const std::string& dir, const std::vector<std::string>& settingDirs, bool keepWellMixed) {
+    RemovedFiles removed;
+    RemoveComputedFiles(dir, IsSweepOutputName, removed.files);
+    for (const std::string& settingDir : settingDirs) {
+        // The setting's folder and its folders of records (replicas/, well_mixed/).
+        for (const fs::path& folder : {fs::path(settingDir), (fs::path(settingDir) / ReplicaFileName(0)).parent_path(),
+                                       (fs::path(settingDir) / WellMixedFileName(0)).parent_path()})
+            RemoveEndedTemporaries(folder, removed);
+        RemoveComputedFiles(settingDir, IsSettingFileName, removed.files);
+        if (keepWellMixed) continue;
+        const fs::path mixed = (fs::path(settingDir) / WellMixedFileName(0)).parent_path();
+        for (const auto& entry : Entries(mixed)) {
+            if (!entry.is_regular_file() || !IsReplicaFileName(entry.path().filename().string())) continue;
+            RemoveForResume(entry.path());
+            ++removed.wellMixedFiles;
+        }
+        RemoveIfEmpty(mixed);
+    }
+    // A sweep's own files at its top.
+    if (std::find(settingDirs.begin(), settingDirs.end(), dir) == settingDirs.end()) RemoveEndedTemporaries(dir, removed);
+    return removed;
+}
 
 std::string RemovedFiles::Text() const {
     std::string text;

@@ -39,6 +39,19 @@ std::string OpenNewOutputFolder(const std::string& dir, bool force, RunLock& loc
 // True when `dir` holds nothing but the lock file.
 bool HoldsNothing(const std::string& dir);
 
+// What --resume removes from the folder of the run it resumes before it
+// runs, so that the folder ends as a fresh run with the final options would
+// leave it; the replica files and the run record stay, and so does every
+// file of anyone else:
+//   - the files a run computes from its replica files and writes again: the
+//     setting files of each of `settingDirs` (the plots of every format
+//     among them), and sweep.csv with the sweep's plots at the top of `dir`;
+//   - with `keepWellMixed` false (--well-mixed off), every well-mixed file;
+//   - the temporaries (NAME.tmpPID) whose process has ended, left by a
+//     writer killed outright; one whose process still runs stays.
+// Throws std::runtime_error naming a file that could not be removed.
+RemovedFiles ClearForResume(const std::string& dir, const std::vector<std::string>& settingDirs, bool keepWellMixed);
+
 // Removes every file the lab writes from `dir` (see LabFileNames.hpp) and
 // only those, except the lock file: the run's own files, the setting files,
 // the replica files and temporaries, in the folder itself, in its replicas/

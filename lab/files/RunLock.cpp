@@ -21,7 +21,37 @@ std::string HolderOf(int fd) {
     return holder.find_first_not_of("0123456789") == std::string::npos ? holder : "";
 }
 
+// A reader that looks whether the lock is held (FolderHolder) holds it
+// shared for a moment: a run starting meanwhile tries again this many times,
+// a millisecond apart, before it takes the folder for another run's.
+constexpr int lockAttempts = 20;
+constexpr useconds_t lockAttemptPause = 1000;
+
+// flock(LOCK_EX | LOCK_NB), tried again over a reader's moment.
+int LockExclusive(int handle) {
+    for (int attempt = 1;; ++attempt) {
+        if (flock(handle, LOCK_EX | LOCK_NB) == 0) return 0;
+        if (errno != EWOULDBLOCK || attempt == lockAttempts) return -1;
+        usleep(lockAttemptPause);
+    }
+}
+
 }  // namespace
+
+std::string FolderHolder(const std::string& dir) {
+    const std::string file = (std::filesystem::path(dir) / runLockFile).string();
+    const int handle = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0) return "";
+    std::string holder;
+    if (flock(handle, LOCK_SH | LOCK_NB) == 0) {
+        flock(handle, LOCK_UN);
+    } else if (errno == EWOULDBLOCK) {
+        holder = HolderOf(handle);
+        if (holder.empty()) holder = "?";
+    }
+    close(handle);
+    return holder;
+}
 
 std::string RunLock::Take(const std::string& dir) {
     Release();
@@ -31,7 +61,7 @@ std::string RunLock::Take(const std::string& dir) {
     while (true) {
         const int handle = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (handle < 0) return "cannot create " + file + ": " + std::strerror(errno);
-        if (flock(handle, LOCK_EX | LOCK_NB) != 0) {
+        if (LockExclusive(handle) != 0) {
             const int error = errno;
             const std::string holder = HolderOf(handle);
             close(handle);

@@ -26,3 +26,9 @@ public:
 };
 
 constexpr const char* runLockFile = "run.lock";
+
+// Whether a run (or a merge) holds the lock of folder `dir` now, for a reader
+// that must not read a folder being written: empty when none does,
+// otherwise the holder's process number as it wrote it ("?" when it wrote
+// none yet). It only looks: it never takes the lock from a run starting.
+std::string FolderHolder(const std::string& dir);

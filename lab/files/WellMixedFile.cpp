@@ -121,15 +121,6 @@ WellMixedFileRead ReadWellMixedFileOfRun(const std::string& settingDir, const La
                : WellMixedFileRead::Failed;
 }
 
-bool WellMixedFileOfRun(const std::string& settingDir, const LabModel& model, const LabSettings& settings,
-                        int boxReplica) {
-    WellMixedTaskResult result;
-    std::string error;
-    return ReadWellMixedFileOfRun(settingDir, model, settings, boxReplica, result, error) ==
-               WellMixedFileRead::OfThisRun &&
-           result.boxReplica == boxReplica;
-}
-
 std::vector<WellMixedTaskResult> ReadWellMixedFiles(const std::string& settingDir, const LabModel& model,
                                                     const LabSettings& settings) {
     std::vector<WellMixedTaskResult> results;

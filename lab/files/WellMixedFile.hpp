@@ -37,10 +37,6 @@ WellMixedFileRead ReadWellMixedFileOfRun(const std::string& settingDir, const La
                                          const LabSettings& settings, int boxReplica, WellMixedTaskResult& result,
                                          std::string& error);
 
-// Whether the task's file is there, readable and of this run.
-bool WellMixedFileOfRun(const std::string& settingDir, const LabModel& model, const LabSettings& settings,
-                        int boxReplica);
-
 // Every task file of a setting's folder, sorted by box replica. Throws
 // std::runtime_error when a file is malformed or records another run.
 std::vector<WellMixedTaskResult> ReadWellMixedFiles(const std::string& settingDir, const LabModel& model,

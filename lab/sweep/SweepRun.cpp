@@ -17,6 +17,7 @@
 #include "lab/core/StopState.hpp"
 #include "lab/files/AtomicFile.hpp"
 #include "lab/files/OutputFolder.hpp"
+#include "lab/files/ReplicaCheck.hpp"
 #include "lab/files/ReplicaFile.hpp"
 #include "lab/files/RunLock.hpp"
 #include "lab/files/WellMixedFile.hpp"
@@ -36,18 +37,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A replica on disk: 1 complete and of this run, 0 stopped early, -1 absent
-// or not readable.
-int ReplicaOnDisk(const std::string& settingDir, int replica, const LabModel& model, const LabSettings& settings) {
+// Whether a task is done on disk: its replica file complete, of this run
+// and sound (ReplicaProblem), and with the well-mixed model its well-mixed
+// file beside it, sound too. Anything less runs again.
+bool TaskDoneOnDisk(const std::string& settingDir, int replica, const LabModel& model, const LabSettings& settings) {
     const std::string path = (fs::path(settingDir) / ReplicaFileName(replica)).string();
     std::error_code ec;
-    if (!fs::exists(path, ec)) return -1;
+    if (!fs::exists(path, ec)) return false;
     ReplicaResult result;
     std::string error;
-    if (ReadReplicaFileOfRun(path, model, settings, result, error) != ReplicaFileRead::OfThisRun) return -1;
-    if (!result.complete || result.replica != replica) return 0;
-    // With the well-mixed model on, the task is done only with its file too.
-    return !settings.wellMixed || WellMixedFileOfRun(settingDir, model, settings, replica) ? 1 : 0;
+    if (ReadReplicaFileOfRun(path, model, settings, result, error) != ReplicaFileRead::OfThisRun) return false;
+    if (!result.complete || result.replica != replica || !ReplicaProblem(result, settings, model).empty()) return false;
+    if (!settings.wellMixed) return true;
+    WellMixedTaskResult task;
+    if (ReadWellMixedFileOfRun(settingDir, model, settings, replica, task, error) != WellMixedFileRead::OfThisRun)
+        return false;
+    return WellMixedTaskProblem(task, settings, model, result, WellMixedReplicasOf(settings, replica)).empty();
 }
 
 std::string TaskName(const SweepPlan& plan, std::size_t task) {
@@ -221,6 +226,9 @@ std::string PrepareRunFolder(const SweepPlan& plan, const LabSettings& settings,
                std::to_string(plan.record.replicas) + "; resume it with --replicas " + had + " or more";
     }
     replicasBefore = existing.replicas;
+    // What the earlier run computed from its replicas goes: the files are
+    // written again, for the options of this run.
+    ClearForResume(plan.dir, plan.dirs, settings.wellMixed);
     return "";
 }
 
@@ -319,8 +327,7 @@ int RunSweep(const LabModel& model, const LabSettings& settings, const std::vect
         for (const std::size_t task : ShardTasks(plan.record.shard, plan.TaskCount())) {
             if (StopRequested().load()) break;
             const std::size_t p = plan.PointOf(task);
-            if (settings.sweep.resume &&
-                ReplicaOnDisk(plan.dirs[p], plan.ReplicaOf(task), model, plan.settings[p]) == 1) {
+            if (settings.sweep.resume && TaskDoneOnDisk(plan.dirs[p], plan.ReplicaOf(task), model, plan.settings[p])) {
                 ++skipped;
                 continue;
             }

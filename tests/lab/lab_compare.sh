@@ -40,6 +40,49 @@ refused 1 "chain was written by \"chain_growth_lab\"" never "$step" compare a ch
 refused 1 "missing holds no summary.json: not the folder of a lab run" never "$step" compare a missing
 refused 1 "sweep holds no summary.json: it is a sweep's folder" never "$step" compare a sweep
 
+# A folder that a run is writing, or that a run left without its summary,
+# or whose summary is not of the files beside it (a resume that has not
+# finished) is refused, saying which, rather than read as it stands.
+# start_long NAME ARGS...: a run into NAME that lasts, once it holds its lock.
+# It is killed however the script ends (its workers die with it).
+runner=""
+trap '[[ -n $runner ]] && kill -KILL "$runner" 2>/dev/null; true' EXIT
+start_long() {
+  local name=$1
+  shift
+  "$step" --beads 300 --passes 100000000 --plots none --quiet "$@" --out "$name" &
+  runner=$!
+  for _ in $(seq 1 3000); do
+    [[ -s $name/run.lock ]] && break
+    sleep 0.01
+  done
+}
+start_long busy --replicas 2 --sweep unbonding=0,50
+for folder in busy busy/unbonding=0; do
+  refused 1 "$folder is being written by a run (process $runner); compare it once that run has ended" never \
+    "$step" compare a "$folder"
+done
+# Its workers share its hold on the lock until each has ended too.
+workers=$(pgrep -P "$runner" || true)
+kill -KILL "$runner"
+wait "$runner" || true
+runner=""
+# (An ended one not yet reaped, a zombie, holds nothing.)
+for worker in $workers; do
+  while [[ $(awk '{ print $3 }' "/proc/$worker/stat" 2>/dev/null || echo gone) != @(Z|gone) ]]; do sleep 0.01; done
+done
+refused 1 "busy/unbonding=0 holds no summary.json: its run has not written it" never "$step" compare a busy/unbonding=0
+small=(--beads 100 --passes 100 --plots none --quiet)
+"$step" "${small[@]}" --replicas 4 --out four
+"$step" "${small[@]}" --replicas 8 --out eight
+cp four/summary.json eight/summary.json
+refused 1 "eight/summary.json counts 4 replicas, and eight holds 8 replica files: the summary is not of these files" \
+  never "$step" compare a eight
+"$step" "${small[@]}" --replicas 8 --out twelve
+jq '.replicas = 12' twelve/run.json >record.json && mv record.json twelve/run.json
+refused 1 "twelve/summary.json describes a run of 8 replicas, and twelve/run.json one of 12" never \
+  "$step" compare a twelve
+
 cd /
 rm -rf "$work"
 echo "compare: all cases passed"

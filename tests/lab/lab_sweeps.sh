@@ -477,6 +477,60 @@ versions_of_one_run)
     "$step" --resume --out other
   ;;
 
+resume_keeps_no_stale_file)
+  # A resumed run's folder holds exactly what a fresh run with the final
+  # options writes: nothing of what the earlier run computed from its
+  # replicas stays (its plots of another format, or none, its well-mixed
+  # files with the model off, its sweep plot of another figure). Each row:
+  # the first run's options | the resume's options.
+  base=(--beads 60 --passes 20 --sample-every 5 --quiet --seed 3)
+  while IFS='|' read -r first then; do
+    [[ -z "$first" ]] && continue
+    read -r -a before <<<"$first"
+    read -r -a after <<<"$then"
+    "$step" "${base[@]}" "${before[@]}" --out resumed || fail "$first: the first run failed"
+    "$step" "${base[@]}" "${after[@]}" --resume --out resumed || fail "$then: the resume failed"
+    "$step" "${base[@]}" "${after[@]}" --out fresh || fail "$then: the fresh run failed"
+    [[ $(cd resumed && find . | sort) == $(cd fresh && find . | sort) ]] ||
+      fail "$first, then $then: the resumed folder holds other files than a fresh run: $(diff <(cd resumed && find . | sort) <(cd fresh && find . | sort))"
+    same_data resumed fresh
+    rm -rf resumed fresh
+  done <<'ROWS'
+--replicas 4 --plots png|--replicas 8 --plots none
+--replicas 4 --plots png|--replicas 4 --plots svg
+--replicas 4 --plots png,svg|--replicas 6 --plots png
+--replicas 2 --plots none|--replicas 2 --plots none --well-mixed off
+--replicas 2 --plots png --sweep unbonding=0,50 --plot-figure pdi|--replicas 3 --plots png --sweep unbonding=0,50 --plot-figure xn
+--replicas 2 --plots png --sweep unbonding=0,50|--replicas 2 --plots none --sweep unbonding=0,50 --plot-figure none
+ROWS
+  ;;
+
+resume_removes_ended_temporaries)
+  # The temporaries of a writer killed outright (a 0-byte plot, a replica
+  # file cut short) are removed by --resume wherever the lab writes; one
+  # whose process still runs stays.
+  true &
+  ended=$!
+  wait "$ended"
+  small=(--beads 60 --passes 20 --sample-every 5 --quiet)
+  args=("${small[@]}" --replicas 2 --seed 5)
+  "$step" "${args[@]}" --plots png --out run
+  sweep=("${small[@]}" --replicas 2 --sweep unbonding=0,50)
+  "$step" "${sweep[@]}" --plots png --out swept
+  for file in run/k_eff.png run/replicas/r00001.json run/well_mixed/r00000.json swept/sweep-pdi.png \
+    swept/unbonding=50/distribution.csv swept/unbonding=0/replicas/r00000.json; do
+    : >"$file.tmp$ended"
+  done
+  : >"run/summary.json.tmp$$"
+  "$step" "${args[@]}" --plots png --resume --out run || fail "the resume of the run failed"
+  "$step" "${sweep[@]}" --plots png --resume --out swept || fail "the resume of the sweep failed"
+  left=$(find run swept -name "*.tmp*" | sort)
+  [[ $left == "run/summary.json.tmp$$" ]] || fail "temporaries left, or the live one gone: $left"
+  rm "run/summary.json.tmp$$"
+  "$step" "${args[@]}" --plots png --out fresh
+  same_data run fresh
+  ;;
+
 more_replicas_on_resume)
   # --resume with more --replicas adds the missing replicas: every file, the
   # plots and run.json included, is then that of a run made with that many
