@@ -21,7 +21,8 @@ bool IsRunFileName(const std::string& name) {
 bool IsSettingFileName(const std::string& name) {
     return MatchesAny(name, {"summary.json", "series*.csv", "distribution*.csv", "distribution*.png",
                              "distribution*.svg", "conversion*.png", "conversion*.svg", "pdi*.png", "pdi*.svg",
-                             "well_mixed*.csv", "k_eff*.csv", "k_eff*.png", "k_eff*.svg"});
+                             "well_mixed*.csv", "k_eff*.csv", "k_eff*.png", "k_eff*.svg",
+                             "well_mixed*.png", "well_mixed*.svg"});
 }
 
 bool IsReplicaFileName(const std::string& name) {

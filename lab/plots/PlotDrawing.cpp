@@ -33,18 +33,22 @@ double Drawn(double y, bool logY) {
     return y > 0 ? std::log10(y) : std::numeric_limits<double>::quiet_NaN();
 }
 
-DrawnPoints PointsOf(const PlotSeries& s, const PlotRange& box, bool logY) {
+DrawnPoints PointsOf(const PlotSeries& s, const PlotRange& box, bool logY, bool logX, bool cutLow) {
     DrawnPoints p;
     for (std::size_t i = 0; i < s.y.size(); ++i) {
         const double y = Drawn(s.y[i], logY);
-        if (!std::isfinite(s.x[i]) || !std::isfinite(y)) continue;
+        const double x = Drawn(s.x[i], logX);
+        if (!std::isfinite(x) || !std::isfinite(y)) continue;
         const double e = ErrorAt(s, i);
         const double high = Drawn(s.y[i] + e, logY);
-        const double low = Drawn(s.y[i] - e, logY);
-        p.x.push_back(s.x[i]);
+        double low = Drawn(s.y[i] - e, logY);
+        const bool cut = cutLow && logY && e > 0 && !(low > y - 2);
+        if (cut) low = y - lowCut;
+        p.x.push_back(x);
         p.y.push_back(y);
         p.high.push_back(high);
         p.low.push_back(std::isfinite(low) ? std::max(low, box.yMin) : box.yMin);
+        p.cut.push_back(cut);
     }
     return p;
 }

@@ -25,11 +25,17 @@ double ErrorAt(const PlotSeries& s, std::size_t i);
 double Drawn(double y, bool logY);
 
 // The finite (x, drawn y) points of a series, with their drawn error limits;
-// the low limit is clipped at the box's bottom.
+// the low limit is clipped at the box's bottom. With logX, x is drawn as its
+// logarithm, and points at x <= 0 are left out. `cut` marks a point whose
+// low limit was cut (see lowCut).
 struct DrawnPoints {
     std::vector<double> x, y, low, high;
+    std::vector<char> cut;
 };
-DrawnPoints PointsOf(const PlotSeries& s, const PlotRange& box, bool logY);
+// On the log scale, an error bar whose lower end reaches 0 (or below a
+// hundredth of its point) is cut at a third of its point: log10 3 below it.
+constexpr double lowCut = 0.47712125471966244;
+DrawnPoints PointsOf(const PlotSeries& s, const PlotRange& box, bool logY, bool logX = false, bool cutLow = false);
 
 // A line through the points, when there are two or more.
 void DrawLine(plstream& pls, const DrawnPoints& p, int colour, double width);

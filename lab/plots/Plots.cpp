@@ -55,7 +55,7 @@ double LowestShownDecade(const Plot& plot) {
     double lowest = infinity;
     for (const PlotSeries& s : plot.measured)
         for (std::size_t i = 0; i < s.y.size(); ++i)
-            if (std::isfinite(s.x[i]) && std::isfinite(Drawn(s.y[i], true)))
+            if (std::isfinite(Drawn(s.x[i], plot.logX)) && std::isfinite(Drawn(s.y[i], true)))
                 lowest = std::min(lowest, Drawn(s.y[i], true));
     return std::isfinite(lowest) ? std::floor(lowest) - 1 : -infinity;
 }
@@ -68,14 +68,58 @@ int SeriesColour(std::size_t i) { return firstSeriesColour + static_cast<int>(i 
 // Unicode), and shown the same way in the legend: a black circle.
 constexpr const char* pointSymbol = "\u25CF";
 
+// The mark at the lower end of an error bar cut short on the log scale: a
+// small downward triangle (in the plots' font, as the point's circle is).
+constexpr const char* cutSymbol = "\u25BC";
+
 void DrawPoints(plstream& pls, const DrawnPoints& p, int colour, bool withErrors) {
     if (p.x.empty()) return;
     pls.col0(colour);
     pls.width(1.5);
-    if (withErrors) pls.erry(static_cast<PLINT>(p.x.size()), p.x.data(), p.low.data(), p.high.data());
+    if (withErrors) {
+        pls.erry(static_cast<PLINT>(p.x.size()), p.x.data(), p.low.data(), p.high.data());
+        pls.schr(0, 0.55);
+        for (std::size_t i = 0; i < p.cut.size(); ++i)
+            if (p.cut[i]) pls.string(1, &p.x[i], &p.low[i], cutSymbol);
+    }
     pls.schr(0, 0.65);
     pls.string(static_cast<PLINT>(p.x.size()), p.x.data(), p.y.data(), pointSymbol);
     pls.schr(0, 1.0);
+}
+
+// A histogram's steps: each bin a level line at its point's height, and the
+// rises between neighbouring bins.
+void DrawSteps(plstream& pls, const PlotSeries& s, bool logX, bool logY, int colour) {
+    pls.width(1.2);
+    std::vector<double> x, y;
+    for (std::size_t i = 0; i < s.y.size() && i < s.xFrom.size() && i < s.xTo.size(); ++i) {
+        const double from = Drawn(s.xFrom[i], logX), to = Drawn(s.xTo[i], logX), level = Drawn(s.y[i], logY);
+        if (!std::isfinite(from) || !std::isfinite(to) || !std::isfinite(level)) {
+            if (x.size() > 1) {
+                pls.col0(colour);
+                pls.line(static_cast<PLINT>(x.size()), x.data(), y.data());
+            }
+            x.clear();
+            y.clear();
+            continue;
+        }
+        x.push_back(from);
+        y.push_back(level);
+        x.push_back(to);
+        y.push_back(level);
+    }
+    pls.col0(colour);
+    if (x.size() > 1) pls.line(static_cast<PLINT>(x.size()), x.data(), y.data());
+}
+
+// PLplot's line style of short dashes.
+constexpr PLINT dashedStyle = 2;
+
+// A theory line's colour: its own after the measured series', or that of
+// the measured series it belongs to.
+int TheoryColour(const Plot& plot, std::size_t i) {
+    const int of = plot.theory[i].colourOf;
+    return of >= 0 ? SeriesColour(static_cast<std::size_t>(of)) : SeriesColour(plot.measured.size() + i);
 }
 
 // A legend of one row above the plot box, where it never hides data.
@@ -84,19 +128,25 @@ void DrawLegend(plstream& pls, const Plot& plot, Style style) {
     std::vector<PLINT> options, colours, lineStyles, symbolNumbers;
     std::vector<PLFLT> lineWidths, symbolScales;
     std::vector<std::string> symbols;
+    // A series without a label (the lower of two level lines) has no entry.
+    std::vector<PLINT> styles;
     for (std::size_t i = 0; i < plot.measured.size(); ++i) {
+        if (plot.measured[i].label.empty()) continue;
         labels.push_back(PlplotText(plot.measured[i].label));
         options.push_back(style == Style::Band ? PL_LEGEND_LINE : PL_LEGEND_SYMBOL);
         colours.push_back(SeriesColour(i));
+        styles.push_back(1);
     }
     for (std::size_t i = 0; i < plot.theory.size(); ++i) {
+        if (plot.theory[i].label.empty()) continue;
         labels.push_back(PlplotText(plot.theory[i].label));
         options.push_back(PL_LEGEND_LINE);
-        colours.push_back(SeriesColour(plot.measured.size() + i));
+        colours.push_back(TheoryColour(plot, i));
+        styles.push_back(plot.theory[i].dashed ? dashedStyle : 1);
     }
     if (labels.empty()) return;
     const std::size_t n = labels.size();
-    lineStyles.assign(n, 1);
+    lineStyles = styles;
     lineWidths.assign(n, 2.0);
     symbolNumbers.assign(n, 1);
     symbolScales.assign(n, 0.65);
@@ -123,7 +173,9 @@ void DrawLegend(plstream& pls, const Plot& plot, Style style) {
 // The share of the frame's height, at its top, that the legend inside it
 // takes: a row per entry and a margin.
 double LegendRoom(const Plot& plot) {
-    const std::size_t entries = plot.measured.size() + plot.theory.size();
+    std::size_t entries = 0;
+    for (const PlotSeries& s : plot.measured) entries += !s.label.empty();
+    for (const PlotSeries& s : plot.theory) entries += !s.label.empty();
     return entries == 0 ? 0.0 : std::min(0.6, 0.06 * static_cast<double>(entries) + 0.05);
 }
 
@@ -133,8 +185,12 @@ constexpr const char* theoryPointSymbol = "\u25CB";
 
 void Draw(plstream& pls, const Plot& plot, Style style, bool logY) {
     PlotRange box = RangeOf(plot, logY);
-    // Room above the data for the legend, so that it hides none of it.
+    // Room above the data for the legend, so that it hides none of it, up
+    // to the cap: above it the legend stands over the data, in the corner
+    // chosen for it.
     box.yMax = box.yMin + (box.yMax - box.yMin) / (1 - LegendRoom(plot));
+    if (std::isfinite(plot.yCap) && (!logY || plot.yCap > 0))
+        box.yMax = std::min(box.yMax, logY ? std::log10(plot.yCap) : plot.yCap);
 
     pls.adv(0);
     pls.vpor(0.10, 0.96, 0.11, 0.80);
@@ -142,7 +198,7 @@ void Draw(plstream& pls, const Plot& plot, Style style, bool logY) {
     pls.col0(1);
     pls.width(1);
     pls.schr(0, 1.0);
-    pls.box("bcnst", 0, 0, logY ? "bcnstvl" : "bcnstv", 0, 0);
+    pls.box(plot.logX ? "bcnstl" : "bcnst", 0, 0, logY ? "bcnstvl" : "bcnstv", 0, 0);
     pls.lab(PlplotText(plot.xLabel).c_str(), PlplotText(plot.yLabel).c_str(), "");
     pls.schr(0, 1.25);
     pls.mtex("t", 6.2, 0.5, 0.5, PlplotText(plot.title).c_str());
@@ -158,19 +214,23 @@ void Draw(plstream& pls, const Plot& plot, Style style, bool logY) {
     pls.schr(0, 1.0);
 
     std::vector<DrawnPoints> measured;
-    for (const PlotSeries& s : plot.measured) measured.push_back(PointsOf(s, box, logY));
+    for (const PlotSeries& s : plot.measured) measured.push_back(PointsOf(s, box, logY, plot.logX, true));
     if (style == Style::Band) {
         for (std::size_t i = 0; i < measured.size(); ++i)
             if (!plot.measured[i].error.empty()) DrawBand(pls, measured[i], SeriesColour(i) + paletteSize);
         for (std::size_t i = 0; i < measured.size(); ++i) DrawLine(pls, measured[i], SeriesColour(i), 2.0);
     } else {
-        for (std::size_t i = 0; i < measured.size(); ++i)
+        for (std::size_t i = 0; i < measured.size(); ++i) {
+            if (!plot.measured[i].xFrom.empty()) DrawSteps(pls, plot.measured[i], plot.logX, logY, SeriesColour(i));
             DrawPoints(pls, measured[i], SeriesColour(i), !plot.measured[i].error.empty());
+        }
     }
     for (std::size_t i = 0; i < plot.theory.size(); ++i) {
-        const DrawnPoints p = PointsOf(plot.theory[i], box, logY);
-        const int colour = SeriesColour(plot.measured.size() + i);
+        const DrawnPoints p = PointsOf(plot.theory[i], box, logY, plot.logX);
+        const int colour = TheoryColour(plot, i);
+        if (plot.theory[i].dashed) pls.lsty(dashedStyle);
         DrawLine(pls, p, colour, 2.0);
+        pls.lsty(1);
         if (p.x.size() == 1) {
             pls.col0(colour);
             pls.string(1, p.x.data(), p.y.data(), theoryPointSymbol);
@@ -233,12 +293,20 @@ PlotRange RangeOf(const Plot& plot, bool logY) {
     auto take = [&](const PlotSeries& s, bool withError) {
         for (std::size_t i = 0; i < s.y.size(); ++i) {
             const double y = Drawn(s.y[i], logY);
-            if (!std::isfinite(s.x[i]) || !std::isfinite(y) || y < lowestShown) continue;
+            const double x = Drawn(s.x[i], plot.logX);
+            if (!std::isfinite(x) || !std::isfinite(y) || y < lowestShown) continue;
             const double e = withError ? ErrorAt(s, i) : 0.0;
-            box.xMin = std::min(box.xMin, s.x[i]);
-            box.xMax = std::max(box.xMax, s.x[i]);
+            box.xMin = std::min(box.xMin, x);
+            box.xMax = std::max(box.xMax, x);
+            // A histogram's bins reach past their points.
+            if (i < s.xFrom.size() && std::isfinite(Drawn(s.xFrom[i], plot.logX)))
+                box.xMin = std::min(box.xMin, Drawn(s.xFrom[i], plot.logX));
+            if (i < s.xTo.size() && std::isfinite(Drawn(s.xTo[i], plot.logX)))
+                box.xMax = std::max(box.xMax, Drawn(s.xTo[i], plot.logX));
             const double high = Drawn(s.y[i] + e, logY);
-            const double low = Drawn(s.y[i] - e, logY);
+            double low = Drawn(s.y[i] - e, logY);
+            // A bar cut short on the log scale ends a third under its point.
+            if (logY && withError && e > 0 && !(low > y - 2)) low = y - lowCut;
             box.yMax = std::max(box.yMax, high);
             box.yMin = std::min(box.yMin, std::isfinite(low) ? low : y);
         }
@@ -259,8 +327,10 @@ PlotRange RangeOf(const Plot& plot, bool logY) {
         // drawn on the axis, then out to whole decades.
         box.yMin = std::max(std::floor(box.yMin - 0.05), lowestShown);
         box.yMax = std::ceil(box.yMax + 0.05);
+        if (std::isfinite(plot.yCap) && plot.yCap > 0) box.yMax = std::min(box.yMax, std::log10(plot.yCap));
     } else {
         pad(box.yMin, box.yMax);
+        if (std::isfinite(plot.yCap)) box.yMax = std::min(box.yMax, plot.yCap);
     }
     return box;
 }

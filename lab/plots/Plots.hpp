@@ -8,11 +8,17 @@
 //                          the theory as a line
 //   WriteSweepPlot         a figure against a swept setting, points with
 //                          error bars and an optional theory curve
+// A series with bins (xFrom, xTo) is drawn as a histogram: a step over each
+// bin at the point's height, its error bar at the bin's middle. On the log
+// scale an error bar whose lower end reaches 0 is cut at a third of its
+// point and marked there with a small downward triangle, instead of running
+// down to the axis.
 // The legend stands inside the frame, at its top, in room kept free above the
 // data. The format follows the path's extension: ".png" or ".svg", plotWidth x
 // plotHeight pixels. Each file is drawn under a temporary name in the same
 // folder and renamed, so an interrupted run leaves no half-written plot.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,6 +32,12 @@ struct PlotSeries {
     std::vector<double> x;
     std::vector<double> y;
     std::vector<double> error;
+    // A histogram's bins: where each point's bin starts and ends along x
+    // (drawn as a step at the point's height); empty for plain points.
+    std::vector<double> xFrom = {};
+    std::vector<double> xTo = {};
+    bool dashed = false;    // a theory line drawn dashed
+    int colourOf = -1;      // a theory line in the colour of measured series colourOf; -1 its own
 };
 
 struct Plot {
@@ -34,6 +46,12 @@ struct Plot {
     std::string yLabel;
     std::string note;                  // under the title, may be empty; up to two lines, split at '\n'
     bool legendLeft = false;           // the legend in the frame's top left corner, not its top right
+    bool logX = false;                 // x on a log scale (lengths): every x must be above 0 to be drawn
+    // The y axis goes no higher than this (a fraction: 1), the legend's room
+    // above the data included: where that room would reach past it, the
+    // legend stands over the data, in a corner they leave free (top right
+    // for a distribution, top left for a CDF).
+    double yCap = std::numeric_limits<double>::infinity();
     std::vector<PlotSeries> measured;  // drawn in the order given
     std::vector<PlotSeries> theory;    // drawn as plain lines, after the measured
 };

@@ -42,51 +42,77 @@ void AddIfPresent(std::vector<PlotSeries>& list, PlotSeries s) {
 
 std::string Replicas(long n) { return std::to_string(n) + (n == 1 ? " replica" : " replicas"); }
 
-// The law's PDI at a measured X_n, by the law's family; NaN where the law
-// is undefined there. The multinomial law holds only at full conversion; on
-// the way there the same mechanism gives Poisson.
-double LawPdiAt(TheoryLaw law, double xn) {
-    try {
-        switch (law) {
-            case TheoryLaw::Flory: return Dispersity(FloryFromMeanLength(xn, ""));
-            case TheoryLaw::GeometricFromTwo: return Dispersity(GeometricFromTwoFromMeanLength(xn, ""));
-            default: return Dispersity(PoissonFromMeanLength(xn, ""));
-        }
-    } catch (const std::exception&) {
-        return std::nan("");
-    }
-}
-
-bool LawNamed(const nlohmann::json& theory, TheoryLaw& law, std::string& name) {
+// The law's PDI at the end, as the theory comparison gives it, with where
+// its parameters came from; none without a law.
+bool LawPdi(const nlohmann::json& theory, double& pdi, std::string& label) {
     if (!theory.is_object() || !theory.contains("law") || !theory.at("law").is_object()) return false;
-    name = theory.at("law").value("law", std::string());
-    if (name == "Flory most-probable") {
-        law = TheoryLaw::Flory;
-    } else if (name == "geometric from 2") {
-        law = TheoryLaw::GeometricFromTwo;
-    } else if (name == "Poisson" || name == "multinomial") {
-        law = TheoryLaw::Poisson;
-        name = "Poisson";
-    } else {
-        return false;
-    }
+    const nlohmann::json& law = theory.at("law");
+    if (!law.contains("pdi") || !law.at("pdi").is_number()) return false;
+    pdi = law.at("pdi").get<double>();
+    const bool fitted = theory.value("parameters_fitted_from_box", false);
+    label = "theory at the end: " + law.value("law", std::string("law")) + ", PDI " + CsvNumber(std::round(pdi * 1000) / 1000) +
+            (fitted ? " (fitted to the box's X_n)" : " (not fitted to the box)");
     return true;
 }
 
+// The histograms' chains in each bin, as each replica's mean fraction per
+// length over the bin, then their mean and standard error: one point per
+// bin, at its middle on the log axis, with the bin's extent.
+PlotSeries BinnedSeries(const std::vector<std::vector<long>>& histograms, const std::vector<LengthBin>& bins,
+                        const std::string& label) {
+    PlotSeries s;
+    s.label = label;
+    for (const LengthBin& bin : bins) {
+        std::vector<double> perReplica;
+        for (const auto& h : histograms) {
+            double total = 0, inBin = 0;
+            for (std::size_t x = 0; x < h.size(); ++x) {
+                total += static_cast<double>(h[x]);
+                if (static_cast<int>(x) >= bin.from && static_cast<int>(x) <= bin.to) inBin += static_cast<double>(h[x]);
+            }
+            if (total > 0) perReplica.push_back(inBin / total / (bin.to - bin.from + 1));
+        }
+        const Estimate e = EstimateOf(perReplica);
+        const double from = bin.from - 0.5, to = bin.to + 0.5;
+        s.x.push_back(std::sqrt(from * to));
+        s.xFrom.push_back(from);
+        s.xTo.push_back(to);
+        s.y.push_back(e.mean);
+        s.error.push_back(std::isfinite(e.standardError) ? e.standardError : 0.0);
+    }
+    return s;
+}
+
+int LongestOf(const std::vector<std::vector<long>>& histograms) {
+    int longest = 0;
+    for (const auto& h : histograms)
+        for (std::size_t x = h.size(); x-- > 0;)
+            if (h[x] > 0) {
+                longest = std::max(longest, static_cast<int>(x));
+                break;
+            }
+    return longest;
+}
+
 // The distribution plot of the theory's chains in `histograms` (one per
-// replica), against the law's number fractions `law` (index = length).
+// replica), against the law's number fractions `law` (index = length), and
+// the chains of `reference` (the well-mixed model's replicas), when given,
+// drawn alike.
 Plot DistributionPlot(const LabModel& model, const LabSettings& settings, const std::vector<std::vector<long>>& histograms,
                       const std::vector<double>& law, const std::string& lawName, const std::string& when,
-                      bool complete) {
+                      bool complete, const std::vector<std::vector<long>>* reference = nullptr,
+                      const std::string& referenceLabel = "") {
     const int minLength = model.TheoryMinLength(settings);
     const std::string population = minLength > 1 ? std::string(model.theoryPopulation) + " chains" : "all chains";
-    std::vector<std::vector<long>> chosen;
+    std::vector<std::vector<long>> chosen, mixed;
     for (const auto& h : histograms) chosen.push_back(ChainsFrom(h, minLength));
+    if (reference)
+        for (const auto& h : *reference) mixed.push_back(ChainsFrom(h, minLength));
     const DistributionEstimate measured = DistributionOf(chosen);
     double chains = 0;
     for (const auto& h : chosen)
         for (long c : h) chains += static_cast<double>(c);
-    const int maxLength = measured.rows.empty() ? minLength : measured.rows.back().length;
+    const int maxLength = std::max(minLength, LongestOf(chosen));
     const bool sparse = SparseDistribution(chains, minLength, maxLength);
 
     Plot plot;
@@ -94,42 +120,38 @@ Plot DistributionPlot(const LabModel& model, const LabSettings& settings, const 
     plot.xLabel = "length (beads)";
     plot.yLabel = sparse ? "number fraction per length" : "number fraction";
     plot.note = SettingsNote(model, settings, static_cast<long>(histograms.size()), complete);
-    PlotSeries points;
-    points.label = "measured, " + population + ", mean of " + Replicas(static_cast<long>(histograms.size()));
+    // Fractions are at most 1; the legend sits top right, where a
+    // distribution's long chains leave room.
+    plot.yCap = 1;
+    const std::string label = "box, " + population + ", mean of " + Replicas(static_cast<long>(histograms.size()));
     if (sparse) {
-        // Each replica's mean fraction per length over the bin, then their
-        // mean and standard error.
-        points.label += ", in logarithmic bins (1, 2, 3-4, 5-8, ...)";
-        for (const LengthBin& bin : LogarithmicBins(minLength, maxLength)) {
-            std::vector<double> perReplica;
-            for (const auto& h : chosen) {
-                double total = 0, inBin = 0;
-                for (std::size_t x = 0; x < h.size(); ++x) {
-                    total += static_cast<double>(h[x]);
-                    if (static_cast<int>(x) >= bin.from && static_cast<int>(x) <= bin.to) inBin += static_cast<double>(h[x]);
-                }
-                if (total > 0) perReplica.push_back(inBin / total / (bin.to - bin.from + 1));
-            }
-            const Estimate e = EstimateOf(perReplica);
-            // The bin's middle on the length axis.
-            points.x.push_back(0.5 * (bin.from + bin.to));
-            points.y.push_back(e.mean);
-            points.error.push_back(std::isfinite(e.standardError) ? e.standardError : 0.0);
-        }
+        // Both sides in the same logarithmic bins, on a log length axis.
+        plot.logX = true;
+        const std::vector<LengthBin> bins = LogarithmicBins(minLength, std::max(maxLength, LongestOf(mixed)));
+        plot.measured.push_back(
+            BinnedSeries(chosen, bins, label + " in bins 1, 2, 3-4, 5-8, ... (\u25BC: a bar cut that reaches 0)"));
+        if (reference) plot.measured.push_back(BinnedSeries(mixed, bins, referenceLabel + ", the same bins"));
     } else {
+        PlotSeries points;
+        points.label = label;
         for (const DistributionRow& row : measured.rows) {
             if (row.length < minLength) continue;
             points.x.push_back(row.length);
             points.y.push_back(row.numberFraction.mean);
-            // A length seen in one replica only has a standard error equal to
-            // its mean; rounding can leave the lower end of its bar just above
-            // 0, which a log scale would stretch its axis down to. It is 0.
-            double error = row.numberFraction.standardError;
-            if (row.numberFraction.mean - error <= 1e-9 * row.numberFraction.mean) error = row.numberFraction.mean;
-            points.error.push_back(error);
+            points.error.push_back(row.numberFraction.standardError);
+        }
+        plot.measured.push_back(points);
+        if (reference) {
+            PlotSeries line;
+            line.label = referenceLabel;
+            for (const DistributionRow& row : DistributionOf(mixed).rows) {
+                if (row.length < minLength || row.length > maxLength) continue;
+                line.x.push_back(row.length);
+                line.y.push_back(row.numberFraction.mean);
+            }
+            plot.theory.push_back(line);
         }
     }
-    plot.measured.push_back(points);
     if (!law.empty()) {
         PlotSeries line;
         line.label = "theory: " + lawName;
@@ -138,6 +160,127 @@ Plot DistributionPlot(const LabModel& model, const LabSettings& settings, const 
             line.y.push_back(law[static_cast<size_t>(x)]);
         }
         plot.theory.push_back(line);
+    }
+    return plot;
+}
+
+// The weight-fraction CDF of pooled histograms, x = 1..the longest, as a
+// series, shifted by `shift` and held in [0, 1].
+PlotSeries WeightCdfSeries(const std::vector<std::vector<long>>& histograms, const std::string& label,
+                           double shift = 0) {
+    std::vector<long> pooled;
+    for (const auto& h : histograms)
+        for (std::size_t x = 0; x < h.size(); ++x) {
+            if (pooled.size() <= x) pooled.resize(x + 1, 0);
+            pooled[x] += h[x];
+        }
+    double total = 0;
+    for (std::size_t x = 1; x < pooled.size(); ++x) total += static_cast<double>(x) * static_cast<double>(pooled[x]);
+    PlotSeries s;
+    s.label = label;
+    if (!(total > 0)) return s;
+    double sum = 0;
+    for (std::size_t x = 1; x < pooled.size(); ++x) {
+        sum += static_cast<double>(x) * static_cast<double>(pooled[x]);
+        s.x.push_back(static_cast<double>(x));
+        s.y.push_back(std::clamp(sum / total + shift, 0.0, 1.0));
+    }
+    return s;
+}
+
+// The distribution test drawn: the box's pooled weight-fraction CDF against
+// the well-mixed model's at equal conversion, with the test's 95 % level as
+// dashed lines about the well-mixed curve (the box's curve leaves them where
+// the test sees a difference), and the law's CDF.
+Plot CdfPlot(const LabModel& model, const LabSettings& settings, const std::vector<std::vector<long>>& box,
+             const WellMixedComparison& c, const std::vector<double>& law, const std::string& lawName,
+             const std::string& note) {
+    const int minLength = model.TheoryMinLength(settings);
+    std::vector<std::vector<long>> chosen, mixed;
+    for (const auto& h : box) chosen.push_back(ChainsFrom(h, minLength));
+    for (const auto& h : c.equalConversionHistograms) mixed.push_back(ChainsFrom(h, minLength));
+    const DistributionGap& g = c.atEqualConversion;
+    std::ostringstream distance, level;
+    distance.precision(3);
+    level.precision(3);
+    distance << g.kolmogorov;
+    level << g.kolmogorov95;
+    Plot plot;
+    plot.title = "Weight-fraction CDFs at equal conversion, the distribution test";
+    plot.xLabel = "length (beads)";
+    plot.yLabel = "fraction of the beads in chains this long or shorter";
+    plot.note = note;
+    plot.logX = true;
+    plot.yCap = 1;
+    plot.legendLeft = true;
+    plot.measured.push_back(WeightCdfSeries(
+        chosen, "box at its end, " + Replicas(c.boxReplicas) + " pooled: Kolmogorov distance " + distance.str()));
+    plot.measured.push_back(
+        WeightCdfSeries(mixed, "well-mixed at equal conversion, " + Replicas(static_cast<long>(mixed.size())) + " pooled"));
+    if (std::isfinite(g.kolmogorov95)) {
+        PlotSeries above = WeightCdfSeries(mixed, "well-mixed +/- the test's 95 % level, " + level.str(), g.kolmogorov95);
+        PlotSeries below = WeightCdfSeries(mixed, "", -g.kolmogorov95);
+        above.dashed = below.dashed = true;
+        above.colourOf = below.colourOf = 1;
+        plot.theory.push_back(above);
+        plot.theory.push_back(below);
+    }
+    const double longest = std::max(plot.measured[0].x.empty() ? 0.0 : plot.measured[0].x.back(),
+                                    plot.measured[1].x.empty() ? 0.0 : plot.measured[1].x.back());
+    if (!law.empty()) {
+        PlotSeries line;
+        line.label = "theory: " + lawName;
+        double total = 0;
+        for (std::size_t x = 1; x < law.size(); ++x) total += static_cast<double>(x) * law[x];
+        double sum = 0;
+        for (std::size_t x = 1; x < law.size() && total > 0 && static_cast<double>(x) <= longest; ++x) {
+            sum += static_cast<double>(x) * law[x];
+            line.x.push_back(static_cast<double>(x));
+            line.y.push_back(sum / total);
+        }
+        plot.theory.push_back(line);
+    }
+    return plot;
+}
+
+// The gap to the well-mixed model against passes, for the panel's figures,
+// each with its curve-wide 95 % level as dashed lines at +/- it: where a
+// curve leaves its band, the box leaves the null.
+Plot GapPlot(const LabModel& model, const WellMixedComparison& c, const std::string& note) {
+    Plot plot;
+    plot.title = "Gap to the well-mixed model, in the box's standard errors";
+    plot.xLabel = "reaction passes";
+    plot.yLabel = "(box - well-mixed) / box standard error";
+    plot.note = note;
+    for (const char* name : {"conversion", "xn", "pdi"}) {
+        std::size_t f = 0;
+        while (f < model.figureNames.size() && model.figureNames[f] != name) ++f;
+        if (f == model.figureNames.size() || f >= c.largestGap.size()) continue;
+        PlotSeries gap;
+        for (const SampleGaps& s : c.series) {
+            gap.x.push_back(static_cast<double>(s.pass));
+            gap.y.push_back(s.figures[f].gap);
+        }
+        const double level = c.largestGap[f].level95;
+        std::ostringstream label;
+        label.precision(3);
+        label << name << (std::string(name) == "pdi" ? " (at equal pass)" : "");
+        gap.label = label.str();
+        const int index = static_cast<int>(plot.measured.size());
+        plot.measured.push_back(gap);
+        if (!std::isfinite(level) || gap.x.empty()) continue;
+        std::ostringstream levelLabel;
+        levelLabel.precision(3);
+        levelLabel << name << ": 95 % level over the curve, +/- " << level;
+        PlotSeries above, below;
+        above.label = levelLabel.str();
+        above.x = below.x = {gap.x.front(), gap.x.back()};
+        above.y = {level, level};
+        below.y = {-level, -level};
+        above.dashed = below.dashed = true;
+        above.colourOf = below.colourOf = index;
+        plot.theory.push_back(above);
+        plot.theory.push_back(below);
     }
     return plot;
 }
@@ -248,40 +391,28 @@ void WriteSettingPlots(const std::string& dir, const LabModel& model, const LabS
                      SeriesOf(wellMixed->wellMixed, "pdi", (chains ? "all chains, " : "molecules, ") + mixedMean));
         AddIfPresent(pdi.measured, SeriesOf(wellMixed->wellMixed, "started_pdi", "started chains, " + mixedMean));
     }
-    // The law's PDI at the X_n measured at each pass, for the chains it describes.
-    TheoryLaw law;
-    std::string lawName;
-    const int xnIndex = FigureIndex(aggregate, prefix + "xn");
-    if (LawNamed(theory, law, lawName) && xnIndex >= 0) {
-        PlotSeries line;
-        line.label = "theory: " + lawName + " at the measured X_n";
-        for (const SeriesRow& row : aggregate.series) {
-            const double value = LawPdiAt(law, row.figures[static_cast<size_t>(xnIndex)].mean);
-            if (!std::isfinite(value)) continue;
-            line.x.push_back(static_cast<double>(row.pass));
-            line.y.push_back(value);
-        }
-        if (!line.x.empty()) pdi.theory.push_back(line);
+    // The law's one PDI, at the end, as the table gives it.
+    double lawPdi = 0;
+    std::string lawLabel;
+    if (LawPdi(theory, lawPdi, lawLabel) && !aggregate.series.empty()) {
+        PlotSeries point;
+        point.label = lawLabel;
+        point.x = {static_cast<double>(aggregate.series.back().pass)};
+        point.y = {lawPdi};
+        pdi.theory.push_back(point);
     }
 
     std::vector<std::vector<long>> finals;
     for (const ReplicaResult& r : results) finals.push_back(r.finalCounts);
     const int maxLength = aggregate.finalTheoryChains.rows.empty() ? 0 : aggregate.finalTheoryChains.rows.back().length;
-    Plot distribution =
-        DistributionPlot(model, settings, finals, model.TheoryNumberFractions(settings, aggregate, maxLength),
-                         LawName(theory), "at the end", aggregate.complete);
-    if (wellMixed) {
-        const DistributionEstimate& mixed =
-            minLength > 1 ? wellMixed->wellMixed.finalTheoryChains : wellMixed->wellMixed.finalDistribution;
-        PlotSeries line;
-        line.label = mixedMean;
-        for (const DistributionRow& row : mixed.rows) {
-            if (row.length < minLength) continue;
-            line.x.push_back(row.length);
-            line.y.push_back(row.numberFraction.mean);
-        }
-        distribution.theory.push_back(line);
-    }
+    const std::vector<double> lawFractions = model.TheoryNumberFractions(settings, aggregate, maxLength);
+    const std::string mixedAtEqual =
+        wellMixed ? "well-mixed at the box's final conversion, mean of " +
+                        Replicas(static_cast<long>(wellMixed->equalConversionHistograms.size()))
+                  : std::string();
+    Plot distribution = DistributionPlot(model, settings, finals, lawFractions, LawName(theory), "at the end",
+                                         aggregate.complete, wellMixed ? &wellMixed->equalConversionHistograms : nullptr,
+                                         mixedAtEqual);
     // k_eff by conversion, against the k it is measured with.
     Plot keff;
     keff.title = "Effective k: k x box rate / well-mixed rate";
@@ -319,7 +450,12 @@ void WriteSettingPlots(const std::string& dir, const LabModel& model, const LabS
         WriteBandPlot(conversion, (folder / ("conversion." + format)).string());
         WriteBandPlot(pdi, (folder / ("pdi." + format)).string());
         WriteDistributionPlot(distribution, (folder / ("distribution." + format)).string());
-        if (wellMixed) WriteSweepPlot(keff, (folder / ("k_eff." + format)).string());
+        if (wellMixed) {
+            WriteSweepPlot(keff, (folder / ("k_eff." + format)).string());
+            WriteBandPlot(CdfPlot(model, settings, finals, *wellMixed, lawFractions, LawName(theory), note),
+                          (folder / ("distribution_cdf." + format)).string());
+            WriteBandPlot(GapPlot(model, *wellMixed, note), (folder / ("well_mixed_gap." + format)).string());
+        }
     }
 
     // Each snapshot some replica reached, from the replicas that reached it.

@@ -27,9 +27,12 @@
 // length over the bin, as the plot states. `results` are the replicas in
 // replica order, `theory` the setting's theory comparison. With
 // `wellMixed`, the well-mixed model's band beside the box's on the time
-// plots, its final distribution on the distribution plot, and k_eff.FMT,
-// k_eff against conversion. Throws std::runtime_error naming the plot that
-// failed.
+// plots, its distribution at equal conversion on the distribution plot
+// (binned as the box's), and k_eff.FMT (k_eff against conversion, with its
+// standard errors), distribution_cdf.FMT (the weight-fraction CDFs of the
+// distribution test, with its level) and well_mixed_gap.FMT (the gaps
+// against passes, with their curve-wide levels). Throws std::runtime_error
+// naming the plot that failed.
 void WriteSettingPlots(const std::string& dir, const LabModel& model, const LabSettings& settings,
                        const std::vector<ReplicaResult>& results, const Aggregate& aggregate,
                        const nlohmann::json& theory, const WellMixedComparison* wellMixed = nullptr);

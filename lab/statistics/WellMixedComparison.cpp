@@ -214,6 +214,7 @@ WellMixedComparison CompareWithWellMixed(const LabModel& model, const LabSetting
     for (const std::vector<long>& h : sortedEqual)
         if (!h.empty()) reached.push_back(h);
     c.equalConversionDistribution = DistributionOf(reached);
+    c.equalConversionHistograms = reached;
 
     // The PDI at equal conversion, of all chains and of the theory's, each
     // from the histograms on both sides.

@@ -96,6 +96,7 @@ struct WellMixedComparison {
     double equalConversionTarget = 0;  // mean over box replicas of the final conversion
     Estimate equalConversionPass;      // the well-mixed passes at which it was reached
     DistributionEstimate equalConversionDistribution;  // all chains, of the replicas that reached it
+    std::vector<std::vector<long>> equalConversionHistograms;  // of each replica that reached it, in replica order
     std::vector<ShapeGap> equalConversionShapes;
     std::vector<RateBin> rates;
     std::vector<ReplicaResult> wellMixedResults;  // in replica order

@@ -44,13 +44,16 @@ box_files_unchanged)
   ;;
 
 plots)
-  # k_eff against conversion beside the time plots, and a sweep's plot.
+  # k_eff against conversion beside the time plots, the distribution test's
+  # CDFs and the gaps against their curve-wide levels.
   "$step" --beads 60 --passes 30 --sample-every 5 --quiet --replicas 2 --plots png --out run
-  for name in conversion pdi distribution k_eff; do
+  for name in conversion pdi distribution k_eff distribution_cdf well_mixed_gap; do
     [[ $(head -c 8 "run/$name.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "$name.png is not a PNG file"
   done
   "$step" --beads 60 --passes 20 --quiet --replicas 2 --plots png --well-mixed off --out off
-  [[ ! -e off/k_eff.png ]] || fail "k_eff.png drawn without the well-mixed model"
+  for name in k_eff distribution_cdf well_mixed_gap; do
+    [[ ! -e off/$name.png ]] || fail "$name.png drawn without the well-mixed model"
+  done
   ;;
 
 usage_errors)

@@ -125,6 +125,42 @@ Plot DistributionPlot() {
     return p;
 }
 
+// A sparse distribution as a histogram of logarithmic bins on a log length
+// axis, two sides binned alike, bars that reach 0 cut and marked, a law,
+// and a dashed level line in a measured series' colour.
+Plot HistogramPlot() {
+    Plot p;
+    p.title = "Chain-length distribution at the end";
+    p.xLabel = "length (beads)";
+    p.yLabel = "number fraction per length";
+    p.logX = true;
+    p.yCap = 1;
+    PlotSeries box{"box", {}, {}, {}}, mixed{"well-mixed", {}, {}, {}}, law{"law", {}, {}, {}};
+    const int from[] = {1, 2, 3, 5, 9, 17, 33};
+    const int to[] = {1, 2, 4, 8, 16, 32, 64};
+    for (int b = 0; b < 7; ++b) {
+        for (PlotSeries* s : {&box, &mixed}) {
+            s->xFrom.push_back(from[b] - 0.5);
+            s->xTo.push_back(to[b] + 0.5);
+            s->x.push_back(std::sqrt((from[b] - 0.5) * (to[b] + 0.5)));
+        }
+        box.y.push_back(b == 4 ? 0.0 : 0.5 * std::pow(0.6, b));
+        box.error.push_back(b % 2 ? 0.5 * std::pow(0.6, b) : 0.1 * std::pow(0.6, b));  // odd bins reach 0
+        mixed.y.push_back(0.45 * std::pow(0.62, b));
+        mixed.error.push_back(0.02 * std::pow(0.62, b));
+    }
+    for (int x = 1; x <= 64; ++x) {
+        law.x.push_back(x);
+        law.y.push_back(0.4 * std::pow(0.9, x));
+    }
+    PlotSeries level{"a level", {1, 64}, {0.01, 0.01}, {}};
+    level.dashed = true;
+    level.colourOf = 1;
+    p.measured = {box, mixed};
+    p.theory = {law, level};
+    return p;
+}
+
 // A figure against a swept setting, with a theory curve.
 Plot SweepPlot() {
     Plot p;
@@ -162,6 +198,22 @@ Plot Points(std::vector<PlotSeries> measured, std::vector<PlotSeries> theory = {
     p.measured = std::move(measured);
     p.theory = std::move(theory);
     return p;
+}
+
+Plot LogX(Plot p) {
+    p.logX = true;
+    return p;
+}
+
+Plot Capped(Plot p, double cap) {
+    p.yCap = cap;
+    return p;
+}
+
+PlotSeries Bins(PlotSeries s, std::vector<double> from, std::vector<double> to) {
+    s.xFrom = std::move(from);
+    s.xTo = std::move(to);
+    return s;
 }
 
 PlotSeries TenToMinus(int last) {
@@ -205,7 +257,19 @@ INSTANTIATE_TEST_SUITE_P(
         // The law's points under 10^-3 neither widen x nor lower y.
         RangeCase{"LogTheoryTail", true, Points({{"", {0, 2}, {1, 0.01}, {}}}, {TenToMinus(12)}), {-0.15, 3.15, -3, 1}},
         RangeCase{"LogZeroFractionLeftOut", true, Points({{"", {1, 2, 3}, {0.1, 0, 0.01}, {}}}), {0.9, 3.1, -3, 0}},
-        RangeCase{"LogNothingToDraw", true, Points({{"", {1, 2}, {0, -1}, {}}}), {0, 1, -1, 0}}),
+        RangeCase{"LogNothingToDraw", true, Points({{"", {1, 2}, {0, -1}, {}}}), {0, 1, -1, 0}},
+        // A log x axis in exponents of ten: 0 and 2, with 5 % of room.
+        RangeCase{"LogX", false, LogX(Points({{"", {1, 100, 0}, {1, 3, 2}, {}}})), {-0.1, 2.1, 0.9, 3.1}},
+        // A histogram's bins reach past their points: 0.5 to 4.5.
+        RangeCase{"LogXBins",
+                  false,
+                  LogX(Points({Bins({"", {1, 3}, {1, 3}, {}}, {0.5, 2.5}, {1.5, 4.5})})),
+                  {std::log10(0.5) - 0.05 * std::log10(9.0), std::log10(4.5) + 0.05 * std::log10(9.0), 0.9, 3.1}},
+        // 0.9 would take the log axis up to 10^1; a cap of 1 holds it at 10^0.
+        RangeCase{"LogCapAtOne", true, Capped(Points({{"", {1, 2}, {0.9, 0.01}, {}}}), 1), {0.95, 2.05, -3, 0}},
+        // A bar that reaches 0 is cut at a third of its point: 0.2 / 3 takes
+        // the axis down to 10^-2, where the points alone would stop at 10^-1.
+        RangeCase{"LogBarCutAtAThird", true, Points({{"", {1, 2}, {0.2, 0.15}, {0.2, 0}}}), {0.95, 2.05, -2, 0}}),
     CaseName());
 
 struct PlotCase {
@@ -217,6 +281,7 @@ struct PlotCase {
 const PlotCase plotCases[] = {
     {"Band", WriteBandPlot, PassesPlot},
     {"Distribution", WriteDistributionPlot, DistributionPlot},
+    {"Histogram", WriteDistributionPlot, HistogramPlot},
     {"Sweep", WriteSweepPlot, SweepPlot},
 };
 
