@@ -169,7 +169,11 @@ nlohmann::json WellMixedJson(const LabModel& model, const LabSettings& settings,
             nlohmann::json at = GapJson(g);
             at["pass"] = c.series[static_cast<std::size_t>(curve.sample)].pass;
             at["samples"] = curve.samples;
-            at["level_from"] = "the largest |gap| over the same samples in each null draw: a level for the whole curve";
+            at["ratio_level_95"] = NumberToJson(curve.ratioLevel95);
+            at["level_from"] = "each sample's |gap| against its own one-sample level, the largest over the curve; "
+                               "the level of that largest ratio over the same samples in each null draw, here in "
+                               "this sample's gap units (ratio_level_95 x its one-sample level): a level for the "
+                               "whole curve";
             largest[model.figureNames[f]] = at;
         }
     }

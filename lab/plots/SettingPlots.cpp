@@ -244,8 +244,9 @@ Plot CdfPlot(const LabModel& model, const LabSettings& settings, const std::vect
 }
 
 // The gap to the well-mixed model against passes, for the panel's figures,
-// each with its curve-wide 95 % level as dashed lines at +/- it: where a
-// curve leaves its band, the box leaves the null.
+// each with its curve-wide 95 % level as dashed lines at +/- it (at each
+// sample the curve's level of |gap| / one-sample level, times that sample's
+// level): where a curve leaves its band, the box leaves the null.
 Plot GapPlot(const LabModel& model, const WellMixedComparison& c, const std::string& note) {
     Plot plot;
     plot.title = "Gap to the well-mixed model, in the box's standard errors";
@@ -261,22 +262,23 @@ Plot GapPlot(const LabModel& model, const WellMixedComparison& c, const std::str
             gap.x.push_back(static_cast<double>(s.pass));
             gap.y.push_back(s.figures[f].gap);
         }
-        const double level = c.largestGap[f].level95;
+        const double ratio = c.largestGap[f].ratioLevel95;
         std::ostringstream label;
         label.precision(3);
         label << name << (std::string(name) == "pdi" ? " (at equal pass)" : "");
         gap.label = label.str();
         const int index = static_cast<int>(plot.measured.size());
         plot.measured.push_back(gap);
-        if (!std::isfinite(level) || gap.x.empty()) continue;
-        std::ostringstream levelLabel;
-        levelLabel.precision(3);
-        levelLabel << name << ": 95 % level over the curve, +/- " << level;
+        if (!std::isfinite(ratio) || gap.x.empty()) continue;
         PlotSeries above, below;
-        above.label = levelLabel.str();
-        above.x = below.x = {gap.x.front(), gap.x.back()};
-        above.y = {level, level};
-        below.y = {-level, -level};
+        above.label = std::string(name) + ": 95 % level over the curve";
+        for (const SampleGaps& s : c.series) {
+            const double level = ratio * s.figures[f].level95;
+            above.x.push_back(static_cast<double>(s.pass));
+            below.x.push_back(static_cast<double>(s.pass));
+            above.y.push_back(level);
+            below.y.push_back(-level);
+        }
         above.dashed = below.dashed = true;
         above.colourOf = below.colourOf = index;
         plot.theory.push_back(above);

@@ -19,6 +19,7 @@ const double notANumber = std::numeric_limits<double>::quiet_NaN();
 struct CountedSample {
     std::size_t index = 0;
     long boxCount = 0;
+    double scale = 1;
     double referenceTotal = 0;
     long referenceCount = 0;
 };
@@ -55,10 +56,12 @@ double SubsetGap(const std::vector<double>& values, const CountedSample& s, cons
 }  // namespace
 
 CurveGap LargestGapOverCurve(const std::vector<std::vector<double>>& box,
-                             const std::vector<std::vector<double>>& reference, std::uint32_t seed, int draws) {
+                             const std::vector<std::vector<double>>& reference, const std::vector<double>& scale,
+                             std::uint32_t seed, int draws) {
     CurveGap result;
     result.gap = notANumber;
     result.level95 = notANumber;
+    result.ratioLevel95 = notANumber;
     std::vector<CountedSample> counted;
     double largest = -1;
     std::size_t width = 0;
@@ -67,20 +70,23 @@ CurveGap LargestGapOverCurve(const std::vector<std::vector<double>>& box,
         CountedSample c;
         c.index = s;
         c.boxCount = e.count;
+        c.scale = s < scale.size() ? scale[s] : 1.0;
         for (double v : reference[s])
             if (std::isfinite(v)) {
                 c.referenceTotal += v;
                 ++c.referenceCount;
             }
         if (e.count < 2 || !(e.standardError > 0) || c.referenceCount < e.count + 2) continue;
+        if (!(c.scale > 0) || !std::isfinite(c.scale)) continue;
         const double referenceMean = c.referenceTotal / static_cast<double>(c.referenceCount);
         const double gap = (e.mean - referenceMean) / e.standardError;
         counted.push_back(c);
         width = std::max(width, reference[s].size());
-        if (std::fabs(gap) > largest) {
-            largest = std::fabs(gap);
+        if (std::fabs(gap) / c.scale > largest) {
+            largest = std::fabs(gap) / c.scale;
             result.sample = static_cast<int>(s);
             result.gap = gap;
+            result.scale = c.scale;
         }
     }
     result.samples = static_cast<int>(counted.size());
@@ -94,11 +100,12 @@ CurveGap LargestGapOverCurve(const std::vector<std::vector<double>>& box,
         std::shuffle(order.begin(), order.end(), engine);
         double most = 0;
         for (const CountedSample& c : counted) {
-            const double gap = SubsetGap(reference[c.index], c, order);
-            if (gap > most) most = gap;
+            const double ratio = SubsetGap(reference[c.index], c, order) / c.scale;
+            if (ratio > most) most = ratio;
         }
         maxima.push_back(most);
     }
-    result.level95 = Level95(std::move(maxima));
+    result.ratioLevel95 = Level95(std::move(maxima));
+    result.level95 = result.ratioLevel95 * result.scale;
     return result;
 }

@@ -190,9 +190,14 @@ WellMixedComparison CompareWithWellMixed(const LabModel& model, const LabSetting
     c.final.pass = settings.passes;
     for (std::size_t f = 0; f < figures; ++f)
         c.final.figures.push_back(GapOf(FinalValues(boxResults, f), FinalValues(c.wellMixedResults, f), seed));
-    for (std::size_t f = 0; f < figures; ++f)
+    // Each sample's gap against its own one-sample level: the curve's
+    // statistic is the largest ratio.
+    for (std::size_t f = 0; f < figures; ++f) {
+        std::vector<double> scales;
+        for (const SampleGaps& gaps : c.series) scales.push_back(gaps.figures[f].level95);
         c.largestGap.push_back(
-            LargestGapOverCurve(boxCurves[f], mixedCurves[f], seed + 16 + static_cast<std::uint32_t>(f)));
+            LargestGapOverCurve(boxCurves[f], mixedCurves[f], scales, seed + 16 + static_cast<std::uint32_t>(f)));
+    }
 
     // Distributions, of the chains the model's theory describes.
     const int minLength = model.TheoryMinLength(settings);

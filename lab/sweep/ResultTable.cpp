@@ -72,24 +72,25 @@ std::string WellMixedSentence(const std::string& label, const std::string& key, 
             return label + ": " + when + "the box and a well-mixed reactor agree within noise " + values +
                    ", " + Plain(std::fabs(gap)) + " standard errors against a 95 % level of " + Plain(level) +
                    "; a difference of " + Plain(DetectableDifference(level, boxSe)) + " or more would show.";
-        case VerdictKind::TooFewReplicas:
         case VerdictKind::NotMeasured:
+            return label + ": " + when + "no spread over the box's replicas to measure a gap in " + values + ".";
+        case VerdictKind::TooFewReplicas:
         case VerdictKind::CannotTell: break;
     }
     return label + ": " + when + "cannot tell at this size " + values + ".";
 }
 
-// "PDI against the law (Flory most-probable, fitted to the box's X_n): 1.29
+// "PDI against the theory, Flory most-probable fitted to the box's X_n: 1.29
 // against 1.98, 15.8 standard errors, beyond Student's 95 % level of 2.13 for
 // 16 replicas." A fixed value against the mean of n replicas: Student's t
 // with n - 1 degrees of freedom.
 std::string LawSentence(const std::string& label, const std::string& key, const ResultRow& row, double law,
                         const std::string& lawName, bool fitted, long replicas) {
-    if (fitted && key == "xn") return label + " against the law: none to report, the law was fitted to it.";
+    if (fitted && key == "xn") return label + " against the theory: none to report, the law was fitted to it.";
     const double t = std::fabs(row.value - law) / row.standardError;
     const double level = StudentLevel95(replicas);
-    std::string sentence = label + " against the law (" + lawName + (fitted ? ", fitted to the box's X_n" : "") +
-                           "): " + Plain(row.value) + " against " + Plain(law) + ", ";
+    std::string sentence = label + " against the theory, " + lawName + (fitted ? " fitted to the box's X_n" : "") +
+                           ": " + Plain(row.value) + " against " + Plain(law) + ", ";
     if (!std::isfinite(t)) return sentence + "no spread over the replicas to measure it in.";
     sentence += Plain(t) + " standard errors, " + (t > level ? "beyond" : "within") + " Student's 95 % level of " +
                 Plain(level) + " for " + std::to_string(replicas) + " replicas";

@@ -67,22 +67,27 @@ protected:
 
 std::vector<NullReplica>* NullRunsTest::runs_ = nullptr;
 
-// The largest gap over the 30 samples against the curve-wide level: beyond
-// it in 2 to 8 % of the null comparisons (11 of these 200). Against the
-// level of its own sample, as the largest gap was once judged, the same
-// comparisons find "beyond" in far more (94 of 200 here, where the samples
-// of a fast equilibrium are nearly independent).
+// The largest gap over the 30 samples, each against its own one-sample
+// level, against the curve-wide level of that ratio: beyond it in 2 to 8 %
+// of the null comparisons (14 of these 200; about 5.5 % is expected, since
+// a 95 % level taken from 200 draws is passed a little more often than 1 in
+// 20). Against the level of its own sample alone, as the largest gap was
+// once judged, the same comparisons find "beyond" in far more (100 of 200
+// here, where the samples of a fast equilibrium are nearly independent).
 TEST_F(NullRunsTest, CurveWideLevelHoldsItsLevel) {
     if (sanitizedBuild) GTEST_SKIP() << "statistical: left to the plain build";
     int beyond = 0, beyondOneSampleLevel = 0;
     for (int c = 0; c < nullComparisons; ++c) {
         const auto box = Curves(*runs_, BoxFrom(c), boxSize);
         const auto reference = Curves(*runs_, ReferenceFrom(c), referenceSize);
-        const CurveGap curve = LargestGapOverCurve(box, reference, 1000 + static_cast<std::uint32_t>(c));
+        // Each sample's gap against its own level, as the lab takes them.
+        std::vector<double> levels;
+        for (const std::vector<double>& atSample : reference) levels.push_back(GapLevel95(atSample, boxSize, 7));
+        const CurveGap curve = LargestGapOverCurve(box, reference, levels, 1000 + static_cast<std::uint32_t>(c));
         ASSERT_EQ(curve.samples, samples);
         beyond += std::fabs(curve.gap) > curve.level95;
         const std::size_t at = static_cast<std::size_t>(curve.sample);
-        beyondOneSampleLevel += std::fabs(curve.gap) > GapLevel95(reference[at], boxSize, 7);
+        beyondOneSampleLevel += std::fabs(curve.gap) > levels[at];
     }
     const double rate = static_cast<double>(beyond) / nullComparisons;
     EXPECT_GE(rate, 0.02) << beyond << " of " << nullComparisons;

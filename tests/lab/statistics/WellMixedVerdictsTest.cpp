@@ -100,6 +100,17 @@ INSTANTIATE_TEST_SUITE_P(
                                      "from 3 box replicas"}),
     CaseName());
 
+// The largest gap over 30 samples, at the first sample, with its curve-wide
+// level in that sample's units.
+CurveGap Curve(double gap, double level) {
+    CurveGap g;
+    g.sample = 0;
+    g.gap = gap;
+    g.level95 = level;
+    g.samples = 30;
+    return g;
+}
+
 WellMixedComparison Comparison(long boxReplicas = 16) {
     WellMixedComparison c;
     c.boxReplicas = boxReplicas;
@@ -114,7 +125,7 @@ WellMixedComparison Comparison(long boxReplicas = 16) {
     last.pass = 3000;
     last.figures = c.final.figures;
     c.series = {early, last};
-    c.largestGap = {CurveGap{0, -10, 3.2, 30}, CurveGap{0, -5, 3.0, 30}};
+    c.largestGap = {Curve(-10, 3.2), Curve(-5, 3.0)};
     c.population = "all chains";
     c.atEnd = Distances(0.3, 0.2, 0.03, boxReplicas);
     c.atEqualConversion = Distances(0.05, 0.08, 0.02, boxReplicas);

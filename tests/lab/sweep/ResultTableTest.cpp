@@ -130,11 +130,11 @@ TEST(ResultTable, SentencesBesideTheWellMixedModelAndTheLaw) {
     EXPECT_EQ(table.rows[2].referenceErrors[0], 0.03);
     EXPECT_TRUE(HasLine(table, "X_n: at the same pass the box's chains are shorter than a well-mixed reactor's by 68.9 % "
                                "(67.9 against 218), 35.7 standard errors, beyond the 95 % level of 2.9."));
-    EXPECT_TRUE(HasLine(table, "X_n against the law: none to report, the law was fitted to it."));
+    EXPECT_TRUE(HasLine(table, "X_n against the theory: none to report, the law was fitted to it."));
     EXPECT_TRUE(HasLine(table, "PDI: at the same conversion (0.985) the box's distribution is narrower than a "
                                "well-mixed reactor's by 24.6 % (1.29 against 1.71), 10.5 standard errors, beyond the "
                                "95 % level of 2.4."));
-    EXPECT_TRUE(HasLine(table, "PDI against the law (Flory most-probable, fitted to the box's X_n): 1.29 against 1.98, "
+    EXPECT_TRUE(HasLine(table, "PDI against the theory, Flory most-probable fitted to the box's X_n: 1.29 against 1.98, "
                                "17.2 standard errors, beyond Student's 95 % level of 2.13 for 16 replicas. A "
                                "well-mixed reactor without space gives 1.71 (9 of its standard errors from the law): "
                                "the law is not reached without space either"));
@@ -145,6 +145,22 @@ TEST(ResultTable, SentencesBesideTheWellMixedModelAndTheLaw) {
                         "conversion: at the same pass the box and a well-mixed reactor agree within "
                         "noise (0.985 against 0.986), 1 standard errors against a 95 % level of 2.4; a difference of "
                         "0.00324 or more would show."));
+}
+
+// Every replica at full conversion: no spread to measure a gap in, said so.
+TEST(ResultTable, NoSpreadIsSaidPlainly) {
+    Aggregate a;
+    a.figureNames = {"conversion", "xn", "pdi"};
+    a.finalFigures = {{1, 0, 16}, {10, 0, 16}, {1.1, 0.01, 16}};
+    a.replicas = 16;
+    nlohmann::json mixed;
+    mixed["final"]["conversion"] = {{"box", {{"mean", 1}, {"standard_error", 0}, {"count", 16}}},
+                                    {"well_mixed", {{"mean", 1}, {"standard_error", 0}, {"count", 160}}},
+                                    {"gap_in_box_se", nullptr},
+                                    {"gap_level_95", 2.2}};
+    const ResultTable table = HeadlineTable(StepLikeModel(), LabSettings{}, a, nlohmann::json(), &mixed);
+    EXPECT_TRUE(HasLine(table, "conversion: at the same pass no spread over the box's replicas to measure a gap in (1 "
+                               "against 1)."));
 }
 
 // Fewer than 8 replicas: one line says so, and no sentence gives a verdict.
