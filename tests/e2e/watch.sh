@@ -211,6 +211,15 @@ ended_finished() {
   PLOTS=()
   start_watch "${args[@]}"
   wait_until 30 grep -q "every replica has finished" "$PROGRAM_ERRORS" || fail "the run did not finish"
+  if [[ ${2:-} == restarted ]]; then
+    # R once the replica has finished: it runs again from its start, and the
+    # finished result is still the one written.
+    SPEED=()
+    local before
+    before=$(shot) || fail "screenshot failed"
+    press_key r
+    wait_until 10 changed_pass_since "$before" || fail "R did not start the replica again"
+  fi
   end_by "$1"
   expect_exit 0
   "$PROGRAM" --out "$TMP_DIR/plain" "${MODEL_ARGS[@]}" "${args[@]}" --quiet ||
@@ -219,6 +228,7 @@ ended_finished() {
 }
 scenario_files_equal() { ended_finished Escape; }
 scenario_sigint_finished() { ended_finished SIGINT; }
+scenario_restart_finished() { ended_finished Escape restarted; }
 
 # --- Lessons: a preset, a paused start, the pace, a restart -------------------
 
