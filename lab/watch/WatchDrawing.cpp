@@ -64,7 +64,7 @@ void WatchSession::DrawBox() {
     // All beads in one draw: thousands of them hold the frame rate.
     const SceneLayout shown{scene, scene, static_cast<int>(std::lround(shiftX_ / scale)),
                             static_cast<int>(std::lround(shiftY_ / scale))};
-    beads_.Build(run_.World().beads, shown, watch_.BeadFill, BeadSegmentsFor(11 * scale));
+    beads_.BuildForScale(run_.World().beads, shown, watch_.BeadFill, scale);
     beads_.Draw(window_);
     window_.setView(sf::View(sf::FloatRect(0, 0, static_cast<float>(layout_.width),
                                            static_cast<float>(layout_.height))));

@@ -1,6 +1,7 @@
 // The beads drawn in one batch look as DrawBeads draws them: a filled disc
 // of radius 9 in a black ring out to 11, later beads over earlier ones,
-// panned and wrapped alike; only the edges' pixels may differ.
+// panned and wrapped alike; only the edges' pixels may differ, and a
+// sprite's ring is smoothed to a dark grey.
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,11 +34,22 @@ using Drawer = std::function<void(sf::RenderTarget&, const std::vector<Bead*>&, 
 struct DrawerCase {
     std::string name;
     Drawer draw;
+    bool ringSmoothed;  // the ring dark, not pure black
 };
 
 void OneByOne(sf::RenderTarget& target, const std::vector<Bead*>& beads, const SceneLayout& layout) {
     DrawBeads(target, beads, layout, ByChainID);
 }
+
+Drawer Sprites() {
+    return [](sf::RenderTarget& target, const std::vector<Bead*>& beads, const SceneLayout& layout) {
+        BeadBatch batch;
+        batch.BuildSprites(beads, layout, ByChainID);
+        batch.Draw(target);
+    };
+}
+
+bool Dark(sf::Color c) { return c.r + c.g + c.b < 3 * 128 && c.a == 255; }
 
 Drawer Batch(int segments) {
     return [segments](sf::RenderTarget& target, const std::vector<Bead*>& beads, const SceneLayout& layout) {
@@ -60,8 +72,13 @@ TEST_P(BeadsDrawn, AreFilledDiscsInABlackRing) {
     EXPECT_EQ(image.getPixel(600, 300), sf::Color::Green);
     EXPECT_EQ(image.getPixel(604, 304), sf::Color::Green);
     for (const sf::Vector2u ring :
-         {sf::Vector2u(610, 300), sf::Vector2u(590, 300), sf::Vector2u(600, 310), sf::Vector2u(600, 290)})
-        EXPECT_EQ(image.getPixel(ring.x, ring.y), sf::Color::Black) << ring.x << ", " << ring.y;
+         {sf::Vector2u(610, 300), sf::Vector2u(590, 300), sf::Vector2u(600, 310), sf::Vector2u(600, 290)}) {
+        const sf::Color c = image.getPixel(ring.x, ring.y);
+        if (GetParam().ringSmoothed)
+            EXPECT_TRUE(Dark(c)) << ring.x << ", " << ring.y << ": " << int(c.r) << " " << int(c.g) << " " << int(c.b);
+        else
+            EXPECT_EQ(c, sf::Color::Black) << ring.x << ", " << ring.y;
+    }
     for (const sf::Vector2u out :
          {sf::Vector2u(613, 300), sf::Vector2u(586, 300), sf::Vector2u(600, 313), sf::Vector2u(600, 286)})
         EXPECT_EQ(image.getPixel(out.x, out.y), sf::Color::White) << out.x << ", " << out.y;
@@ -87,11 +104,13 @@ TEST_P(BeadsDrawn, MoveWithThePanAndWrap) {
 }
 
 // DrawBeads is the reference the batches are held to; a batch of 28 sides is
-// what the live view draws at the programs' scale.
+// what the live view draws at the programs' scale, sprites what it draws
+// for beads a few pixels across.
 INSTANTIATE_TEST_SUITE_P(Drawers, BeadsDrawn,
-                         testing::Values(DrawerCase{"one_by_one", OneByOne},
-                                         DrawerCase{"batch_of_30_sides", Batch(30)},
-                                         DrawerCase{"batch_of_28_sides", Batch(BeadSegmentsFor(11))}),
+                         testing::Values(DrawerCase{"one_by_one", OneByOne, false},
+                                         DrawerCase{"batch_of_30_sides", Batch(30), false},
+                                         DrawerCase{"batch_of_28_sides", Batch(BeadSegmentsFor(11)), false},
+                                         DrawerCase{"sprites", Sprites(), true}),
                          CaseName());
 
 // A scene of overlapping beads drawn both ways: the fills and rings agree
@@ -122,6 +141,20 @@ TEST(BeadBatch, HoldsTwoDiscsOfItsSidesABead) {
     EXPECT_EQ(batch.VertexCount(), 2u * 2u * 12u * 3u);
     batch.Build({}, plain, ByChainID, 12);
     EXPECT_EQ(batch.VertexCount(), 0u) << "built anew each time";
+}
+
+// The outline's radius on the screen chooses: 11 x 0.5 = 5.5 pixels, 14
+// sides; 11 x 0.4 = 4.4, below 5, sprites of two triangles.
+TEST(BeadBatch, ChoosesPolygonsOrSpritesByTheBeadsSizeOnTheScreen) {
+    BeadList list;
+    list.Add(5, 5, 0);
+    BeadBatch batch;
+    batch.BuildForScale(list.beads, plain, ByChainID, 1.0);
+    EXPECT_EQ(batch.VertexCount(), 2u * 28u * 3u);
+    batch.BuildForScale(list.beads, plain, ByChainID, 0.5);
+    EXPECT_EQ(batch.VertexCount(), 2u * 14u * 3u);
+    batch.BuildForScale(list.beads, plain, ByChainID, 0.4);
+    EXPECT_EQ(batch.VertexCount(), 6u);
 }
 
 TEST(BeadSegmentsFor, GivesSidesOfAboutTwoAndAHalfPixels) {
