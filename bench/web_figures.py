@@ -1,7 +1,9 @@
 """The browser pages' figures, in one run: the core's Brownian steps per
-second in headless Chromium and natively, at 300 and 10,000 beads (the
-programs' density), as a ratio; the frame rate of each page at its start
-settings; and the size of each page's files.
+second in headless Chromium and natively (with the widest kernels the
+processor runs, and with the portable ones that the browser runs,
+TAVIR_KERNEL=portable), at 300 and 10,000 beads (the programs' density), as
+ratios; the frame rate of each page at its start settings; and the size of
+each page's files.
 
   /usr/bin/python3 bench/web_figures.py BUILD_DIR
 
@@ -35,21 +37,26 @@ def main():
     dist = os.path.join(build, "web", "dist")
     served = os.path.join(build, "web", "served")
     print("Steps per second (median of %d), Chromium against native:" % REPEATS)
-    print("%-13s %6s %12s %12s %7s" % ("model", "beads", "Chromium", "native", "ratio"))
+    print("%-13s %6s %12s %12s %7s %12s %7s" % ("model", "beads", "Chromium", "native", "ratio", "portable", "ratio"))
     with Browser() as browser:
         for model in MODELS:
             browser.open("file://" + os.path.join(dist, model + ".html"))
             native = os.path.join(build, "bin", "bench_web_core_" + model)
             for beads, steps in SIZES:
-                page_runs, native_runs = [], []
+                page_runs, native_runs, portable_runs = [], [], []
+                command = [native, str(beads), str(side(beads)), str(steps)]
+                portable_env = dict(os.environ, TAVIR_KERNEL="portable")
                 for _ in range(REPEATS):
-                    out = subprocess.run([native, str(beads), str(side(beads)), str(steps)], check=True,
-                                         capture_output=True, text=True).stdout
+                    out = subprocess.run(command, check=True, capture_output=True, text=True).stdout
                     native_runs.append(float(out))
+                    out = subprocess.run(command, check=True, capture_output=True, text=True, env=portable_env).stdout
+                    portable_runs.append(float(out))
                     page_runs.append(browser.run("return tavir.core.benchmark(arguments[0], arguments[1], arguments[2])",
                                                  beads, side(beads), steps))
                 page, here = statistics.median(page_runs), statistics.median(native_runs)
-                print("%-13s %6d %12.0f %12.0f %7.2f" % (model, beads, page, here, page / here))
+                portable = statistics.median(portable_runs)
+                print("%-13s %6d %12.0f %12.0f %7.2f %12.0f %7.2f" % (model, beads, page, here, page / here, portable,
+                                                                      page / portable))
         print("\nFrames per second at the start settings (250 steps a frame), over %d s:" % FRAME_SECONDS)
         for model in MODELS:
             browser.open("file://" + os.path.join(dist, model + ".html"))
