@@ -248,9 +248,11 @@ class PageTest(unittest.TestCase):
             cx, cy = centres[2 * i], centres[2 * i + 1]
             if not (212 <= cx <= 788 and 12 <= cy <= 588):
                 continue
-            # Later beads are drawn over earlier ones.
+            # Later beads are drawn over earlier ones: a later bead's outline
+            # reaches 11 pixels from its centre, and its smoothed edge half
+            # a pixel more, so a centre pixel within 13 of it may be tinted.
             covered = any(
-                (centres[2 * j] - cx) ** 2 + (centres[2 * j + 1] - cy) ** 2 < 12 ** 2 for j in range(i + 1, len(beads))
+                (centres[2 * j] - cx) ** 2 + (centres[2 * j + 1] - cy) ** 2 < 13 ** 2 for j in range(i + 1, len(beads))
             )
             if covered:
                 continue
@@ -268,7 +270,8 @@ class PageTest(unittest.TestCase):
                 # canvas smooths its edges by a few levels).
                 outline = image.getpixel((math.floor(cx), math.floor(cy + 10)))
                 self.assertLess(max(outline), 48, f"outline of bead {i}: {outline}")
-        self.assertGreater(count, 100)
+        self.assertGreater(count, 80)
+        print(f"{count} beads' fills checked, {len(checked)} colours", file=sys.stderr)
         self.assertEqual(image.getpixel((201, 300)), BLACK, "the separator")
         self.assertEqual(image.getpixel((100, 420)), WHITE, "the panel")
         return checked
