@@ -9,8 +9,6 @@
 #include "sim/RandomHelper.hpp"
 #include "sim/SimulationConstants.hpp"
 
-Simulation::~Simulation() { DeleteBeads(); }
-
 namespace {
 
 void Wrap(double& coordinate, double length) {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "sim/Bead.hpp"
 #include "sim/BeadBlocks.hpp"
 #include "sim/BondGeometry.hpp"
-#include "sim/ContactGrid.hpp"
-#include "sim/LocalContactGrid.hpp"
-#include "sim/SortedContactGrid.hpp"
+
+// The working state of the linked model's reaction passes: each model's
+// library defines its own (sim/chain_growth/ChainGrowthState.hpp,
+// sim/step_growth/StepGrowthState.hpp).
+class ModelState;
 
 // The periodic box, its beads and the settings of the dynamics and reactions.
 //
@@ -20,6 +23,12 @@
 // Calling an operation of the other model is therefore a link error, not a
 // silent mix of models, and a program that links both models or neither is
 // refused when the build is configured (cmake/TavirModels.cmake).
+//
+// What ties the core and a model is this class alone: the model's library
+// defines the operations that differ, each whole, on the shared mechanics
+// below, and the core calls nothing of a model's. Each model keeps the
+// working state of its passes (cell lists, lists of beads) in a ModelState of
+// its own, which only its library sees.
 class Simulation {
 public:
     double SizeX;
@@ -33,7 +42,8 @@ public:
     float maxAngle = 90;  // degrees
 
     // Defined by each model, beside its ignoresAnglesByDefault, so the
-    // default comes with the model that is linked whatever the link order.
+    // default comes with the model that is linked whatever the link order;
+    // they make and end the model's working state too.
     Simulation(double sizeX, double sizeY);
     ~Simulation();
     Simulation(const Simulation&) = delete;
@@ -81,35 +91,8 @@ private:
     // Working state of the fast paths, not part of the model: the angle
     // thresholds for the current maxAngle, renewed by Step when it changes.
     geometry::AngleLimit angleLimit;
-    // The cell lists of the reaction passes' contact searches: one for
-    // worlds that fit in the processor's cache, and one for each model's
-    // larger worlds.
-    ContactGrid contactGrid;
-    SortedContactGrid sortedGrid;  // step growth
-    LocalContactGrid localGrid;    // chain growth
-    // Step growth in large worlds: which beads are chain ends at the start of
-    // the pass (a bit each), the beads in contact with each end, two places
-    // per bead (-1 for none, manyContacts when there are more), and where the
-    // ends lie among the grid's entries.
-    std::vector<unsigned long long> endBits;
-    std::vector<int> contactSlots;
-    std::vector<int> endEntries;
-    // Chain growth in large worlds: the beads active at the start of the
-    // pass, in index order, and those captured since at a higher index than
-    // their captor (a heap, lowest first); and the reactive ends without a
-    // next bead that the last pass left (or Initialize placed), whose cells
-    // the next pass marks first.
-    std::vector<int> activeOrder;
-    std::vector<int> lateActive;
-    std::vector<int> searchers;
-    Bead* FirstCapturable(const Bead* q, bool useGrid);  // chain growth
-    int FirstCapturableNearby(const Bead* q);            // chain growth
-    void TryBondingActive(int actives);                  // chain growth
-    Bead* FirstBondable(Bead* b, bool useGrid);          // step growth
-    bool FindContactsInCellOrder();                      // step growth
-    Bead* FirstBondableInContact(Bead* b, int index);    // step growth
-    void TryBondingWithGrid(bool useGrid);               // step growth
-    void TryBondingFromContacts();                       // step growth
+    // The linked model's working state, made by its constructor.
+    std::unique_ptr<ModelState> modelState;
     // The beads of PlaceRandomBeads, side by side; DeleteBeads frees them
     // with their blocks and every other bead on its own.
     BeadBlocks beadBlocks;

@@ -9,16 +9,21 @@
 #include "sim/RandomHelper.hpp"
 #include "sim/Simulation.hpp"
 #include "sim/SimulationConstants.hpp"
+#include "sim/chain_growth/ChainGrowthState.hpp"
 
 const bool Simulation::ignoresAnglesByDefault = false;
 
-Simulation::Simulation(double sizeX, double sizeY) : SizeX(sizeX), SizeY(sizeY), ignoreAngles(ignoresAnglesByDefault) {}
+Simulation::Simulation(double sizeX, double sizeY)
+    : SizeX(sizeX), SizeY(sizeY), ignoreAngles(ignoresAnglesByDefault), modelState(std::make_unique<ModelState>()) {}
+
+Simulation::~Simulation() { DeleteBeads(); }
 
 bool Simulation::Initialize(int beadCount, int initiatorCount) {
     DeleteBeads();
     // A caller asking for more initiators than beads gets one per bead.
     nInitiators = std::clamp(initiatorCount, 0, std::max(beadCount, 0));
     PlaceRandomBeads(beadCount);
+    std::vector<int>& searchers = modelState->searchers;
     searchers.clear();
     for (int j = 0; j < nInitiators; ++j) {
         beads[j]->active = true;
@@ -63,26 +68,30 @@ void Capture(Simulation& sim, Bead* end, Bead* free) {
 // ahead lets those waits overlap.
 constexpr int searchAhead = 8;
 
-}  // namespace
+// The searches and the large world's pass below are kept out of TryBonding
+// (noinline): inlined into it, they make every pass about 10 % slower
+// (BM_TryBonding_Chain, at 300 to 30,000 beads), small worlds' too.
 
 // The free bead that q captures: the first one in index order within capture
 // range, or none. The grid holds the beads that were free when the pass
 // began; a bead captured since then is no longer free and is skipped.
-Bead* Simulation::FirstCapturable(const Bead* q, bool useGrid) {
+[[gnu::noinline]] Bead* FirstCapturable(Simulation& sim, ContactGrid& contactGrid, const Bead* q, bool useGrid) {
+    const std::vector<Bead*>& beads = sim.beads;
     if (!useGrid) {
         for (Bead* c : beads)
-            if (c->chainID == -1 && geometry::InContact(SquaredDistance(q->x, q->y, c->x, c->y))) return c;
+            if (c->chainID == -1 && geometry::InContact(sim.SquaredDistance(q->x, q->y, c->x, c->y))) return c;
         return nullptr;
     }
     const int first = contactGrid.LowestNear(q->x, q->y, [&](const ContactGrid::Entry& e) {
-        return geometry::InContact(SquaredDistance(q->x, q->y, e.x, e.y)) && beads[e.index]->chainID == -1;
+        return geometry::InContact(sim.SquaredDistance(q->x, q->y, e.x, e.y)) && beads[e.index]->chainID == -1;
     });
     return first >= 0 ? beads[first] : nullptr;
 }
 
 // The same search in a large world, through the cells around the searchers:
 // the index of the bead, or -1.
-int Simulation::FirstCapturableNearby(const Bead* q) {
+[[gnu::noinline]] int FirstCapturableNearby(Simulation& sim, LocalContactGrid& localGrid, const Bead* q) {
+    const std::vector<Bead*>& beads = sim.beads;
     const int cell = localGrid.CellOf(q->x, q->y);
     if (!localGrid.Covers(cell)) {
         // Once in a pass at most: every cell, with the beads free now. They
@@ -100,12 +109,20 @@ int Simulation::FirstCapturableNearby(const Bead* q) {
     localGrid.ForEachNear(cell, [&](const LocalContactGrid::Listed& e) {
         if ((lowest >= 0 && e.index > lowest) || !localGrid.filter.MayTouch(q->x, q->y, e.x, e.y)) return;
         const Bead* c = beads[e.index];
-        if (c->chainID == -1 && geometry::InContact(SquaredDistance(q->x, q->y, c->x, c->y))) lowest = e.index;
+        if (c->chainID == -1 && geometry::InContact(sim.SquaredDistance(q->x, q->y, c->x, c->y))) lowest = e.index;
     });
     return lowest;
 }
 
+[[gnu::noinline]] void TryBondingActive(Simulation& sim, ModelState& state, int actives);
+
+}  // namespace
+
 void Simulation::TryBonding() {
+    ModelState& state = *modelState;
+    LocalContactGrid& localGrid = state.localGrid;
+    std::vector<int>& activeOrder = state.activeOrder;
+    std::vector<int>& searchers = state.searchers;
     const int n = static_cast<int>(beads.size());
     // A large world lists only the free beads around the ends that search,
     // in cells of about one bead each: 5 x 5 cells around each end, so
@@ -115,7 +132,7 @@ void Simulation::TryBonding() {
     if (n >= largeWorldBeads && localGrid.Prepare(SizeX, SizeY, n, 1)) {
         if (static_cast<int>(activeOrder.size()) != n) {
             activeOrder.resize(n);
-            lateActive.reserve(n);
+            state.lateActive.reserve(n);
             searchers.reserve(n);
         }
         localGrid.Clear();
@@ -149,13 +166,14 @@ void Simulation::TryBonding() {
         }
         listing.End();
         if (localGrid.Finish()) {
-            TryBondingActive(actives);
+            TryBondingActive(*this, state, actives);
             return;
         }
     }
     // Only the reactive ends search, a few among many beads, so the grid is
     // built more often than searched: one cell for every four beads.
     auto isFree = [](const Bead& b) { return b.chainID == -1; };
+    ContactGrid& contactGrid = state.contactGrid;
     const bool useGrid = contactGrid.Prepare(SizeX, SizeY, n, 0.25);
     if (useGrid) contactGrid.Build(beads, isFree);
     for (int i = 0; i < nBeads; ++i) {
@@ -164,7 +182,7 @@ void Simulation::TryBonding() {
         if (!q->next) {
             if (!q->prev && uniform(twister) > static_cast<double>(probBond)) continue;  // initiation failed
             // The first free bead in index order, not the nearest.
-            if (Bead* c = FirstCapturable(q, useGrid)) Capture(*this, q, c);
+            if (Bead* c = FirstCapturable(*this, contactGrid, q, useGrid)) Capture(*this, q, c);
         }
         if (q->active && q->prev && static_cast<double>(probUnbond) > uniform(twister)) q->active = false;
     }
@@ -177,7 +195,16 @@ void Simulation::TryBonding() {
 // same pass. No other bead becomes active, and none stops being active
 // before its own turn, so these are the beads, and in the order, that a
 // visit of every bead in index order finds active.
-void Simulation::TryBondingActive(int actives) {
+namespace {
+
+[[gnu::noinline]] void TryBondingActive(Simulation& sim, ModelState& state, int actives) {
+    const std::vector<Bead*>& beads = sim.beads;
+    const std::vector<int>& activeOrder = state.activeOrder;
+    std::vector<int>& lateActive = state.lateActive;
+    std::vector<int>& searchers = state.searchers;
+    const int nBeads = sim.nBeads;
+    const float probBond = sim.probBond;
+    const float probUnbond = sim.probUnbond;
     lateActive.clear();
     int listed = 0;
     int previous = -1;
@@ -200,9 +227,9 @@ void Simulation::TryBondingActive(int actives) {
         if (!q->active) continue;
         if (!q->next) {
             if (!q->prev && uniform(twister) > static_cast<double>(probBond)) continue;  // initiation failed
-            const int j = FirstCapturableNearby(q);
+            const int j = FirstCapturableNearby(sim, state.localGrid, q);
             if (j >= 0) {
-                Capture(*this, q, beads[j]);
+                Capture(sim, q, beads[j]);
                 if (j > i && j < nBeads) {
                     lateActive.push_back(j);
                     std::push_heap(lateActive.begin(), lateActive.end(), std::greater<int>());
@@ -215,3 +242,5 @@ void Simulation::TryBondingActive(int actives) {
         if (q->active && !q->next) searchers.push_back(i);
     }
 }
+
+}  // namespace

@@ -9,10 +9,14 @@
 #include "sim/RandomHelper.hpp"
 #include "sim/Simulation.hpp"
 #include "sim/SimulationConstants.hpp"
+#include "sim/step_growth/StepGrowthState.hpp"
 
 const bool Simulation::ignoresAnglesByDefault = true;
 
-Simulation::Simulation(double sizeX, double sizeY) : SizeX(sizeX), SizeY(sizeY), ignoreAngles(ignoresAnglesByDefault) {}
+Simulation::Simulation(double sizeX, double sizeY)
+    : SizeX(sizeX), SizeY(sizeY), ignoreAngles(ignoresAnglesByDefault), modelState(std::make_unique<ModelState>()) {}
+
+Simulation::~Simulation() { DeleteBeads(); }
 
 bool Simulation::Initialize(int beadCount) {
     DeleteBeads();
@@ -53,38 +57,55 @@ bool Simulation::CheckChain(Bead* start, Bead* target) {
     return true;
 }
 
+namespace {
+
 // The chain start that the end b bonds to: the first bead in index order
 // that is not b, has no prev, is in contact, and does not start b's own chain
 // (a ring); or none. The candidates do not change during one search.
-Bead* Simulation::FirstBondable(Bead* b, bool useGrid) {
+Bead* FirstBondable(Simulation& sim, ContactGrid& contactGrid, Bead* b, bool useGrid) {
+    const std::vector<Bead*>& beads = sim.beads;
     if (!useGrid) {
         for (Bead* c : beads)
-            if (c != b && !c->prev && geometry::InContact(SquaredDistance(b->x, b->y, c->x, c->y)) && CheckChain(c, b))
+            if (c != b && !c->prev && geometry::InContact(sim.SquaredDistance(b->x, b->y, c->x, c->y)) &&
+                sim.CheckChain(c, b))
                 return c;
         return nullptr;
     }
     const int first = contactGrid.LowestNear(b->x, b->y, [&](const ContactGrid::Entry& e) {
-        if (!geometry::InContact(SquaredDistance(b->x, b->y, e.x, e.y))) return false;
+        if (!geometry::InContact(sim.SquaredDistance(b->x, b->y, e.x, e.y))) return false;
         Bead* c = beads[e.index];
-        return c != b && !c->prev && CheckChain(c, b);
+        return c != b && !c->prev && sim.CheckChain(c, b);
     });
     return first >= 0 ? beads[first] : nullptr;
 }
 
+bool FindContactsInCellOrder(Simulation& sim, ModelState& state);
+void TryBondingFromContacts(Simulation& sim, ModelState& state);
+void TryBondingWithGrid(Simulation& sim, ContactGrid& contactGrid, bool useGrid);
+
+}  // namespace
+
 void Simulation::TryBonding() {
+    ModelState& state = *modelState;
     const int n = static_cast<int>(beads.size());
     // Up to 3 cells a bead: at the programs' density (a bead in 12 units^2)
     // the cells are as narrow as they may be (2.1), and a search reads some
     // 3 beads besides its own instead of 9 in cells of a bead each.
     constexpr double sortedCellsPerBead = 3;
-    if (n >= largeWorldBeads && sortedGrid.Prepare(SizeX, SizeY, n, sortedCellsPerBead) && FindContactsInCellOrder()) {
-        TryBondingFromContacts();
+    if (n >= largeWorldBeads && state.sortedGrid.Prepare(SizeX, SizeY, n, sortedCellsPerBead) &&
+        FindContactsInCellOrder(*this, state)) {
+        TryBondingFromContacts(*this, state);
         return;
     }
-    TryBondingWithGrid(contactGrid.Prepare(SizeX, SizeY, n));
+    TryBondingWithGrid(*this, state.contactGrid, state.contactGrid.Prepare(SizeX, SizeY, n));
 }
 
-void Simulation::TryBondingWithGrid(bool useGrid) {
+namespace {
+
+void TryBondingWithGrid(Simulation& sim, ContactGrid& contactGrid, bool useGrid) {
+    const std::vector<Bead*>& beads = sim.beads;
+    const int nBeads = sim.nBeads;
+    const float probUnbond = sim.probUnbond;
     if (useGrid) contactGrid.Build(beads, [](const Bead&) { return true; });
     // How many beads ahead the searches' memory is asked for, in worlds whose
     // grid and beads outgrow the processor's own cache (about 10,000 beads);
@@ -104,7 +125,7 @@ void Simulation::TryBondingWithGrid(bool useGrid) {
         }
         Bead* b = beads[i];
         if (!b->next) {
-            Bead* c = FirstBondable(b, useGrid);
+            Bead* c = FirstBondable(sim, contactGrid, b, useGrid);
             if (!c) continue;  // no bond, no draw
             Join(b, c);
         }
@@ -112,13 +133,11 @@ void Simulation::TryBondingWithGrid(bool useGrid) {
     }
 }
 
-namespace {
 constexpr int manyContacts = -2;
 
 // Bead i's bit among `bits`, as 0 or 1: whether it was a chain end at the
 // start of the pass.
 int EndBit(const std::vector<unsigned long long>& bits, int i) { return bits[i >> 6] >> (i & 63) & 1; }
-}
 
 // In a large world the searches go in two passes, since no bead moves during
 // a pass and the set of ends that search is known at its start (a bead's
@@ -126,7 +145,13 @@ int EndBit(const std::vector<unsigned long long>& bits, int i) { return bits[i >
 // that moves forward, the beads that may touch each end; then, in index
 // order, the state-dependent test on those few. False when the grid cannot
 // be used for this world (a coordinate too large for it).
-bool Simulation::FindContactsInCellOrder() {
+bool FindContactsInCellOrder(Simulation& sim, ModelState& state) {
+    const std::vector<Bead*>& beads = sim.beads;
+    const int nBeads = sim.nBeads;
+    SortedContactGrid& sortedGrid = state.sortedGrid;
+    std::vector<unsigned long long>& endBits = state.endBits;
+    std::vector<int>& contactSlots = state.contactSlots;
+    std::vector<int>& endEntries = state.endEntries;
     const size_t n = beads.size();
     const size_t words = (n + 63) / 64;
     if (endBits.size() != words) endBits.resize(words);
@@ -187,12 +212,14 @@ bool Simulation::FindContactsInCellOrder() {
 
 // FirstBondable for the end at `index`, from the beads found in contact with
 // it: the same bead, since every bead in contact is among them.
-Bead* Simulation::FirstBondableInContact(Bead* b, int index) {
+Bead* FirstBondableInContact(Simulation& sim, const ModelState& state, Bead* b, int index) {
+    const std::vector<Bead*>& beads = sim.beads;
+    const SortedContactGrid& sortedGrid = state.sortedGrid;
     auto bondable = [&](int j) {
         Bead* c = beads[j];
-        return geometry::InContact(SquaredDistance(b->x, b->y, c->x, c->y)) && !c->prev && CheckChain(c, b);
+        return geometry::InContact(sim.SquaredDistance(b->x, b->y, c->x, c->y)) && !c->prev && sim.CheckChain(c, b);
     };
-    const int* slot = &contactSlots[2 * static_cast<size_t>(index)];
+    const int* slot = &state.contactSlots[2 * static_cast<size_t>(index)];
     if (slot[0] == manyContacts) {
         int lowest = -1;
         sortedGrid.ForEachNearCell(sortedGrid.CellOf(b->x, b->y), [&](const SortedContactGrid::Entry& e) {
@@ -207,7 +234,12 @@ Bead* Simulation::FirstBondableInContact(Bead* b, int index) {
     return nullptr;
 }
 
-void Simulation::TryBondingFromContacts() {
+void TryBondingFromContacts(Simulation& sim, ModelState& state) {
+    const std::vector<Bead*>& beads = sim.beads;
+    const int nBeads = sim.nBeads;
+    const float probUnbond = sim.probUnbond;
+    const std::vector<unsigned long long>& endBits = state.endBits;
+    const std::vector<int>& contactSlots = state.contactSlots;
     // The beads in contact with the ends a few indices ahead are asked for
     // early: first their places in the list of beads, then the beads.
     constexpr int listAhead = 16;
@@ -233,9 +265,11 @@ void Simulation::TryBondingFromContacts() {
             continue;
         }
         Bead* b = beads[i];
-        Bead* c = FirstBondableInContact(b, i);
+        Bead* c = FirstBondableInContact(sim, state, b, i);
         if (!c) continue;  // no bond, no draw
         Join(b, c);
         if (static_cast<double>(probUnbond) > uniform(twister)) Unbond(b);
     }
 }
+
+}  // namespace
