@@ -7,11 +7,11 @@
 
 #include "sim/Bead.hpp"
 #include "sim/StepSchedule.hpp"
+#include "sim/WorldFingerprint.hpp"
 #include "web/PageFrame.hpp"
 #include "web/PageProgram.hpp"
 #include "web/PageSeed.hpp"
 #include "web/PageState.hpp"
-#include "sim/WorldFingerprint.hpp"
 
 namespace {
 

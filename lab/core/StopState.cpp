@@ -1,6 +1,5 @@
 #include "lab/core/StopState.hpp"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -17,17 +16,20 @@ static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_alw
 // Long enough for any path the lab writes; a longer one is not noted.
 char temporaryFile[4096];
 
-// The stop signals and the hang-up that ends a worker at once.
-sigset_t HandledSignals() {
+}  // namespace
+
+sigset_t StopSignalSet() {
     sigset_t set;
     sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGHUP);
+    for (const int signal : stopSignalNumbers) sigaddset(&set, signal);
     return set;
 }
 
-}  // namespace
+sigset_t StopAndEndNowSignalSet() {
+    sigset_t set = StopSignalSet();
+    sigaddset(&set, endNowSignal);
+    return set;
+}
 
 const std::atomic<bool>& StopRequested() { return stopRequested; }
 
@@ -47,7 +49,7 @@ bool WritesStopped() {
 
 void NoteTemporaryFile(const char* path) {
     // Blocked while the copy is made, so that a handler never reads half a name.
-    const sigset_t signals = HandledSignals();
+    const sigset_t signals = StopAndEndNowSignalSet();
     sigset_t previous;
     sigprocmask(SIG_BLOCK, &signals, &previous);
     const std::size_t length = std::strlen(path);

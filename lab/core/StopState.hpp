@@ -1,5 +1,7 @@
 #pragma once
 
+#include <signal.h>
+
 #include <atomic>
 #include <stdexcept>
 
@@ -8,6 +10,17 @@
 // worker pool. The first signal asks for a stop: replicas end at their next
 // pass, and a run writing its files stops before the next one. A second ends
 // the process at once, after removing the file it was writing.
+
+// The stop signals, the one list of them.
+inline constexpr int stopSignalNumbers[] = {SIGINT, SIGTERM};
+// The signal that ends a worker at once: sent by its caller on a second stop
+// signal, and by the kernel when the caller dies (PR_SET_PDEATHSIG). A
+// terminal's hang-up means the same.
+inline constexpr int endNowSignal = SIGHUP;
+// The stop signals as a set; with endNowSignal too, every signal whose
+// handler may remove the file being written.
+sigset_t StopSignalSet();
+sigset_t StopAndEndNowSignalSet();
 
 // True once a stop signal has come.
 const std::atomic<bool>& StopRequested();

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "lab/core/JsonNumbers.hpp"
-#include "lab/core/SinglePrecision.hpp"
 #include "lab/core/LabVersion.hpp"
+#include "lab/core/SinglePrecision.hpp"
 #include "lab/files/RecordFile.hpp"
 #include "lab/files/ReplicaCheck.hpp"
 #include "sim/WorldFingerprint.hpp"

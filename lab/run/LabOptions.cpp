@@ -12,9 +12,9 @@
 #include <CLI/CLI.hpp>
 
 #include "lab/core/LabVersion.hpp"
+#include "lab/processes/SlurmEnvironment.hpp"
+#include "lab/processes/WorkerPool.hpp"
 #include "lab/run/OptionChecks.hpp"
-#include "lab/run/SlurmEnvironment.hpp"
-#include "lab/run/WorkerPool.hpp"
 
 namespace {
 

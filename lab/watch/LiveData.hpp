@@ -3,7 +3,7 @@
 #include <mutex>
 #include <vector>
 
-#include "lab/run/ReplicaStepper.hpp"
+#include "lab/replica/ReplicaStepper.hpp"
 #include "lab/watch/LivePlots.hpp"
 
 // What each live plot is drawn at: its size in pixels and its text's.

@@ -5,7 +5,7 @@
 #include "lab/core/LabModel.hpp"
 #include "lab/core/LabSettings.hpp"
 #include "lab/plots/LivePlot.hpp"
-#include "lab/run/ReplicaStepper.hpp"
+#include "lab/replica/ReplicaStepper.hpp"
 #include "lab/watch/OtherReplicas.hpp"
 #include "lab/watch/WellMixedEnsemble.hpp"
 

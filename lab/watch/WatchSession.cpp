@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "drawing/WindowStartup.hpp"
-#include "lab/run/WorkerPool.hpp"
+#include "lab/processes/WorkerPool.hpp"
 
 namespace {
 

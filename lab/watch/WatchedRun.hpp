@@ -6,7 +6,7 @@
 #include "lab/core/LabModel.hpp"
 #include "lab/core/LabSettings.hpp"
 #include "lab/core/ReplicaResult.hpp"
-#include "lab/run/ReplicaStepper.hpp"
+#include "lab/replica/ReplicaStepper.hpp"
 #include "lab/watch/LiveData.hpp"
 #include "lab/watch/WatchModel.hpp"
 #include "sim/Simulation.hpp"

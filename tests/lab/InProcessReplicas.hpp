@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "lab/run/ReplicaRunner.hpp"
+#include "lab/replica/ReplicaRunner.hpp"
 #include "lab/statistics/Aggregation.hpp"
 
 inline Aggregate RunAndAggregate(const LabModel& model, const LabSettings& settings) {

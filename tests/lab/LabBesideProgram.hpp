@@ -7,7 +7,8 @@
 // 60 x 60, scaled with the bead count to keep their density.
 #include <cmath>
 
-#include "lab/run/ReplicaRunner.hpp"
+#include "lab/replica/ReplicaRunner.hpp"
+#include "lab/replica/ReplicaSeed.hpp"
 #include "sim/Simulation.hpp"
 
 class LabBesideProgram {

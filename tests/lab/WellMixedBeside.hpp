@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lab/run/WellMixedTask.hpp"
+#include "lab/replica/WellMixedTask.hpp"
 #include "lab/statistics/Aggregation.hpp"
 #include "lab/statistics/WellMixedComparison.hpp"
 

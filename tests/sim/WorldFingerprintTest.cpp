@@ -5,9 +5,9 @@
 #include <string>
 
 #include "sim/Bead.hpp"
+#include "sim/WorldFingerprint.hpp"
 #include "tests/support/BeadBox.hpp"
 #include "tests/support/CaseName.hpp"
-#include "sim/WorldFingerprint.hpp"
 
 namespace {
 

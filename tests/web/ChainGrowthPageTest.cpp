@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "sim/WorldFingerprint.hpp"
 #include "tests/support/CaseName.hpp"
 #include "tests/web/PageTest.hpp"
 #include "web/ChainGrowthPage.hpp"
-#include "sim/WorldFingerprint.hpp"
 
 namespace {
 

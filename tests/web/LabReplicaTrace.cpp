@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/web/LabReplicaTrace.hpp"
+#include "tests/web/LabReplicaTrace.hpp"
 #include "lab/core/LabModel.hpp"
+#include "lab/replica/ReplicaStepper.hpp"
 #include "lab/run/LabOptions.hpp"
-#include "lab/run/ReplicaStepper.hpp"
 #include "sim/Simulation.hpp"
 #include "sim/WorldFingerprint.hpp"
-#include "tests/web/LabReplicaTrace.hpp"
 
 int TraceLabReplica(const LabModel& traced, int argc, char** argv) {
     if (argc < 3) {

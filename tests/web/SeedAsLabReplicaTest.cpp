@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lab/run/ReplicaRunner.hpp"
+#include "lab/replica/ReplicaSeed.hpp"
 #include "sim/RandomHelper.hpp"
 #include "tests/support/CaseName.hpp"
 #include "web/PageSeed.hpp"

@@ -9,7 +9,7 @@
 
 #include "lab/chain_growth_lab/ChainGrowthLabModel.hpp"
 #include "lab/files/ReplicaFile.hpp"
-#include "lab/run/ReplicaRunner.hpp"
+#include "lab/replica/ReplicaRunner.hpp"
 #include "sim/RandomHelper.hpp"
 #include "sim/Simulation.hpp"
 #include "sim/WorldFingerprint.hpp"

@@ -13,8 +13,8 @@
 
 #include "lab/chain_growth_lab/ChainGrowthLabModel.hpp"
 #include "lab/files/ReplicaFile.hpp"
-#include "lab/run/ReplicaRunner.hpp"
-#include "lab/run/ReplicaStepper.hpp"
+#include "lab/replica/ReplicaRunner.hpp"
+#include "lab/replica/ReplicaStepper.hpp"
 #include "sim/Simulation.hpp"
 #include "tests/lab/chain_growth/SmallChainGrowthRun.hpp"
 #include "tests/support/CaseName.hpp"

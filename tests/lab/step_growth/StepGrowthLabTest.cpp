@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lab/files/ReplicaFile.hpp"
-#include "lab/run/ReplicaRunner.hpp"
+#include "lab/replica/ReplicaRunner.hpp"
 #include "lab/step_growth_lab/StepGrowthLabModel.hpp"
 #include "sim/Simulation.hpp"
 #include "sim/WorldFingerprint.hpp"

@@ -7,7 +7,7 @@
 #include "lab/core/LabSettings.hpp"
 #include "lab/core/ReplicaResult.hpp"
 #include "lab/core/WellMixedTaskResult.hpp"
-#include "lab/run/ReplicaRunner.hpp"
+#include "lab/replica/ReplicaRunner.hpp"
 
 // The well-mixed replicas that run beside box replica r: by default (so many
 // per box replica) the block w = r x wellMixedReplicasPerBox onwards, which

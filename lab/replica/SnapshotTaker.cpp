@@ -1,4 +1,4 @@
-#include "lab/run/SnapshotTaker.hpp"
+#include "lab/replica/SnapshotTaker.hpp"
 
 SnapshotTaker::SnapshotTaker(const std::vector<double>& targets) : targets_(targets), taken_(targets.size(), false) {}
 

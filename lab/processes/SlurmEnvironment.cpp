@@ -1,4 +1,4 @@
-#include "lab/run/SlurmEnvironment.hpp"
+#include "lab/processes/SlurmEnvironment.hpp"
 
 #include <cstdlib>
 #include <stdexcept>

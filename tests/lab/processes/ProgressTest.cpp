@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "lab/run/PassCounts.hpp"
-#include "lab/run/Progress.hpp"
+#include "lab/processes/PassCounts.hpp"
+#include "lab/processes/Progress.hpp"
 
 namespace {
 

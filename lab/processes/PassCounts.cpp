@@ -1,4 +1,4 @@
-#include "lab/run/PassCounts.hpp"
+#include "lab/processes/PassCounts.hpp"
 
 #include <sys/mman.h>
 

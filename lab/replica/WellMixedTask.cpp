@@ -1,9 +1,9 @@
-#include "lab/run/WellMixedTask.hpp"
+#include "lab/replica/WellMixedTask.hpp"
 
 #include <cmath>
 
-#include "lab/run/ReplicaRunner.hpp"
-#include "lab/run/SnapshotTaker.hpp"
+#include "lab/replica/ReplicaRunner.hpp"
+#include "lab/replica/SnapshotTaker.hpp"
 #include "sim/Simulation.hpp"
 
 std::vector<int> WellMixedReplicasOf(const LabSettings& settings, int boxReplica) {

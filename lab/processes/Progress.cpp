@@ -1,11 +1,11 @@
-#include "lab/run/Progress.hpp"
+#include "lab/processes/Progress.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
 
-#include "lab/run/PassCounts.hpp"
+#include "lab/processes/PassCounts.hpp"
 
 namespace {
 

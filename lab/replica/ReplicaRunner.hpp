@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <cstdint>
 #include <functional>
 
 #include "lab/core/LabModel.hpp"
@@ -10,19 +9,16 @@
 
 class Simulation;
 
-// Seeds the program-wide random source for replica `replica` of a run with
-// seed `seed`, from (seed, replica) alone.
-void SeedReplica(std::uint64_t seed, int replica);
-
 // Called once with 0 when the world has been set up, then after every
 // reaction pass with the passes done so far.
 using PassObserver = std::function<void(long passesDone)>;
 
 // Runs one replica in a world of its own, following the programs' schedule
-// (sim/StepSchedule.hpp): a reaction pass after the first Brownian step,
-// then one every BondingSteps steps. Stops after settings.passes passes, when the conversion reaches
-// settings.untilConversion, or at the next pass after *stop turns true (the
-// result is then marked incomplete). Uses, and reseeds, the global `twister`.
+// (sim/StepSchedule.hpp): a reaction pass after the first Brownian step, then
+// one every BondingSteps steps. Stops after settings.passes passes, when the
+// conversion reaches settings.untilConversion, or at the next pass after
+// *stop turns true (the result is then marked incomplete). Uses, and reseeds
+// (SeedReplica), the global `twister`.
 ReplicaResult RunReplica(const LabModel& model, const LabSettings& settings, int replica,
                          const std::atomic<bool>* stop = nullptr, const PassObserver& onPass = {});
 

@@ -1,4 +1,4 @@
-#include "lab/run/WorkerPool.hpp"
+#include "lab/processes/WorkerPool.hpp"
 
 #include <sched.h>
 #include <signal.h>
@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "lab/core/ExitStatus.hpp"
-#include "lab/run/SlurmEnvironment.hpp"
+#include "lab/processes/SlurmEnvironment.hpp"
 
 namespace {
 
@@ -24,11 +24,6 @@ namespace {
 // table of plain values, since a handler may not allocate or lock.
 constexpr int maxWorkers = 4096;
 volatile pid_t workerPids[maxWorkers];
-
-// The signal that ends a worker at once: sent by the caller on a second stop
-// signal, and by the kernel when the caller dies (PR_SET_PDEATHSIG). A
-// terminal's hang-up means the same.
-constexpr int endNowSignal = SIGHUP;
 
 // When fork finds no process free while no worker runs, it is tried again
 // after a pause, this many times, before the remaining tasks are given up.
@@ -129,14 +124,6 @@ void Handle(int signal, void (*handler)(int)) {
     sigaction(signal, &action, nullptr);
 }
 
-sigset_t StopSignals() {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    return set;
-}
-
 std::string Describe(int status) {
     if (WIFEXITED(status)) return "exited with status " + std::to_string(WEXITSTATUS(status));
     if (WIFSIGNALED(status)) {
@@ -149,15 +136,14 @@ std::string Describe(int status) {
 
 [[noreturn]] void RunWorker(std::size_t task, const std::function<int(std::size_t)>& work, pid_t parent) {
     for (int i = 0; i < maxWorkers; ++i) workerPids[i] = 0;
-    Handle(SIGINT, OnWorkerStopSignal);
-    Handle(SIGTERM, OnWorkerStopSignal);
+    for (const int signal : stopSignalNumbers) Handle(signal, OnWorkerStopSignal);
     Handle(endNowSignal, OnEndNowSignal);
     // The worker dies with its caller. A caller that died before this was
     // set has made this process an orphan already: it ends here.
     prctl(PR_SET_PDEATHSIG, endNowSignal);
     if (getppid() != parent) _exit(statusStopped);
     signal(SIGCHLD, SIG_DFL);
-    sigset_t signals = StopSignals();
+    sigset_t signals = StopSignalSet();
     sigaddset(&signals, SIGCHLD);
     sigprocmask(SIG_UNBLOCK, &signals, nullptr);
     int status = 1;
@@ -185,8 +171,7 @@ void RequestStop() {
 
 void InstallStopHandlers(const char* program) {
     if (program) programName = program;
-    Handle(SIGINT, OnStopSignal);
-    Handle(SIGTERM, OnStopSignal);
+    for (const int signal : stopSignalNumbers) Handle(signal, OnStopSignal);
 }
 
 int DefaultJobs() {
@@ -225,7 +210,7 @@ PoolOutcome RunInWorkers(const std::vector<std::size_t>& tasks, int jobs,
     std::map<pid_t, std::pair<std::size_t, int>> running;  // pid -> (task, slot)
     std::vector<int> freeSlots;
     for (int slot = jobs - 1; slot >= 0; --slot) freeSlots.push_back(slot);
-    const sigset_t signals = StopSignals();
+    const sigset_t signals = StopSignalSet();
     const pid_t parent = getpid();
     std::size_t next = 0;
     int forkAttempts = 0;

@@ -6,7 +6,7 @@
 #include "lab/core/LabModel.hpp"
 #include "lab/core/LabSettings.hpp"
 #include "lab/core/ReplicaResult.hpp"
-#include "lab/run/SnapshotTaker.hpp"
+#include "lab/replica/SnapshotTaker.hpp"
 
 class Simulation;
 

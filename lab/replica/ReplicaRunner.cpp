@@ -1,20 +1,7 @@
-#include "lab/run/ReplicaRunner.hpp"
+#include "lab/replica/ReplicaRunner.hpp"
 
-#include <random>
-
-#include "lab/run/ReplicaStepper.hpp"
-#include "sim/RandomHelper.hpp"
+#include "lab/replica/ReplicaStepper.hpp"
 #include "sim/Simulation.hpp"
-
-void SeedReplica(std::uint64_t seed, int replica) {
-    std::seed_seq sequence{static_cast<std::uint32_t>(seed & 0xffffffffu), static_cast<std::uint32_t>(seed >> 32),
-                           static_cast<std::uint32_t>(replica)};
-    twister.seed(sequence);
-    // The distributions keep state between draws (the normal one holds a
-    // second value): forget it, so nothing carries over from another replica.
-    normal.reset();
-    uniform.reset();
-}
 
 ReplicaResult RunReplica(const LabModel& model, const LabSettings& settings, int replica, const std::atomic<bool>* stop,
                          const PassObserver& onPass) {

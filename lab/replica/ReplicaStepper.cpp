@@ -1,8 +1,8 @@
-#include "lab/run/ReplicaStepper.hpp"
+#include "lab/replica/ReplicaStepper.hpp"
 
 #include <cmath>
 
-#include "lab/run/ReplicaRunner.hpp"
+#include "lab/replica/ReplicaSeed.hpp"
 #include "sim/Simulation.hpp"
 #include "sim/StepSchedule.hpp"
 #include "sim/WorldFingerprint.hpp"

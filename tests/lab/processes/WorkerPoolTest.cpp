@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "lab/run/PassCounts.hpp"
-#include "lab/run/WorkerPool.hpp"
+#include "lab/processes/PassCounts.hpp"
+#include "lab/processes/WorkerPool.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "lab/run/SlurmEnvironment.hpp"
+#include "lab/processes/SlurmEnvironment.hpp"
 
 namespace {
 
