@@ -1,6 +1,6 @@
 # The layers and their includes. Every library of the tree is the library of
 # one folder, and its headers are included by their path from the source
-# tree's root ("lab/files/ReplicaFile.hpp"), the one include folder of the
+# tree's root ("lab/run_folder/ReplicaFile.hpp"), the one include folder of the
 # build. A file may include the headers of its own folder and of the folders
 # whose libraries its target links, directly or through others: the layers
 # below it that it declares. tavir_check_layers() reads every include of the
@@ -8,8 +8,8 @@
 # includes a layer above its own, or one its target does not link; the
 # top-level CMakeLists.txt calls it last.
 #
-#   add_library(lab_files STATIC ...)
-#   tavir_layer(lab_files)            # the library of the current folder
+#   add_library(lab_disk STATIC ...)
+#   tavir_layer(lab_disk)             # the library of the current folder
 #   tavir_layer(some_part folder Part.hpp)   # or of a folder named, whose
 #                                     # files read are the headers named
 #

@@ -9,9 +9,9 @@
 #include "lab/core/ExitStatus.hpp"
 #include "lab/core/JsonNumbers.hpp"
 #include "lab/core/LabVersion.hpp"
-#include "lab/files/AtomicFile.hpp"
-#include "lab/files/JsonText.hpp"
-#include "lab/files/TextTable.hpp"
+#include "lab/core/TextTable.hpp"
+#include "lab/disk/AtomicFile.hpp"
+#include "lab/disk/JsonText.hpp"
 #include "lab/statistics/TwoRunDistance.hpp"
 
 namespace {

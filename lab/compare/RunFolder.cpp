@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "lab/files/JsonText.hpp"
-#include "lab/files/LabFileNames.hpp"
-#include "lab/files/ReplicaFile.hpp"
-#include "lab/files/RunLock.hpp"
-#include "lab/files/RunRecord.hpp"
-#include "lab/files/WholeFile.hpp"
+#include "lab/disk/JsonText.hpp"
+#include "lab/disk/RunLock.hpp"
+#include "lab/disk/WholeFile.hpp"
+#include "lab/run_folder/ReplicaFile.hpp"
+#include "lab/run_folder/RunFolderNames.hpp"
+#include "lab/run_folder/RunRecord.hpp"
 
 namespace fs = std::filesystem;
 
@@ -31,7 +31,7 @@ std::string RunDirOf(const std::string& path) {
 void RefuseIfBeingWritten(const std::string& path, const std::string& runDir) {
     for (const std::string& dir : {path, runDir}) {
         if (dir.empty()) continue;
-        const std::string holder = FolderHolder(dir);
+        const std::string holder = FolderHolder(dir, runLockFile);
         if (holder.empty()) continue;
         throw std::runtime_error(path + " is being written by a run" +
                                  (holder == "?" ? std::string() : " (process " + holder + ")") +
@@ -41,11 +41,11 @@ void RefuseIfBeingWritten(const std::string& path, const std::string& runDir) {
 
 // The summary's text, or why there is none.
 std::string SummaryText(const std::string& path, const std::string& runDir) {
-    const std::string summaryPath = (fs::path(path) / "summary.json").string();
+    const std::string summaryPath = (fs::path(path) / summaryFile).string();
     std::string text;
     if (ReadWholeFile(summaryPath, text)) return text;
     std::error_code ec;
-    if (fs::exists(fs::path(path) / "sweep.csv", ec))
+    if (fs::exists(fs::path(path) / sweepTableFile, ec))
         throw std::runtime_error(path + " holds no summary.json: it is a sweep's folder; name one of its setting folders");
     if (!runDir.empty())
         throw std::runtime_error(path + " holds no summary.json: its run has not written it (it was stopped before "
@@ -82,7 +82,7 @@ RunFolder ReadRunFolder(const std::string& path) {
     folder.path = path;
     const std::string runDir = RunDirOf(path);
     RefuseIfBeingWritten(path, runDir);
-    const std::string summaryPath = (fs::path(path) / "summary.json").string();
+    const std::string summaryPath = (fs::path(path) / summaryFile).string();
     folder.summary = ParseJson(SummaryText(path, runDir));
     const nlohmann::json& s = folder.summary;
     if (s.is_discarded() || !s.is_object() || !s.contains("program") || !s.contains("sources") ||

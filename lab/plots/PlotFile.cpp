@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "lab/files/AtomicFile.hpp"
-#include "lab/files/WholeFile.hpp"
+#include "lab/disk/AtomicFile.hpp"
+#include "lab/disk/WholeFile.hpp"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <plplot/plstream.h>
 
-#include "lab/files/AtomicFile.hpp"
+#include "lab/disk/AtomicFile.hpp"
 #include "lab/plots/PlotDrawing.hpp"
 #include "lab/plots/PlotFile.hpp"
 #include "lab/plots/PlotFont.hpp"

@@ -9,9 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "lab/core/LabVersion.hpp"
-#include "lab/files/CsvFormat.hpp"
-#include "lab/files/SettingFiles.hpp"
+#include "lab/disk/CsvFormat.hpp"
 #include "lab/plots/Plots.hpp"
+#include "lab/results/SettingFiles.hpp"
+#include "lab/run_folder/RunFolderNames.hpp"
 #include "lab/statistics/Estimate.hpp"
 #include "lab/statistics/Theory.hpp"
 

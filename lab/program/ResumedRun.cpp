@@ -6,12 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "lab/core/ExitStatus.hpp"
-#include "lab/files/CsvFormat.hpp"
-#include "lab/files/OutputFolder.hpp"
-#include "lab/files/RunRecord.hpp"
-#include "lab/files/WholeFile.hpp"
+#include "lab/disk/CsvFormat.hpp"
+#include "lab/disk/WholeFile.hpp"
 #include "lab/run/LabOptions.hpp"
 #include "lab/run/RunArguments.hpp"
+#include "lab/run_folder/OutputFolder.hpp"
+#include "lab/run_folder/RunRecord.hpp"
 #include "lab/sweep/SweepPlan.hpp"
 
 namespace fs = std::filesystem;

@@ -5,18 +5,18 @@
 
 #include "lab/core/ExitStatus.hpp"
 #include "lab/core/LabVersion.hpp"
+#include "lab/core/ReplicaCheck.hpp"
 #include "lab/core/StopState.hpp"
-#include "lab/files/AtomicFile.hpp"
-#include "lab/files/LabFileNames.hpp"
-#include "lab/files/OutputFolder.hpp"
-#include "lab/files/ReplicaCheck.hpp"
-#include "lab/files/ReplicaFile.hpp"
-#include "lab/files/RunLock.hpp"
-#include "lab/files/WellMixedFile.hpp"
-#include "lab/files/WholeFile.hpp"
+#include "lab/disk/AtomicFile.hpp"
+#include "lab/disk/RunLock.hpp"
+#include "lab/disk/WholeFile.hpp"
 #include "lab/processes/WorkerPool.hpp"
 #include "lab/replica/WellMixedTask.hpp"
 #include "lab/run/LabOptions.hpp"
+#include "lab/run_folder/OutputFolder.hpp"
+#include "lab/run_folder/ReplicaFile.hpp"
+#include "lab/run_folder/RunFolderNames.hpp"
+#include "lab/run_folder/WellMixedReplicaFile.hpp"
 #include "lab/sweep/MergeCheck.hpp"
 #include "lab/sweep/SweepOutputs.hpp"
 #include "lab/sweep/SweepPlan.hpp"
@@ -89,20 +89,20 @@ std::string PlanOfParts(const LabModel& model, const MergeRequest& request, cons
 
 // A box replica's well-mixed file in its part, where the run has the
 // well-mixed model: listed as missing when absent, checked when there.
-std::string CheckWellMixedFile(const LabModel& model, const LabSettings& settings, const std::string& settingDir,
+std::string CheckWellMixedReplicaFile(const LabModel& model, const LabSettings& settings, const std::string& settingDir,
                                const ReplicaResult& box, const std::string& folder, PartFolder& part) {
     WellMixedTaskResult task;
     std::string error;
-    const WellMixedFileRead read = ReadWellMixedFileOfRun(settingDir, model, settings, box.replica, task, error);
-    if (read == WellMixedFileRead::Absent) {
+    const WellMixedReplicaFileRead read = ReadWellMixedReplicaFileOfRun(settingDir, model, settings, box.replica, task, error);
+    if (read == WellMixedReplicaFileRead::Absent) {
         part.withoutWellMixed[folder].push_back(box.replica);
         return "";
     }
-    if (read == WellMixedFileRead::Failed) return "merge: " + error;
+    if (read == WellMixedReplicaFileRead::Failed) return "merge: " + error;
     const std::string problem =
         WellMixedTaskProblem(task, settings, model, box, WellMixedReplicasOf(settings, box.replica));
     if (problem.empty()) return "";
-    return "merge: " + (fs::path(settingDir) / WellMixedFileName(box.replica)).string() + " " + problem +
+    return "merge: " + (fs::path(settingDir) / WellMixedReplicaFileName(box.replica)).string() + " " + problem +
            ": not the well-mixed task of the run in " + part.path + "/" + runRecordFile;
 }
 
@@ -125,7 +125,7 @@ std::string CheckReplicaFile(const LabModel& model, const LabSettings& settings,
     if (!problem.empty()) return "merge: " + path + " " + problem + ofRun;
     (result.complete ? part.complete : part.incomplete)[folder].push_back(result.replica);
     if (!result.complete || !settings.wellMixed) return "";
-    return CheckWellMixedFile(model, settings, settingDir, result, folder, part);
+    return CheckWellMixedReplicaFile(model, settings, settingDir, result, folder, part);
 }
 
 // Every replica file of every setting of a part.
@@ -184,8 +184,8 @@ void CopyReplicaFiles(const SweepPlan& plan, const std::vector<PartFolder>& part
                 CopyFile((fs::path(from) / ReplicaFileName(replica)).string(),
                          (fs::path(plan.dirs[p]) / ReplicaFileName(replica)).string());
                 if (plan.settings[p].wellMixed)
-                    CopyFile((fs::path(from) / WellMixedFileName(replica)).string(),
-                             (fs::path(plan.dirs[p]) / WellMixedFileName(replica)).string());
+                    CopyFile((fs::path(from) / WellMixedReplicaFileName(replica)).string(),
+                             (fs::path(plan.dirs[p]) / WellMixedReplicaFileName(replica)).string());
             }
         }
     }

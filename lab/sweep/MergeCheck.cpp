@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lab/files/JsonText.hpp"
+#include "lab/disk/JsonText.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "lab/files/RunRecord.hpp"
+#include "lab/run_folder/RunRecord.hpp"
 
 // What one folder given to `merge` holds: its run record and, for every
 // setting folder, the replicas found complete and those found incomplete;

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lab/core/JsonNumbers.hpp"
-#include "lab/files/TextTable.hpp"
+#include "lab/core/TextTable.hpp"
 #include "lab/statistics/StudentT.hpp"
 #include "lab/statistics/VerdictRules.hpp"
 

@@ -12,14 +12,14 @@
 #include <nlohmann/json.hpp>
 
 #include "lab/core/JsonNumbers.hpp"
-#include "lab/files/AtomicFile.hpp"
-#include "lab/files/CsvFormat.hpp"
-#include "lab/files/ReplicaFile.hpp"
-#include "lab/files/SettingFiles.hpp"
-#include "lab/files/WellMixedFile.hpp"
-#include "lab/files/WellMixedFiles.hpp"
+#include "lab/disk/AtomicFile.hpp"
+#include "lab/disk/CsvFormat.hpp"
 #include "lab/plots/Plots.hpp"
 #include "lab/plots/SettingPlots.hpp"
+#include "lab/results/SettingFiles.hpp"
+#include "lab/results/WellMixedComparisonFiles.hpp"
+#include "lab/run_folder/ReplicaFile.hpp"
+#include "lab/run_folder/WellMixedReplicaFile.hpp"
 #include "lab/statistics/WellMixedComparison.hpp"
 
 namespace fs = std::filesystem;
@@ -148,7 +148,7 @@ double TheoryValueOf(const LabModel& model, const LabSettings& settings, const n
 
 void WriteSweepOutputs(const LabModel& model, const SweepPlan& plan, const std::vector<Aggregate>& aggregates,
                        const std::vector<nlohmann::json>& theories) {
-    WriteFileAtomically((fs::path(plan.dir) / "sweep.csv").string(), SweepCsv(model, plan, aggregates, theories));
+    WriteFileAtomically((fs::path(plan.dir) / sweepTableFile).string(), SweepCsv(model, plan, aggregates, theories));
     if (plan.points.empty() || plan.points.front().overrides.empty()) return;
     const std::string xName = plan.points.front().overrides.front().first;
     for (const std::string& figure : plan.plotFigures) {
@@ -219,12 +219,12 @@ RunCount WriteRunOutputs(const LabModel& model, const SweepPlan& plan) {
         nlohmann::json wellMixed;
         WellMixedComparison comparison;
         if (settings.wellMixed) {
-            const std::vector<WellMixedTaskResult> tasks = ReadWellMixedFiles(plan.dirs[p], model, settings);
+            const std::vector<WellMixedTaskResult> tasks = ReadWellMixedReplicaFiles(plan.dirs[p], model, settings);
             CountTasksComplete(aggregate, settings, results, tasks);
             comparison = CompareWithWellMixed(model, settings, results, aggregate, tasks);
             // The laws that take a parameter from the well-mixed model read it here.
             aggregate.wellMixedFinal = comparison.wellMixed.finalFigures;
-            WriteWellMixedFiles(plan.dirs[p], model, settings, comparison);
+            WriteWellMixedComparisonFiles(plan.dirs[p], model, settings, comparison);
             wellMixed = WellMixedJson(model, settings, comparison);
             if (!settings.quiet) {
                 const std::string& folder = plan.record.folders[p];

@@ -6,9 +6,9 @@
 
 #include "lab/core/LabVersion.hpp"
 #include "lab/core/Shard.hpp"
-#include "lab/files/ReplicaFile.hpp"
 #include "lab/run/LabOptions.hpp"
 #include "lab/run/RunArguments.hpp"
+#include "lab/run_folder/ReplicaFile.hpp"
 #include "lab/sweep/SweepAxis.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "lab/core/LabModel.hpp"
 #include "lab/core/LabSettings.hpp"
-#include "lab/files/RunRecord.hpp"
+#include "lab/run_folder/RunRecord.hpp"
 #include "lab/sweep/SweepGrid.hpp"
 
 // A run laid out: its settings, each with its folder, and its record. Every

@@ -14,20 +14,20 @@
 
 #include "lab/core/ExitStatus.hpp"
 #include "lab/core/LabVersion.hpp"
+#include "lab/core/ReplicaCheck.hpp"
 #include "lab/core/StopState.hpp"
-#include "lab/files/AtomicFile.hpp"
-#include "lab/files/OutputFolder.hpp"
-#include "lab/files/ReplicaCheck.hpp"
-#include "lab/files/ReplicaFile.hpp"
-#include "lab/files/RunLock.hpp"
-#include "lab/files/WellMixedFile.hpp"
-#include "lab/files/WholeFile.hpp"
+#include "lab/disk/AtomicFile.hpp"
+#include "lab/disk/RunLock.hpp"
+#include "lab/disk/WholeFile.hpp"
 #include "lab/processes/PassCounts.hpp"
 #include "lab/processes/Progress.hpp"
 #include "lab/processes/WorkerPool.hpp"
 #include "lab/replica/ReplicaRunner.hpp"
 #include "lab/replica/WellMixedTask.hpp"
 #include "lab/run/LabOptions.hpp"
+#include "lab/run_folder/OutputFolder.hpp"
+#include "lab/run_folder/ReplicaFile.hpp"
+#include "lab/run_folder/WellMixedReplicaFile.hpp"
 #include "lab/sweep/MergeCheck.hpp"
 #include "lab/sweep/ResultTable.hpp"
 #include "lab/sweep/SweepOutputs.hpp"
@@ -50,7 +50,7 @@ bool TaskDoneOnDisk(const std::string& settingDir, int replica, const LabModel& 
     if (!result.complete || result.replica != replica || !ReplicaProblem(result, settings, model).empty()) return false;
     if (!settings.wellMixed) return true;
     WellMixedTaskResult task;
-    if (ReadWellMixedFileOfRun(settingDir, model, settings, replica, task, error) != WellMixedFileRead::OfThisRun)
+    if (ReadWellMixedReplicaFileOfRun(settingDir, model, settings, replica, task, error) != WellMixedReplicaFileRead::OfThisRun)
         return false;
     return WellMixedTaskProblem(task, settings, model, result, WellMixedReplicasOf(settings, replica)).empty();
 }
@@ -92,7 +92,7 @@ int RunTasks(const LabModel& model, const SweepPlan& plan, const std::vector<std
                 // The well-mixed file first: a box replica on disk is complete
                 // only with its well-mixed companions beside it.
                 if (both.box.complete && !StopRequested().load())
-                    WriteWellMixedFile(plan.dirs[p], model, settings, both.wellMixed);
+                    WriteWellMixedReplicaFile(plan.dirs[p], model, settings, both.wellMixed);
                 WriteReplicaFile(plan.dirs[p], model, settings, both.box);
             } catch (const std::exception& error) {
                 std::cerr << model.programName << ": " << TaskName(plan, task) << ": " << error.what() << "\n";
@@ -113,11 +113,11 @@ int RunTasks(const LabModel& model, const SweepPlan& plan, const std::vector<std
                 (fs::path(plan.dirs[plan.PointOf(failure.task)]) / ReplicaFileName(plan.ReplicaOf(failure.task)))
                     .string();
             std::error_code ec;
-            fs::remove(path + ".tmp" + std::to_string(failure.pid), ec);
+            fs::remove(TemporaryPath(path, failure.pid), ec);
             const std::string mixed =
-                (fs::path(plan.dirs[plan.PointOf(failure.task)]) / WellMixedFileName(plan.ReplicaOf(failure.task)))
+                (fs::path(plan.dirs[plan.PointOf(failure.task)]) / WellMixedReplicaFileName(plan.ReplicaOf(failure.task)))
                     .string();
-            fs::remove(mixed + ".tmp" + std::to_string(failure.pid), ec);
+            fs::remove(TemporaryPath(mixed, failure.pid), ec);
         }
         std::cerr << model.programName << ": the worker for " << TaskName(plan, failure.task)
                   << (failure.pid > 0 ? " (process " + std::to_string(failure.pid) + ")" : "") << " " << failure.what
@@ -162,7 +162,7 @@ int RunWithOneInProcess(const LabModel& model, const SweepPlan& plan, const std:
             const std::atomic<bool>* stop = askedBefore ? nullptr : &StopRequested();
             const BoxAndWellMixed both = RunBoxWithWellMixed(model, settings, replica, stop);
             if (both.box.complete && !(stop && stop->load()))
-                WriteWellMixedFile(plan.dirs[p], model, settings, both.wellMixed);
+                WriteWellMixedReplicaFile(plan.dirs[p], model, settings, both.wellMixed);
         }
         WriteReplicaFile(plan.dirs[p], model, settings, result);
         if (!askedBefore) {

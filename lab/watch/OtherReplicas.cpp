@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "lab/files/ReplicaFile.hpp"
+#include "lab/run_folder/ReplicaFile.hpp"
 #include "lab/statistics/ChainLengthFigures.hpp"
 
 OtherReplicas::OtherReplicas(const LabModel& model, const LabSettings& settings, int watched)

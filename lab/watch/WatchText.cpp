@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lab/files/ReplicaFile.hpp"
+#include "lab/run_folder/ReplicaFile.hpp"
 #include "lab/watch/WatchPace.hpp"
 
 namespace {

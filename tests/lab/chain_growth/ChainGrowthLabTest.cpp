@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "lab/chain_growth_lab/ChainGrowthLabModel.hpp"
-#include "lab/files/ReplicaFile.hpp"
 #include "lab/replica/ReplicaRunner.hpp"
+#include "lab/run_folder/ReplicaFile.hpp"
 #include "sim/RandomHelper.hpp"
 #include "sim/Simulation.hpp"
 #include "sim/WorldFingerprint.hpp"

@@ -12,9 +12,9 @@
 #include <nlohmann/json.hpp>
 
 #include "lab/chain_growth_lab/ChainGrowthLabModel.hpp"
-#include "lab/files/ReplicaFile.hpp"
 #include "lab/replica/ReplicaRunner.hpp"
 #include "lab/replica/ReplicaStepper.hpp"
+#include "lab/run_folder/ReplicaFile.hpp"
 #include "sim/Simulation.hpp"
 #include "tests/lab/chain_growth/SmallChainGrowthRun.hpp"
 #include "tests/support/CaseName.hpp"

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lab/files/JsonText.hpp"
+#include "lab/disk/JsonText.hpp"
 #include "tests/support/CaseName.hpp"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "lab/files/AtomicFile.hpp"
-#include "lab/files/WholeFile.hpp"
+#include "lab/disk/AtomicFile.hpp"
+#include "lab/disk/WholeFile.hpp"
 #include "lab/plots/PlotFile.hpp"
 #include "lab/plots/Plots.hpp"
 #include "tests/lab/ScratchFolder.hpp"

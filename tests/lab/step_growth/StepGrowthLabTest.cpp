@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lab/files/ReplicaFile.hpp"
 #include "lab/replica/ReplicaRunner.hpp"
+#include "lab/run_folder/ReplicaFile.hpp"
 #include "lab/step_growth_lab/StepGrowthLabModel.hpp"
 #include "sim/Simulation.hpp"
 #include "sim/WorldFingerprint.hpp"

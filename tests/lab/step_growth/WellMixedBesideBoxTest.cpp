@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lab/files/ReplicaFile.hpp"
 #include "lab/replica/ReplicaRunner.hpp"
+#include "lab/run_folder/ReplicaFile.hpp"
 #include "lab/step_growth_lab/StepGrowthLabModel.hpp"
 #include "tests/lab/WellMixedBeside.hpp"
 

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lab/files/ReplicaFile.hpp"
-#include "lab/files/RunId.hpp"
+#include "lab/run_folder/ReplicaFile.hpp"
+#include "lab/run_folder/RunId.hpp"
 #include "lab/sweep/SweepOutputs.hpp"
 #include "tests/support/CaseName.hpp"
 

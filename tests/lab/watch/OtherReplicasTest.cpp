@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "lab/files/ReplicaFile.hpp"
+#include "lab/run_folder/ReplicaFile.hpp"
 #include "lab/watch/OtherReplicas.hpp"
 #include "tests/lab/ScratchFolder.hpp"
 #include "tests/lab/TestModel.hpp"
