@@ -10,6 +10,7 @@
 #include <CLI/App.hpp>
 #include <nlohmann/json.hpp>
 
+#include "lab/chain_growth_lab/ChainGrowthPanel.hpp"
 #include "lab/chain_growth_lab/ChainGrowthTheory.hpp"
 #include "lab/core/WellMixedAdapter.hpp"
 #include "lab/run/OptionChecks.hpp"
@@ -56,8 +57,8 @@ bool StartWorld(Simulation& world, const LabSettings& s) {
     world.ignoreAngles = !s.angles;
     world.maxAngle = static_cast<float>(s.maxAngle);
     if (!world.Initialize(s.beads, s.initiators)) return false;
-    // The termination frequency is per ten thousand, as on the panel.
-    world.SetProbabilities(static_cast<float>(s.energy), static_cast<float>(s.termination / 10000.0));
+    const PanelSettings panel = ChainGrowthPanelSettings(s);
+    world.SetProbabilities(panel.first, panel.second);
     return true;
 }
 
@@ -104,12 +105,11 @@ Observation Observe(Simulation& world) {
 std::unique_ptr<WellMixedRun> StartWellMixed(const LabSettings& s, int replica) {
     // The probabilities as the box's own SetProbabilities makes them from
     // the panel's units.
-    Simulation units(1, 1);
-    units.SetProbabilities(static_cast<float>(s.energy), static_cast<float>(s.termination / 10000.0));
+    const ReactionChances chances = ChancesOf(ChainGrowthPanelSettings(s));
     WellMixedSetup setup = WellMixedSetupOf(s, replica);
     setup.initiators = s.initiators;
-    setup.probBond = units.probBond;
-    setup.probUnbond = units.probUnbond;
+    setup.probBond = chances.probBond;
+    setup.probUnbond = chances.probUnbond;
     return std::make_unique<WellMixedChainGrowth>(setup);
 }
 
@@ -139,34 +139,41 @@ ReactionCount BoxReactions(Simulation& world) {
 
 }  // namespace
 
-const LabModel chainGrowthLabModel = {
-    "chain_growth_lab",
-    "Chain growth without a window: replicas of the chain-growth box, with data files, theory and plots.",
-    "initiation energy, panel units (0 or more; see below)",
-    "Panel units: the values the chain-growth panel shows. An initiation energy E gives a waiting initiator the "
-    "chance exp(-E/10.86) per reaction pass to start its chain (0 gives 1, 25 gives 0.1, 50 gives 0.01). A "
-    "termination frequency T gives a growing end that captured nothing in a pass the chance T/10000 to stop for "
-    "good (5 gives 0.0005).",
-    {"conversion", "monomer_conversion", "chains", "xn", "xw", "pdi", "longest", "shortest", "started_chains",
-     "started_xn", "started_xw", "started_pdi", "started_longest", "started_shortest", "waiting_fraction"},
-    AddOptions,
-    Validate,
-    SettingsJson,
-    StartWorld,
-    ReactionPass,
-    Observe,
-    StartWellMixed,
-    ObserveWellMixed,
-    BoxReactions,
-    ChainGrowthTheoryMinLength,
-    "started",
-    CompareChainGrowthWithTheory,
-    ChainGrowthTheoryFractions,
-    [](const LabSettings& s) { return HistogramBeadRange{s.initiators, s.beads}; },
-    {{"terminating", "20 initiators starting at once, chains that stop (termination 400), 300 passes",
-      {"--initiators", "20", "--energy", "0", "--termination", "400", "--passes", "300"}, 1},
-     {"living", "30 initiators starting at once, chains that never stop, 1500 passes",
-      {"--initiators", "30", "--energy", "0", "--passes", "1500"}, 10},
-     {"slow-initiation", "the program's defaults (5 initiators, energy 50: a start chance of 0.01), 3000 passes",
-      {"--passes", "3000"}, 50}},
-};
+const LabModel chainGrowthLabModel = [] {
+    LabModel m{};
+    m.programName = "chain_growth_lab";
+    m.description =
+        "Chain growth without a window: replicas of the chain-growth box, with data files, theory and plots.";
+    m.energyHelp = "initiation energy, panel units (0 or more; see below)";
+    m.unitsHelp =
+        "Panel units: the values the chain-growth panel shows. An initiation energy E gives a waiting initiator the "
+        "chance exp(-E/10.86) per reaction pass to start its chain (0 gives 1, 25 gives 0.1, 50 gives 0.01). A "
+        "termination frequency T gives a growing end that captured nothing in a pass the chance T/10000 to stop for "
+        "good (5 gives 0.0005).";
+    m.figureNames = {
+        "conversion",      "monomer_conversion", "chains",          "xn",         "xw",         "pdi",
+        "longest",         "shortest",           "started_chains",  "started_xn", "started_xw", "started_pdi",
+        "started_longest", "started_shortest",   "waiting_fraction"};
+    m.AddOptions = AddOptions;
+    m.Validate = Validate;
+    m.SettingsJson = SettingsJson;
+    m.StartWorld = StartWorld;
+    m.ReactionPass = ReactionPass;
+    m.Observe = Observe;
+    m.StartWellMixed = StartWellMixed;
+    m.ObserveWellMixed = ObserveWellMixed;
+    m.BoxReactions = BoxReactions;
+    m.TheoryMinLength = ChainGrowthTheoryMinLength;
+    m.theoryPopulation = "started";
+    m.CompareWithTheory = CompareChainGrowthWithTheory;
+    m.TheoryNumberFractions = ChainGrowthTheoryFractions;
+    m.HistogramBeads = [](const LabSettings& s) { return HistogramBeadRange{s.initiators, s.beads}; };
+    m.presets = {
+        {"terminating", "20 initiators starting at once, chains that stop (termination 400), 300 passes",
+         {"--initiators", "20", "--energy", "0", "--termination", "400", "--passes", "300"}, 1},
+        {"living", "30 initiators starting at once, chains that never stop, 1500 passes",
+         {"--initiators", "30", "--energy", "0", "--passes", "1500"}, 10},
+        {"slow-initiation", "the program's defaults (5 initiators, energy 50: a start chance of 0.01), 3000 passes",
+         {"--passes", "3000"}, 50}};
+    return m;
+}();

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "lab/chain_growth_lab/ChainGrowthPanel.hpp"
 #include "lab/statistics/Theory.hpp"
 #include "lab/statistics/TheoryComparison.hpp"
-#include "sim/Simulation.hpp"
 
 namespace {
 
@@ -27,9 +27,8 @@ struct Chances {
     double termination = 0;
 };
 Chances ChancesOf(const LabSettings& settings) {
-    Simulation units(1, 1);
-    units.SetProbabilities(static_cast<float>(settings.energy), static_cast<float>(settings.termination / 10000.0));
-    return {static_cast<double>(units.probBond), static_cast<double>(units.probUnbond)};
+    const ReactionChances chances = ChancesOf(ChainGrowthPanelSettings(settings));
+    return {static_cast<double>(chances.probBond), static_cast<double>(chances.probUnbond)};
 }
 
 // A figure of the well-mixed model at the end, or NaN.

@@ -17,8 +17,23 @@ double PackingFraction(int beads, double side) {
     return beads * constants::pi * radiusSquared / (side * side);
 }
 
+bool LabSettings::WellMixedPerBoxReplica() const { return wellMixedReplicas <= 0; }
+
 int LabSettings::WellMixedReplicas() const {
-    return wellMixedReplicas > 0 ? wellMixedReplicas : wellMixedReplicasPerBox * replicas;
+    return WellMixedPerBoxReplica() ? wellMixedReplicasPerBox * replicas : wellMixedReplicas;
+}
+
+std::vector<int> WellMixedReplicasOf(const LabSettings& settings, int boxReplica) {
+    std::vector<int> replicas;
+    if (settings.WellMixedPerBoxReplica()) {
+        // So many per box replica, in a block of their own: the same for any
+        // number of box replicas, so that a run given more keeps its files.
+        for (int w = boxReplica * wellMixedReplicasPerBox; w < (boxReplica + 1) * wellMixedReplicasPerBox; ++w)
+            replicas.push_back(w);
+        return replicas;
+    }
+    for (int w = boxReplica; w < settings.WellMixedReplicas(); w += settings.replicas) replicas.push_back(w);
+    return replicas;
 }
 
 double LabSettings::WellMixedK() const { return wellMixedK > 0 ? wellMixedK : ContactRingArea(); }

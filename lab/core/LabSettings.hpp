@@ -51,13 +51,18 @@ struct LabSettings {
 
     // The well-mixed model run beside the box.
     bool wellMixed = true;
-    int wellMixedReplicas = 0;  // 0: wellMixedReplicasPerBox x replicas
+    int wellMixedReplicas = 0;  // 0: wellMixedReplicasPerBox to each box replica
     double wellMixedK = 0;      // contact area k, box units^2; 0: the contact ring's
 
     SweepRequest sweep;
 
     // The box side actually used.
     double BoxSide() const;
+    // Whether the well-mixed replicas are wellMixedReplicasPerBox to each box
+    // replica, each box replica's in a block of their own (wellMixedReplicas
+    // left at 0): then they do not depend on the number of box replicas.
+    // Otherwise their count is dealt over the box replicas.
+    bool WellMixedPerBoxReplica() const;
     // The well-mixed replicas and k actually used.
     int WellMixedReplicas() const;
     double WellMixedK() const;
@@ -75,6 +80,14 @@ constexpr int wellMixedReplicasPerBox = 10;
 constexpr double watchDefaultSpeed = 1;
 constexpr double watchSlowestSpeed = 0.1;
 constexpr double watchFastestSpeed = 5000;
+
+// The well-mixed replicas that run beside box replica r: by default (so many
+// per box replica) the block w = r x wellMixedReplicasPerBox onwards, which
+// does not depend on the number of box replicas; with a count of their own,
+// those w with w mod replicas = r, w < settings.WellMixedReplicas(). Each is
+// seeded from (seed, w) alone, so a run's well-mixed results do not depend on
+// how its tasks are dealt out to workers or shards.
+std::vector<int> WellMixedReplicasOf(const LabSettings& settings, int boxReplica);
 
 // Side of the programs' box and its bead count: the density the lab keeps.
 constexpr double programBoxSide = 60.0;

@@ -6,19 +6,6 @@
 #include "lab/replica/SnapshotTaker.hpp"
 #include "sim/Simulation.hpp"
 
-std::vector<int> WellMixedReplicasOf(const LabSettings& settings, int boxReplica) {
-    std::vector<int> replicas;
-    if (settings.wellMixedReplicas == 0) {
-        // So many per box replica, in a block of their own: the same for any
-        // number of box replicas, so that a run given more keeps its files.
-        for (int w = boxReplica * wellMixedReplicasPerBox; w < (boxReplica + 1) * wellMixedReplicasPerBox; ++w)
-            replicas.push_back(w);
-        return replicas;
-    }
-    for (int w = boxReplica; w < settings.WellMixedReplicas(); w += settings.replicas) replicas.push_back(w);
-    return replicas;
-}
-
 ReplicaResult RunWellMixedReplica(const LabModel& model, const LabSettings& settings, int replica,
                                   double equalConversion, RateTally& rates, std::vector<long>& equalCounts,
                                   long& equalPass) {

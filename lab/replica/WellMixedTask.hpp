@@ -9,14 +9,6 @@
 #include "lab/core/WellMixedTaskResult.hpp"
 #include "lab/replica/ReplicaRunner.hpp"
 
-// The well-mixed replicas that run beside box replica r: by default (so many
-// per box replica) the block w = r x wellMixedReplicasPerBox onwards, which
-// does not depend on the number of box replicas; with a count of their own,
-// those w with w mod replicas = r, w < settings.WellMixedReplicas(). Each is
-// seeded from (seed, w) alone, so a run's well-mixed results do not depend on
-// how its tasks are dealt out to workers or shards.
-std::vector<int> WellMixedReplicasOf(const LabSettings& settings, int boxReplica);
-
 // Runs box replica `boxReplica` (as RunReplica does: the same draws and
 // result) with its reaction rates counted, then its well-mixed replicas.
 struct BoxAndWellMixed {

@@ -12,6 +12,7 @@
 #include "lab/core/WellMixedAdapter.hpp"
 #include "lab/run/OptionChecks.hpp"
 #include "lab/statistics/ChainLengthFigures.hpp"
+#include "lab/step_growth_lab/StepGrowthPanel.hpp"
 #include "lab/step_growth_lab/StepGrowthTheory.hpp"
 #include "lab/well_mixed/WellMixedStepGrowth.hpp"
 #include "sim/Simulation.hpp"
@@ -34,7 +35,8 @@ nlohmann::json SettingsJson(const LabSettings& s) { return {{"unbonding", s.unbo
 bool StartWorld(Simulation& world, const LabSettings& s) {
     if (!world.Initialize(s.beads)) return false;
     // The unbonding setting is passed unscaled, as on the panel.
-    world.SetProbabilities(static_cast<float>(s.energy), static_cast<float>(s.unbonding));
+    const PanelSettings panel = StepGrowthPanelSettings(s);
+    world.SetProbabilities(panel.first, panel.second);
     return true;
 }
 
@@ -66,10 +68,8 @@ Observation Observe(Simulation& world) {
 std::unique_ptr<WellMixedRun> StartWellMixed(const LabSettings& s, int replica) {
     // The unbonding chance as the box's own SetProbabilities makes it from
     // the panel's setting.
-    Simulation units(1, 1);
-    units.SetProbabilities(static_cast<float>(s.energy), static_cast<float>(s.unbonding));
     WellMixedSetup setup = WellMixedSetupOf(s, replica);
-    setup.probUnbond = units.probUnbond;
+    setup.probUnbond = ChancesOf(StepGrowthPanelSettings(s)).probUnbond;
     return std::make_unique<WellMixedStepGrowth>(setup);
 }
 
@@ -94,30 +94,34 @@ ReactionCount BoxReactions(Simulation& world) {
 
 }  // namespace
 
-const LabModel stepGrowthLabModel = {
-    "step_growth_lab",
-    "Step growth without a window: replicas of the step-growth box, with data files, theory and plots.",
-    "bonding energy, panel units (0 or more), handed to the model as the program does; step-growth bonding "
-    "does not use it (every contact bonds)",
-    "Panel units: the values the step-growth panel shows. An unbonding setting U above 0 gives every bond the "
-    "chance exp((U-100)/10.86) per reaction pass to break (25 gives 0.001, 50 gives 0.01, 100 gives 1); 0 "
-    "switches unbonding off.",
-    {"conversion", "molecules", "xn", "xw", "pdi", "longest", "shortest"},
-    AddOptions,
-    Validate,
-    SettingsJson,
-    StartWorld,
-    ReactionPass,
-    Observe,
-    StartWellMixed,
-    ObserveWellMixed,
-    BoxReactions,
-    [](const LabSettings&) { return 1; },
-    "molecules",
-    CompareStepGrowthWithTheory,
-    StepGrowthTheoryFractions,
-    [](const LabSettings& s) { return HistogramBeadRange{s.beads, s.beads}; },
-    {{"reversible", "bonds that break (unbonding 50: a chance of 0.01 per pass), 500 passes",
-      {"--unbonding", "50", "--passes", "500"}, 1},
-     {"irreversible", "the program's defaults (bonds never break), 3000 passes", {"--passes", "3000"}, 3}},
-};
+const LabModel stepGrowthLabModel = [] {
+    LabModel m{};
+    m.programName = "step_growth_lab";
+    m.description = "Step growth without a window: replicas of the step-growth box, with data files, theory and plots.";
+    m.energyHelp =
+        "bonding energy, panel units (0 or more), handed to the model as the program does; step-growth bonding "
+        "does not use it (every contact bonds)";
+    m.unitsHelp =
+        "Panel units: the values the step-growth panel shows. An unbonding setting U above 0 gives every bond the "
+        "chance exp((U-100)/10.86) per reaction pass to break (25 gives 0.001, 50 gives 0.01, 100 gives 1); 0 "
+        "switches unbonding off.";
+    m.figureNames = {"conversion", "molecules", "xn", "xw", "pdi", "longest", "shortest"};
+    m.AddOptions = AddOptions;
+    m.Validate = Validate;
+    m.SettingsJson = SettingsJson;
+    m.StartWorld = StartWorld;
+    m.ReactionPass = ReactionPass;
+    m.Observe = Observe;
+    m.StartWellMixed = StartWellMixed;
+    m.ObserveWellMixed = ObserveWellMixed;
+    m.BoxReactions = BoxReactions;
+    m.TheoryMinLength = [](const LabSettings&) { return 1; };
+    m.theoryPopulation = "molecules";
+    m.CompareWithTheory = CompareStepGrowthWithTheory;
+    m.TheoryNumberFractions = StepGrowthTheoryFractions;
+    m.HistogramBeads = [](const LabSettings& s) { return HistogramBeadRange{s.beads, s.beads}; };
+    m.presets = {{"reversible", "bonds that break (unbonding 50: a chance of 0.01 per pass), 500 passes",
+                  {"--unbonding", "50", "--passes", "500"}, 1},
+                 {"irreversible", "the program's defaults (bonds never break), 3000 passes", {"--passes", "3000"}, 3}};
+    return m;
+}();

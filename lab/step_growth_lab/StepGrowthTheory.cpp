@@ -7,15 +7,13 @@
 
 #include "lab/statistics/Theory.hpp"
 #include "lab/statistics/TheoryComparison.hpp"
-#include "sim/Simulation.hpp"
+#include "lab/step_growth_lab/StepGrowthPanel.hpp"
 
 namespace {
 
 // The unbonding chance per pass the box's own conversion makes of the setting.
 double UnbondingChance(const LabSettings& settings) {
-    Simulation units(1, 1);
-    units.SetProbabilities(static_cast<float>(settings.energy), static_cast<float>(settings.unbonding));
-    return static_cast<double>(units.probUnbond);
+    return static_cast<double>(ChancesOf(StepGrowthPanelSettings(settings)).probUnbond);
 }
 
 // A snapshot's aggregate carries no final figures.
