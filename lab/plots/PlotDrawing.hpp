@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "lab/plots/Plots.hpp"
+#include "lab/plots/PlotData.hpp"
 
 class plstream;
 
