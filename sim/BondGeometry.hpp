@@ -2,14 +2,18 @@
 
 #include <cmath>
 
+#include "sim/ArcCosine.hpp"
 #include "sim/SimulationConstants.hpp"
 
 // The box geometry of beads and bonds: minimum-image distances, the bond
 // length and contact tests, and the bend angle, in the forms Step and the
 // reaction passes run them. Each quick test decides only the cases that lie clearly on one side of its limit,
 // with margins far wider than any rounding, and leaves the rest to the exact
-// computation (the square roots, the law of cosines, acos, and the comparison
-// in single precision), so every move gets the outcome of the exact form.
+// computation (the square roots, the law of cosines, the arc cosine, and the
+// comparison in single precision), so every move gets the outcome of the
+// exact form. The arc cosine is the project's own (ArcCosine.hpp), the same
+// on every processor; the quick tests' thresholds come from the C library's
+// cos, whose last bits cannot change a verdict (AngleLimit).
 namespace geometry {
 
 // A single correction: a component is reduced only if it lies within
@@ -57,7 +61,7 @@ inline float BendAngle(double u2, double v2, double w2) {
     const double v = std::sqrt(v2);
     const double w = std::sqrt(w2);
     const double cosTheta = (u * u + v * v - w * w) / (2 * v * u);
-    return static_cast<float>((constants::pi - std::acos(cosTheta)) * constants::degreesPerRadian);
+    return static_cast<float>((constants::pi - ArcCosine(cosTheta)) * constants::degreesPerRadian);
 }
 
 // Cosine thresholds of the angle X-P-Q for one maxAngle. A move bends the
@@ -67,7 +71,11 @@ inline float BendAngle(double u2, double v2, double w2) {
 //                                              (a cosine below -1 gives NaN: pass too)
 //   refuseCos <= cos theta <= 1 - 1e-6         beta >= maxAngle + 1e-4 deg: refuse
 //   otherwise, or maxAngle outside [1, 179]    exact
-// The margin of 1e-4 degrees is over six single-precision steps at 180.
+// The margin of 1e-4 degrees is over six single-precision steps at 180, and
+// at least 3e-8 in the cosine for maxAngle in [1, 179]: a cos whose last
+// bits differ (glibc's versions, other libraries) moves the thresholds by
+// 1e-16 and changes no verdict (tests/sim/AngleLimitTest.cpp moves them by
+// 1e-12).
 class AngleLimit {
 public:
     float maxAngle = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "sim/ArcCosine.hpp"
 #include "sim/RandomHelper.hpp"
 
 namespace reference {
@@ -45,7 +46,7 @@ float ComputeAngle(const Simulation& sim, const Bead* b, double x, double y) {
     const double v = Distance(sim, p->x, p->y, q->x, q->y);
     const double w = Distance(sim, x, y, q->x, q->y);
     const double cosTheta = (u * u + v * v - w * w) / (2 * v * u);
-    return static_cast<float>((pi - std::acos(cosTheta)) * degreesPerRadian);
+    return static_cast<float>((pi - ArcCosine(cosTheta)) * degreesPerRadian);
 }
 
 bool InContact(const Simulation& sim, const Bead* a, const Bead* b) {

@@ -2,9 +2,13 @@
 // of captured beads, termination, and which random draws each takes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+
 #include "sim/Simulation.hpp"
 #include "tests/sim/ContactCases.hpp"
 #include "tests/sim/ContactSweep.hpp"
+#include "tests/sim/PanelChances.hpp"
 #include "tests/sim/RandomDraws.hpp"
 #include "tests/support/BeadBox.hpp"
 #include "tests/support/BoxTest.hpp"
@@ -349,5 +353,23 @@ INSTANTIATE_TEST_SUITE_P(Energies, SetProbabilitiesTest,
                                          ProbabilityCase{50, 0.0025f, 0.0100112, 5e-8},
                                          ProbabilityCase{10.86f, 0.5f, 0.367879, 5e-7},
                                          ProbabilityCase{never, 1, 0, 0}));
+
+// Every initiation energy the panel can reach gives the correctly rounded
+// chance (tests/sim/PanelChances.hpp, from 300-bit values): the C library's
+// pow, in double, then stored as float. From 1137 on the chance is below
+// half the smallest float, so 0 whatever pow's last bits.
+TEST(PanelChances, EveryInitiationEnergyGivesTheCorrectlyRoundedChance) {
+    Simulation sim(60, 60);
+    for (int energy = 0; energy <= panel_chances::lastEnergy; ++energy) {
+        sim.SetProbabilities(static_cast<float>(energy), 0.0f);
+        std::uint32_t bits;
+        std::memcpy(&bits, &sim.probBond, sizeof bits);
+        ASSERT_EQ(bits, panel_chances::bonding[energy]) << "energy " << energy;
+    }
+    for (const int energy : {1500, 10000, 1000000, 2147483647}) {
+        sim.SetProbabilities(static_cast<float>(energy), 0.0f);
+        EXPECT_EQ(sim.probBond, 0.0f) << "energy " << energy;
+    }
+}
 
 }  // namespace

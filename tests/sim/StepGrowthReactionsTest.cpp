@@ -2,9 +2,13 @@
 // test, unbonding, and the random draws they take.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+
 #include "sim/Simulation.hpp"
 #include "tests/sim/ContactCases.hpp"
 #include "tests/sim/ContactSweep.hpp"
+#include "tests/sim/PanelChances.hpp"
 #include "tests/sim/RandomDraws.hpp"
 #include "tests/support/BeadBox.hpp"
 #include "tests/support/BoxTest.hpp"
@@ -207,5 +211,25 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckChainCase{"TargetUpstream", 2, 0, true}, CheckChainCase{"TargetIsStart", 0, 0, true},
                     CheckChainCase{"OtherMolecule", 0, 3, true}, CheckChainCase{"FromFreeBead", 3, 0, true}),
     CaseName());
+
+// Every setting the panel can reach gives the correctly rounded chances
+// (tests/sim/PanelChances.hpp, from 300-bit values): the unbonding settings
+// 0 to 100, and the energies, which the step-growth panel fixes at 50 but
+// which the lab may set.
+TEST(PanelChances, EveryUnbondingSettingAndEnergyGivesTheCorrectlyRoundedChance) {
+    Simulation sim(60, 60);
+    for (int setting = 0; setting <= 100; ++setting) {
+        sim.SetProbabilities(50.0f, static_cast<float>(setting));
+        std::uint32_t bits;
+        std::memcpy(&bits, &sim.probUnbond, sizeof bits);
+        ASSERT_EQ(bits, panel_chances::unbonding[setting]) << "unbonding " << setting;
+    }
+    for (int energy = 0; energy <= panel_chances::lastEnergy; ++energy) {
+        sim.SetProbabilities(static_cast<float>(energy), 0.0f);
+        std::uint32_t bits;
+        std::memcpy(&bits, &sim.probBond, sizeof bits);
+        ASSERT_EQ(bits, panel_chances::bonding[energy]) << "energy " << energy;
+    }
+}
 
 }  // namespace
