@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "lab/core/Shard.hpp"
-#include "tests/lab/TextRefusals.hpp"
+#include "tests/lab/support/TextRefusals.hpp"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "lab/disk/WholeFile.hpp"
 #include "lab/plots/PlotFile.hpp"
 #include "lab/plots/Plots.hpp"
-#include "tests/lab/ScratchFolder.hpp"
+#include "tests/lab/support/ScratchFolder.hpp"
 #include "tests/support/CaseName.hpp"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lab/plots/SettingPlots.hpp"
-#include "tests/lab/TestModel.hpp"
+#include "tests/lab/support/TestModel.hpp"
 #include "tests/support/CaseName.hpp"
 
 namespace {

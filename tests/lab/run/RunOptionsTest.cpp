@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "lab/run/LabOptions.hpp"
-#include "tests/lab/TestModel.hpp"
+#include "tests/lab/support/TestModel.hpp"
 #include "tests/support/CaseName.hpp"
 
 namespace {

@@ -13,8 +13,8 @@
 
 #include "lab/disk/AtomicFile.hpp"
 #include "lab/run_folder/ReplicaFile.hpp"
-#include "tests/lab/ScratchFolder.hpp"
-#include "tests/lab/TestModel.hpp"
+#include "tests/lab/support/ScratchFolder.hpp"
+#include "tests/lab/support/TestModel.hpp"
 
 namespace {
 

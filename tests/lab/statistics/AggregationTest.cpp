@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "lab/statistics/Aggregation.hpp"
-#include "tests/lab/TestModel.hpp"
+#include "tests/lab/support/TestModel.hpp"
 
 namespace {
 

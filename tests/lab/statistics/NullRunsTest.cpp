@@ -9,7 +9,7 @@
 #include "lab/statistics/CurveGap.hpp"
 #include "lab/statistics/WellMixedComparison.hpp"
 #include "lab/well_mixed/WellMixedStepGrowth.hpp"
-#include "tests/lab/SanitizedBuild.hpp"
+#include "tests/lab/support/SanitizedBuild.hpp"
 #include "tests/lab/well_mixed/WellMixedRuns.hpp"
 
 namespace {

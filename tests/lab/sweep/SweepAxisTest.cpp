@@ -7,7 +7,7 @@
 
 #include "lab/sweep/SweepAxis.hpp"
 #include "lab/sweep/SweepGrid.hpp"
-#include "tests/lab/TextRefusals.hpp"
+#include "tests/lab/support/TextRefusals.hpp"
 
 namespace {
 

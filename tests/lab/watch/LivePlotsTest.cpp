@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "lab/watch/LivePlots.hpp"
-#include "tests/lab/TestModel.hpp"
+#include "tests/lab/support/TestModel.hpp"
 #include "tests/support/CaseName.hpp"
 
 namespace {

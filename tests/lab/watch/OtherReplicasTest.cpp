@@ -6,8 +6,8 @@
 
 #include "lab/run_folder/ReplicaFile.hpp"
 #include "lab/watch/OtherReplicas.hpp"
-#include "tests/lab/ScratchFolder.hpp"
-#include "tests/lab/TestModel.hpp"
+#include "tests/lab/support/ScratchFolder.hpp"
+#include "tests/lab/support/TestModel.hpp"
 
 namespace {
 

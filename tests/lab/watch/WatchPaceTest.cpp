@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "lab/watch/WatchPace.hpp"
-#include "tests/lab/TestModel.hpp"
+#include "tests/lab/support/TestModel.hpp"
 #include "tests/support/CaseName.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "lab/watch/WatchText.hpp"
-#include "tests/lab/TestModel.hpp"
+#include "tests/lab/support/TestModel.hpp"
 #include "tests/support/CaseName.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "lab/well_mixed/WellMixedStepGrowth.hpp"
-#include "tests/lab/SanitizedBuild.hpp"
+#include "tests/lab/support/SanitizedBuild.hpp"
 #include "tests/lab/well_mixed/PlainStepGrowthReactor.hpp"
 #include "tests/lab/well_mixed/WellMixedRuns.hpp"
 #include "tests/support/CaseName.hpp"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "lab/step_growth_lab/StepGrowthLabModel.hpp"
-#include "tests/lab/LiveBandEnd.hpp"
-#include "tests/lab/PresetCases.hpp"
+#include "tests/lab/support/LiveBandEnd.hpp"
+#include "tests/lab/support/PresetCases.hpp"
 #include "tests/support/CaseName.hpp"
 
 namespace {

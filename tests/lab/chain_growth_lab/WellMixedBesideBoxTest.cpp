@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "lab/chain_growth_lab/ChainGrowthLabModel.hpp"
-#include "tests/lab/WellMixedBeside.hpp"
+#include "tests/lab/support/WellMixedBeside.hpp"
 
 namespace {
 

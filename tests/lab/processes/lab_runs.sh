@@ -4,7 +4,7 @@
 # processes, their files compared byte for byte.
 #   lab_runs.sh CHAIN_GROWTH_LAB STEP_GROWTH_LAB CASE
 # Each case works in a scratch folder of its own and removes it when it passes.
-source "$(dirname "$0")/lab_lib.sh" "$@"
+source "$(dirname "$0")/../support/lab_lib.sh" "$@"
 
 # A process that still runs: it exists and is not a zombie waiting to be reaped.
 running() {

@@ -9,9 +9,9 @@
 #include "lab/step_growth_lab/StepGrowthLabModel.hpp"
 #include "sim/Simulation.hpp"
 #include "sim/WorldFingerprint.hpp"
-#include "tests/lab/LabBesideProgram.hpp"
-#include "tests/lab/ProgramSchedule.hpp"
-#include "tests/lab/WorldComparison.hpp"
+#include "tests/lab/support/LabBesideProgram.hpp"
+#include "tests/lab/support/ProgramSchedule.hpp"
+#include "tests/lab/support/WorldComparison.hpp"
 #include "tests/support/BeadBox.hpp"
 #include "tests/support/CaseName.hpp"
 

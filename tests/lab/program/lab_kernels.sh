@@ -11,7 +11,7 @@
 # folder, plots included, must be the same as the first configuration's;
 # each replica file records its final world's fingerprint, so a difference
 # of one bit in one position shows even where every figure agrees.
-source "$(dirname "$0")/lab_lib.sh" "$1" "$2" "kernels.$3"
+source "$(dirname "$0")/../support/lab_lib.sh" "$1" "$2" "kernels.$3"
 case $3 in
 chain)
   program=$chain

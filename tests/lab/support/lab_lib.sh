@@ -3,7 +3,7 @@
 # arguments:
 #   source lab_lib.sh CHAIN_GROWTH_LAB STEP_GROWTH_LAB [CASE]
 # It names the two programs chain and step, the case (the script's name
-# without "lab_" when there is none) and the folder of the tests, tests_dir,
+# without "lab_" when there is none) and the folder of this kit, tests_dir,
 # and moves into a scratch folder of the script's own, $work, which the
 # script removes when it passes and fail leaves for a look.
 set -euo pipefail

@@ -16,7 +16,7 @@
 #include "lab/replica/ReplicaStepper.hpp"
 #include "lab/run_folder/ReplicaFile.hpp"
 #include "sim/Simulation.hpp"
-#include "tests/lab/chain_growth/SmallChainGrowthRun.hpp"
+#include "tests/lab/chain_growth_lab/SmallChainGrowthRun.hpp"
 #include "tests/support/CaseName.hpp"
 
 namespace {

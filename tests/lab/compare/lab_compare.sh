@@ -4,7 +4,7 @@
 # setting folder compares like a run's; bad folders and arguments are
 # refused with their statuses.
 # Usage: lab_compare.sh CHAIN_GROWTH_LAB STEP_GROWTH_LAB
-source "$(dirname "$0")/lab_lib.sh" "$@"
+source "$(dirname "$0")/../support/lab_lib.sh" "$@"
 
 # Two runs side by side: the same run twice differs by nothing; another
 # seed is within noise; another setting is beyond it.

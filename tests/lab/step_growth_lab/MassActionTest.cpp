@@ -11,7 +11,7 @@
 #include "lab/statistics/Aggregation.hpp"
 #include "lab/step_growth_lab/StepGrowthLabModel.hpp"
 #include "lab/well_mixed/WellMixedRun.hpp"
-#include "tests/lab/SanitizedBuild.hpp"
+#include "tests/lab/support/SanitizedBuild.hpp"
 
 namespace {
 

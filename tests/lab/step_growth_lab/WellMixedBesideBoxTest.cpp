@@ -8,7 +8,7 @@
 #include "lab/replica/ReplicaRunner.hpp"
 #include "lab/run_folder/ReplicaFile.hpp"
 #include "lab/step_growth_lab/StepGrowthLabModel.hpp"
-#include "tests/lab/WellMixedBeside.hpp"
+#include "tests/lab/support/WellMixedBeside.hpp"
 
 namespace {
 

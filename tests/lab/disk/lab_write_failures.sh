@@ -18,7 +18,7 @@ set -uo pipefail
 chain=$1
 step=$2
 row=${3:-}
-check="$(dirname "$0")/lab_files_check.py"
+check="$(dirname "$0")/../support/lab_files_check.py"
 work=$(mktemp -d)
 disk="$work/disk"
 mkdir -p "$disk"

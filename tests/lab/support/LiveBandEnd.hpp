@@ -9,7 +9,7 @@
 #include <string>
 
 #include "lab/watch/WellMixedEnsemble.hpp"
-#include "tests/lab/WellMixedBeside.hpp"
+#include "tests/lab/support/WellMixedBeside.hpp"
 
 inline void ExpectBandEndsAtTheComparison(const LabModel& model, const LabSettings& settings) {
     const BesideRun run = RunBeside(model, settings);

@@ -3,7 +3,7 @@
 # them: the programs as processes, their files compared byte for byte.
 #   lab_sweeps.sh CHAIN_GROWTH_LAB STEP_GROWTH_LAB CASE
 # Each case works in a scratch folder of its own and removes it when it passes.
-source "$(dirname "$0")/lab_lib.sh" "$@"
+source "$(dirname "$0")/../support/lab_lib.sh" "$@"
 
 # Runs a split into K shards, shard by shard, last first, then merges them.
 run_split() {

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "lab/chain_growth_lab/ChainGrowthLabModel.hpp"
-#include "tests/lab/InProcessReplicas.hpp"
-#include "tests/lab/SanitizedBuild.hpp"
+#include "tests/lab/support/InProcessReplicas.hpp"
+#include "tests/lab/support/SanitizedBuild.hpp"
 
 namespace {
 

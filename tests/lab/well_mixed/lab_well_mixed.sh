@@ -2,7 +2,7 @@
 # The well-mixed model beside the box, run as a user runs the programs.
 #   lab_well_mixed.sh CHAIN_GROWTH_LAB STEP_GROWTH_LAB CASE
 # Each case works in a scratch folder of its own and removes it when it passes.
-source "$(dirname "$0")/lab_lib.sh" "$@"
+source "$(dirname "$0")/../support/lab_lib.sh" "$@"
 
 # A CSV file without its theory_number_fraction column.
 box_columns() {

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "lab/step_growth_lab/StepGrowthLabModel.hpp"
-#include "tests/lab/InProcessReplicas.hpp"
-#include "tests/lab/SanitizedBuild.hpp"
+#include "tests/lab/support/InProcessReplicas.hpp"
+#include "tests/lab/support/SanitizedBuild.hpp"
 
 namespace {
 

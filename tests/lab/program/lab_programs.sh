@@ -159,7 +159,7 @@ for f in series.csv distribution.csv distribution_at_0.3.csv; do
   [[ -z "$ids" || "$ids" == "$run_id" ]] || fail "$f rows name run '$ids', summary.json $run_id"
 done
 # Every file loads with no options: header first, one type per column.
-python3 "$(dirname "$0")/lab_files_check.py" "$work/plots" || fail "the files of a run do not load as they are"
+python3 "$(dirname "$0")/../support/lab_files_check.py" "$work/plots" || fail "the files of a run do not load as they are"
 
 # --- The end of a run: its headline figures beside the theory on stderr,
 # none with --quiet.
