@@ -15,6 +15,7 @@
 #include "lab/core/WellMixedAdapter.hpp"
 #include "lab/run/OptionChecks.hpp"
 #include "lab/statistics/ChainLengthFigures.hpp"
+#include "lab/well_mixed/KernelChainGrowth.hpp"
 #include "lab/well_mixed/WellMixedChainGrowth.hpp"
 #include "sim/Simulation.hpp"
 
@@ -102,7 +103,7 @@ Observation Observe(Simulation& world) {
     return seen;
 }
 
-std::unique_ptr<WellMixedRun> StartWellMixed(const LabSettings& s, int replica) {
+WellMixedSetup ModelSetupOf(const LabSettings& s, int replica) {
     // The probabilities as the box's own SetProbabilities makes them from
     // the panel's units.
     const ReactionChances chances = ChancesOf(ChainGrowthPanelSettings(s));
@@ -110,7 +111,17 @@ std::unique_ptr<WellMixedRun> StartWellMixed(const LabSettings& s, int replica) 
     setup.initiators = s.initiators;
     setup.probBond = chances.probBond;
     setup.probUnbond = chances.probUnbond;
-    return std::make_unique<WellMixedChainGrowth>(setup);
+    return setup;
+}
+
+std::unique_ptr<WellMixedRun> StartWellMixed(const LabSettings& s, int replica) {
+    return std::make_unique<WellMixedChainGrowth>(ModelSetupOf(s, replica));
+}
+
+std::unique_ptr<WellMixedRun> StartKernelModel(const LabSettings& s, int replica, const ContactKernel& kernel) {
+    WellMixedSetup setup = ModelSetupOf(s, replica);
+    setup.stream = kernelModelStream;
+    return std::make_unique<KernelChainGrowth>(setup, kernel);
 }
 
 // A well-mixed run's figures, with its conversion as the run counts it.
@@ -163,6 +174,8 @@ const LabModel chainGrowthLabModel = [] {
     m.StartWellMixed = StartWellMixed;
     m.ObserveWellMixed = ObserveWellMixed;
     m.BoxReactions = BoxReactions;
+    m.StartKernelProbe = StartChainGrowthProbe;
+    m.StartKernelModel = StartKernelModel;
     m.TheoryMinLength = ChainGrowthTheoryMinLength;
     m.theoryPopulation = "started";
     m.CompareWithTheory = CompareChainGrowthWithTheory;

@@ -7,6 +7,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "lab/core/LabSettings.hpp"
+#include "lab/kernel/KernelProbe.hpp"
+#include "lab/well_mixed/ContactKernel.hpp"
 #include "lab/well_mixed/WellMixedRun.hpp"
 
 namespace CLI {
@@ -80,6 +82,14 @@ struct LabModel {
     std::unique_ptr<WellMixedRun> (*StartWellMixed)(const LabSettings& settings, int replica);
     Observation (*ObserveWellMixed)(const WellMixedRun& run);
     ReactionCount (*BoxReactions)(Simulation& world);
+
+    // The box's reaction kernel: a probe that reads the world before and
+    // after each reaction pass; and the kernel model, replica `replica` of
+    // the well-mixed rules with the pairs' chances from `kernel` (observed
+    // by ObserveWellMixed, as the well-mixed runs are).
+    std::unique_ptr<KernelProbe> (*StartKernelProbe)();
+    std::unique_ptr<WellMixedRun> (*StartKernelModel)(const LabSettings& settings, int replica,
+                                                      const ContactKernel& kernel);
 
     // The chains the theory describes: those of at least TheoryMinLength
     // beads (chain growth with termination: 2, the started chains). When that

@@ -11,8 +11,9 @@ ReplicaResult RunReplica(const LabModel& model, const LabSettings& settings, int
 }
 
 ReplicaResult RunReplicaIn(Simulation& world, const LabModel& model, const LabSettings& settings, int replica,
-                           const std::atomic<bool>* stop, const PassObserver& onPass) {
+                           const std::atomic<bool>* stop, const PassObserver& onPass, KernelProbe* probe) {
     ReplicaStepper run(world, model, settings, replica);
+    run.SetKernelProbe(probe);
     if (onPass) onPass(0);
     // A stop is seen between passes; Finish marks the replica stopped there.
     while (!run.Done() && !(stop && stop->load())) {

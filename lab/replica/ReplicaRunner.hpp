@@ -6,6 +6,7 @@
 #include "lab/core/LabModel.hpp"
 #include "lab/core/LabSettings.hpp"
 #include "lab/core/ReplicaResult.hpp"
+#include "lab/kernel/KernelProbe.hpp"
 
 class Simulation;
 
@@ -23,6 +24,8 @@ ReplicaResult RunReplica(const LabModel& model, const LabSettings& settings, int
                          const std::atomic<bool>* stop = nullptr, const PassObserver& onPass = {});
 
 // The same in a world the caller owns, sized settings.BoxSide(); the world is
-// left as the replica ended, so that it can be inspected.
+// left as the replica ended, so that it can be inspected. With a probe, the
+// world is handed to it before and after each reaction pass.
 ReplicaResult RunReplicaIn(Simulation& world, const LabModel& model, const LabSettings& settings, int replica,
-                           const std::atomic<bool>* stop = nullptr, const PassObserver& onPass = {});
+                           const std::atomic<bool>* stop = nullptr, const PassObserver& onPass = {},
+                           KernelProbe* probe = nullptr);

@@ -35,7 +35,9 @@ bool ReplicaStepper::Step() {
     if (done_) return false;
     world_.Step();
     if (!PassFollowsStep(stepCount_)) return false;
+    if (probe_) probe_->BeforePass(world_);
     model_.ReactionPass(world_);
+    if (probe_) probe_->AfterPass(world_);
     ++pass_;
     AfterPass();
     return true;

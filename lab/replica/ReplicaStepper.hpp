@@ -6,6 +6,7 @@
 #include "lab/core/LabModel.hpp"
 #include "lab/core/LabSettings.hpp"
 #include "lab/core/ReplicaResult.hpp"
+#include "lab/kernel/KernelProbe.hpp"
 #include "lab/replica/SnapshotTaker.hpp"
 
 class Simulation;
@@ -41,6 +42,9 @@ public:
     void SetSnapshotHook(long every, SnapshotHook hook);
     // A snapshot of the world now, hook or not.
     ReplicaSnapshot Current() const;
+    // Hands the world to `probe` just before and just after each reaction
+    // pass from now on (none: null); the probe only reads it.
+    void SetKernelProbe(KernelProbe* probe) { probe_ = probe; }
 
     bool Started() const { return started_; }  // the world could be set up
     bool Done() const { return done_; }        // passes done, or the conversion reached
@@ -69,4 +73,5 @@ private:
     int stepCount_ = 0;  // the schedule's count, as the programs' frame keeps it
     long hookEvery_ = 0;
     SnapshotHook hook_;
+    KernelProbe* probe_ = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "lab/statistics/ChainLengthFigures.hpp"
 #include "lab/step_growth_lab/StepGrowthPanel.hpp"
 #include "lab/step_growth_lab/StepGrowthTheory.hpp"
+#include "lab/well_mixed/KernelStepGrowth.hpp"
 #include "lab/well_mixed/WellMixedStepGrowth.hpp"
 #include "sim/Simulation.hpp"
 
@@ -65,12 +66,22 @@ Observation Observe(Simulation& world) {
     return seen;
 }
 
-std::unique_ptr<WellMixedRun> StartWellMixed(const LabSettings& s, int replica) {
+WellMixedSetup ModelSetupOf(const LabSettings& s, int replica) {
     // The unbonding chance as the box's own SetProbabilities makes it from
     // the panel's setting.
     WellMixedSetup setup = WellMixedSetupOf(s, replica);
     setup.probUnbond = ChancesOf(StepGrowthPanelSettings(s)).probUnbond;
-    return std::make_unique<WellMixedStepGrowth>(setup);
+    return setup;
+}
+
+std::unique_ptr<WellMixedRun> StartWellMixed(const LabSettings& s, int replica) {
+    return std::make_unique<WellMixedStepGrowth>(ModelSetupOf(s, replica));
+}
+
+std::unique_ptr<WellMixedRun> StartKernelModel(const LabSettings& s, int replica, const ContactKernel& kernel) {
+    WellMixedSetup setup = ModelSetupOf(s, replica);
+    setup.stream = kernelModelStream;
+    return std::make_unique<KernelStepGrowth>(setup, kernel);
 }
 
 // A well-mixed run's figures, as of the box's molecules.
@@ -115,6 +126,8 @@ const LabModel stepGrowthLabModel = [] {
     m.StartWellMixed = StartWellMixed;
     m.ObserveWellMixed = ObserveWellMixed;
     m.BoxReactions = BoxReactions;
+    m.StartKernelProbe = StartStepGrowthProbe;
+    m.StartKernelModel = StartKernelModel;
     m.TheoryMinLength = [](const LabSettings&) { return 1; };
     m.theoryPopulation = "molecules";
     m.CompareWithTheory = CompareStepGrowthWithTheory;

@@ -9,9 +9,10 @@ WellMixedChainGrowth::WellMixedChainGrowth(const WellMixedSetup& setup)
       rate(setup.k / setup.area),
       probBond(static_cast<double>(setup.probBond)),
       probUnbond(static_cast<double>(setup.probUnbond)),
-      random_(setup.seed, setup.replica) {
+      random_(setup.seed, setup.replica, setup.stream) {
     chainLength.assign(static_cast<std::size_t>(initiators), 1);
     chainOf.assign(static_cast<std::size_t>(beads), -1);
+    next.assign(static_cast<std::size_t>(beads), -1);
     active.assign(static_cast<std::size_t>(beads), 0);
     free.Reset(beads);
     for (int i = initiators; i < beads; ++i) free.Insert(i);
@@ -25,8 +26,10 @@ WellMixedChainGrowth::WellMixedChainGrowth(const WellMixedSetup& setup)
     }
 }
 
-int WellMixedChainGrowth::FirstInContact() {
-    const double skipped = random_.CandidatesSkipped(rate);
+double WellMixedChainGrowth::SearchRate(int, bool) const { return rate; }
+
+int WellMixedChainGrowth::FirstInContact(double searchRate) {
+    const double skipped = random_.CandidatesSkipped(searchRate);
     if (!(skipped < free.Count())) return -1;
     return free.Select(static_cast<int>(skipped));
 }
@@ -57,9 +60,10 @@ void WellMixedChainGrowth::Pass() {
             nextActive_.push_back(i);
             continue;  // initiation failed
         }
-        const int j = FirstInContact();
+        const int j = FirstInContact(SearchRate(i, waiting));
         if (j >= 0) {
             free.Erase(j);
+            next[static_cast<std::size_t>(i)] = j;
             active[static_cast<std::size_t>(i)] = 0;
             active[static_cast<std::size_t>(j)] = 1;
             const int chain = chainOf[static_cast<std::size_t>(i)];

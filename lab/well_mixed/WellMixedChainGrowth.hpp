@@ -29,12 +29,21 @@ public:
     double probUnbond;
     std::vector<int> chainLength;  // by initiator, 1 while it waits
     std::vector<int> chainOf;      // by bead, -1 while free
+    std::vector<int> next;         // by bead, the bead it captured, -1 for none
     std::vector<char> active;      // by bead: a waiting initiator or a growing end
     IndexSet free;                 // the free beads
 
+protected:
+    // k / A for the end at `bead` now, a waiting initiator's first capture
+    // (`starting`) or a growing end's: the same rate for every end here; a
+    // model whose ends meet free beads by another chance (KernelChainGrowth)
+    // gives its own.
+    virtual double SearchRate(int bead, bool starting) const;
+
 private:
-    // The free bead an end captures, or -1.
-    int FirstInContact();
+    // The free bead an end captures, or -1, when each is in contact with
+    // chance 1 - exp(-searchRate).
+    int FirstInContact(double searchRate);
     WellMixedRandom random_;
     std::vector<int> activeOrder_;  // the active beads, sorted at each pass's start
     std::vector<int> nextActive_;   // those still active after it

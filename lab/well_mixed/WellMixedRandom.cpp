@@ -5,19 +5,17 @@
 namespace {
 
 // Set apart from the box's seeding of (seed, replica), which takes three
-// words: a fourth word with this value keeps the two streams unrelated even
-// for an engine of the same kind.
-constexpr std::uint32_t wellMixedStream = 0x57454c4cu;  // "WELL"
-
-std::seed_seq SeedOf(std::uint64_t seed, int replica) {
+// words: a fourth word, the stream's, keeps the streams unrelated even for an
+// engine of the same kind.
+std::seed_seq SeedOf(std::uint64_t seed, int replica, std::uint32_t stream) {
     return std::seed_seq{static_cast<std::uint32_t>(seed & 0xffffffffu), static_cast<std::uint32_t>(seed >> 32),
-                         static_cast<std::uint32_t>(replica), wellMixedStream};
+                         static_cast<std::uint32_t>(replica), stream};
 }
 
 }  // namespace
 
-WellMixedRandom::WellMixedRandom(std::uint64_t seed, int replica) {
-    std::seed_seq sequence = SeedOf(seed, replica);
+WellMixedRandom::WellMixedRandom(std::uint64_t seed, int replica, std::uint32_t stream) {
+    std::seed_seq sequence = SeedOf(seed, replica, stream);
     engine_.seed(sequence);
 }
 

@@ -8,7 +8,11 @@
 // or not a well-mixed model runs beside it.
 class WellMixedRandom {
 public:
-    WellMixedRandom(std::uint64_t seed, int replica);
+    // The well-mixed model's stream; a model of its own (the kernel models)
+    // gives another word, so that its draws are unrelated to this one's.
+    static constexpr std::uint32_t wellMixedStream = 0x57454c4cu;  // "WELL"
+
+    WellMixedRandom(std::uint64_t seed, int replica, std::uint32_t stream = wellMixedStream);
 
     // Uniform on [0, 1).
     double Uniform();

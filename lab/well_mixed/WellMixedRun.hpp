@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "lab/well_mixed/WellMixedRandom.hpp"
+
 // A well-mixed run: one replica of a model's reaction rules without space,
 // advanced one reaction pass at a time and observed between passes. Each
 // model's counterpart (WellMixedChainGrowth, WellMixedStepGrowth) derives from
@@ -28,6 +30,7 @@ struct WellMixedSetup {
     float probUnbond = 0;   // chain growth: termination; step growth: unbonding, per pass
     std::uint64_t seed = 1;
     int replica = 0;
+    std::uint32_t stream = WellMixedRandom::wellMixedStream;  // the random stream's own word
 };
 
 // The reactions so far, counted alike in the box and in a well-mixed run, so

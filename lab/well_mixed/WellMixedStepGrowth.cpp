@@ -9,7 +9,7 @@ WellMixedStepGrowth::WellMixedStepGrowth(const WellMixedSetup& setup)
       next(static_cast<std::size_t>(beads), -1),
       prev(static_cast<std::size_t>(beads), -1),
       molecules(beads),
-      random_(setup.seed, setup.replica) {}
+      random_(setup.seed, setup.replica, setup.stream) {}
 
 void WellMixedStepGrowth::DrawContacts() {
     contacts_.clear();
@@ -26,11 +26,7 @@ void WellMixedStepGrowth::DrawContacts() {
             if (skip < left) break;
             skip -= left;
             if (++row >= beads - 1) {
-                // Both directions, in bead order: a bead's partners in index order.
-                const std::size_t drawn = contacts_.size();
-                for (std::size_t c = 0; c < drawn; ++c)
-                    contacts_.emplace_back(contacts_[c].second, contacts_[c].first);
-                std::sort(contacts_.begin(), contacts_.end());
+                SortContacts();
                 return;
             }
             column = 0;
@@ -41,6 +37,13 @@ void WellMixedStepGrowth::DrawContacts() {
     }
 }
 
+void WellMixedStepGrowth::SortContacts() {
+    // Both directions, in bead order: a bead's partners in index order.
+    const std::size_t drawn = contacts_.size();
+    for (std::size_t c = 0; c < drawn; ++c) contacts_.emplace_back(contacts_[c].second, contacts_[c].first);
+    std::sort(contacts_.begin(), contacts_.end());
+}
+
 int WellMixedStepGrowth::OwnStart(int end) const {
     int own = end;
     while (prev[static_cast<std::size_t>(own)] >= 0) own = prev[static_cast<std::size_t>(own)];
@@ -49,6 +52,11 @@ int WellMixedStepGrowth::OwnStart(int end) const {
 
 void WellMixedStepGrowth::Pass() {
     DrawContacts();
+    TakeTurns();
+    ++passes;
+}
+
+void WellMixedStepGrowth::TakeTurns() {
     // A bead's next changes only at its own turn; its prev may change at
     // any turn, so each end sees the starts as the pass has left them, and
     // a pair's contact is the same at both of its beads' turns.
@@ -77,7 +85,6 @@ void WellMixedStepGrowth::Pass() {
             ++molecules;
         }
     }
-    ++passes;
 }
 
 void WellMixedStepGrowth::CountLengths(std::vector<long>& counts) const {

@@ -36,6 +36,10 @@ public:
     void CountLengths(std::vector<long>& counts) const override;
     ReactionCount Reactions() const override;
 
+    // The last pass's contacts, both directions of each, sorted by bead and
+    // then by partner: what a measurement of the kernel reads after a pass.
+    const std::vector<std::pair<int, int>>& Contacts() const { return contacts_; }
+
     int beads;
     double rate;  // k / A
     double probUnbond;
@@ -43,12 +47,20 @@ public:
     std::vector<int> prev;
     int molecules;  // the beads without prev: every molecule has one start
 
-private:
+protected:
     // Draws this pass's contacts into contacts_, both directions of each,
-    // sorted by bead, then by partner.
-    void DrawContacts();
-    // The start of `end`'s own chain: the end itself for a monomer.
-    int OwnStart(int end) const;
+    // sorted by bead, then by partner. A model whose pairs meet by another
+    // chance (KernelStepGrowth) draws them its own way; the turns that follow
+    // are the same.
+    virtual void DrawContacts();
+    // Adds both directions of the contacts drawn, in bead order.
+    void SortContacts();
     WellMixedRandom random_;
     std::vector<std::pair<int, int>> contacts_;  // (bead, partner in contact)
+
+private:
+    // Every bead's turn, in index order, on this pass's contacts.
+    void TakeTurns();
+    // The start of `end`'s own chain: the end itself for a monomer.
+    int OwnStart(int end) const;
 };

@@ -1,0 +1,79 @@
+#include "lab/kernel/ContactFinder.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "sim/BondGeometry.hpp"
+#include "sim/SimulationConstants.hpp"
+
+namespace {
+
+// The contact ring's outer radius, sqrt(4 + 0.16), and a little more.
+const double cellWidth = std::sqrt(constants::contactDistanceSquared + constants::contactTolerance) + 1e-6;
+
+bool Touch(const std::vector<double>& xs, const std::vector<double>& ys, int i, int j, double sizeX, double sizeY) {
+    const std::size_t a = static_cast<std::size_t>(i), b = static_cast<std::size_t>(j);
+    return geometry::InContact(geometry::SquaredDistance(xs[a], ys[a], xs[b], ys[b], sizeX, sizeY));
+}
+
+}  // namespace
+
+int ContactFinder::CellOf(double x, double y) const {
+    const int cx = std::clamp(static_cast<int>(std::floor(x / cellX_)), 0, cellsX_ - 1);
+    const int cy = std::clamp(static_cast<int>(std::floor(y / cellY_)), 0, cellsY_ - 1);
+    return cy * cellsX_ + cx;
+}
+
+void ContactFinder::FindAllPairs(const std::vector<double>& xs, const std::vector<double>& ys,
+                                 const std::vector<int>& chosen, double sizeX, double sizeY,
+                                 std::vector<std::pair<int, int>>& pairs) const {
+    for (std::size_t a = 0; a < chosen.size(); ++a)
+        for (std::size_t b = a + 1; b < chosen.size(); ++b)
+            if (Touch(xs, ys, chosen[a], chosen[b], sizeX, sizeY))
+                pairs.emplace_back(std::min(chosen[a], chosen[b]), std::max(chosen[a], chosen[b]));
+}
+
+void ContactFinder::Find(const std::vector<double>& xs, const std::vector<double>& ys, const std::vector<int>& chosen,
+                         double sizeX, double sizeY, std::vector<std::pair<int, int>>& pairs) {
+    pairs.clear();
+    cellsX_ = static_cast<int>(std::floor(sizeX / cellWidth));
+    cellsY_ = static_cast<int>(std::floor(sizeY / cellWidth));
+    // Fewer than three cells a side would make a neighbour cell twice.
+    if (cellsX_ < 3 || cellsY_ < 3 || !(sizeX > 0) || !(sizeY > 0)) {
+        FindAllPairs(xs, ys, chosen, sizeX, sizeY, pairs);
+        return;
+    }
+    cellX_ = sizeX / cellsX_;
+    cellY_ = sizeY / cellsY_;
+    const std::size_t cells = static_cast<std::size_t>(cellsX_) * static_cast<std::size_t>(cellsY_);
+    cellStart_.assign(cells + 1, 0);
+    cellOf_.resize(chosen.size());
+    for (std::size_t k = 0; k < chosen.size(); ++k) {
+        const std::size_t b = static_cast<std::size_t>(chosen[k]);
+        cellOf_[k] = CellOf(xs[b], ys[b]);
+        ++cellStart_[static_cast<std::size_t>(cellOf_[k]) + 1];
+    }
+    for (std::size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
+    items_.resize(chosen.size());
+    // Each bead into its cell's place, the cell's start moving on; then the
+    // starts moved back by one cell.
+    for (std::size_t k = 0; k < chosen.size(); ++k)
+        items_[static_cast<std::size_t>(cellStart_[static_cast<std::size_t>(cellOf_[k])]++)] = chosen[k];
+    for (std::size_t c = cells; c > 0; --c) cellStart_[c] = cellStart_[c - 1];
+    cellStart_[0] = 0;
+    for (int cy = 0; cy < cellsY_; ++cy)
+        for (int cx = 0; cx < cellsX_; ++cx) {
+            const std::size_t here = static_cast<std::size_t>(cy * cellsX_ + cx);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const std::size_t there = static_cast<std::size_t>(((cy + dy + cellsY_) % cellsY_) * cellsX_ +
+                                                                       (cx + dx + cellsX_) % cellsX_);
+                    if (there < here) continue;  // each pair of cells once
+                    for (int p = cellStart_[here]; p < cellStart_[here + 1]; ++p)
+                        for (int q = there == here ? p + 1 : cellStart_[there]; q < cellStart_[there + 1]; ++q) {
+                            const int i = items_[static_cast<std::size_t>(p)], j = items_[static_cast<std::size_t>(q)];
+                            if (Touch(xs, ys, i, j, sizeX, sizeY)) pairs.emplace_back(std::min(i, j), std::max(i, j));
+                        }
+                }
+        }
+}

@@ -1,0 +1,94 @@
+#include "lab/kernel/StepGrowthKernelCounter.hpp"
+
+#include <algorithm>
+
+#include "lab/well_mixed/SizeBins.hpp"
+
+void StepGrowthKernelCounter::Begin(const std::vector<int>& next, const std::vector<int>& prev) {
+    next_ = next;
+    prev_ = prev;
+    const std::size_t n = next.size();
+    start_.assign(n, -1);
+    size_.assign(n, 0);
+    place_.assign(n, 0);
+    molecules_.assign(static_cast<std::size_t>(tally_.bins), 0);
+    beadsIn_.assign(static_cast<std::size_t>(tally_.bins), 0);
+    for (std::size_t s = 0; s < n; ++s) {
+        if (prev[s] >= 0) continue;
+        long size = 0;
+        for (int b = static_cast<int>(s); b >= 0; b = next[static_cast<std::size_t>(b)]) {
+            start_[static_cast<std::size_t>(b)] = static_cast<int>(s);
+            place_[static_cast<std::size_t>(b)] = ++size;
+        }
+        for (int b = static_cast<int>(s); b >= 0; b = next[static_cast<std::size_t>(b)]) size_[static_cast<std::size_t>(b)] = size;
+        const std::size_t bin = static_cast<std::size_t>(std::min(SizeBinOf(size), tally_.bins - 1));
+        molecules_[bin] += 1;
+        beadsIn_[bin] += static_cast<double>(size);
+    }
+    AddExposure();
+    ++tally_.passes;
+}
+
+void StepGrowthKernelCounter::AddExposure() {
+    // The end of a molecule of bin a and the start of another of bin b:
+    // n_a n_b pairs, less the molecules' own when a = b; two monomers are one
+    // pair, so bin (0, 0) counts each pair of monomers once.
+    for (int a = 0; a < tally_.bins; ++a) {
+        const double na = molecules_[static_cast<std::size_t>(a)];
+        const double sa = beadsIn_[static_cast<std::size_t>(a)];
+        if (na == 0) continue;
+        for (int b = 0; b < tally_.bins; ++b) {
+            const double nb = molecules_[static_cast<std::size_t>(b)];
+            const double sb = beadsIn_[static_cast<std::size_t>(b)];
+            const std::size_t cell = Cell(a, b);
+            if (a == 0 && b == 0) {
+                const double pairs = na * (na - 1) / 2;
+                tally_.exposure[cell] += pairs;
+                tally_.endSizes[cell] += pairs;
+                tally_.startSizes[cell] += pairs;
+                continue;
+            }
+            const bool same = a == b;
+            tally_.exposure[cell] += na * nb - (same ? na : 0);
+            tally_.endSizes[cell] += sa * nb - (same ? sa : 0);
+            tally_.startSizes[cell] += na * sb - (same ? sb : 0);
+        }
+    }
+}
+
+void StepGrowthKernelCounter::Contact(int x, int y) {
+    const std::size_t i = static_cast<std::size_t>(x), j = static_cast<std::size_t>(y);
+    if (x == y || start_[i] == start_[j]) return;  // one molecule: a ring
+    const bool xEndYStart = next_[i] < 0 && prev_[j] < 0;
+    const bool yEndXStart = next_[j] < 0 && prev_[i] < 0;
+    const int binX = std::min(SizeBinOf(size_[i]), tally_.bins - 1);
+    const int binY = std::min(SizeBinOf(size_[j]), tally_.bins - 1);
+    // Both ways only for two monomers: one pair.
+    if (xEndYStart) {
+        tally_.contacts[Cell(binX, binY)] += 1;
+    } else if (yEndXStart) {
+        tally_.contacts[Cell(binY, binX)] += 1;
+    }
+}
+
+void StepGrowthKernelCounter::End(const std::vector<int>& next) {
+    const std::size_t n = std::min(next.size(), next_.size());
+    for (std::size_t b = 0; b < n; ++b) {
+        const int before = next_[b];
+        const int after = next[b];
+        const int binB = std::min(SizeBinOf(size_[b]), tally_.bins - 1);
+        if (before < 0) {
+            // A bond made at b's turn and still standing; one broken at once
+            // is not seen.
+            if (after >= 0)
+                tally_.bonds[Cell(binB, std::min(SizeBinOf(size_[static_cast<std::size_t>(after)]), tally_.bins - 1))] += 1;
+            continue;
+        }
+        // A bond of the pass's start, which had its one unbonding draw at b's turn.
+        const long left = place_[b];
+        const std::size_t cell = Cell(std::min(SizeBinOf(left), tally_.bins - 1),
+                                      std::min(SizeBinOf(size_[b] - left), tally_.bins - 1));
+        tally_.standing[cell] += 1;
+        if (after != before) tally_.broken[cell] += 1;
+    }
+}

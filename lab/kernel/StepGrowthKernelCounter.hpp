@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "lab/kernel/KernelTally.hpp"
+
+// The step-growth kernel's counts of one pass, from the bonds before and
+// after it and the pairs of beads in contact during it, whatever made them:
+// the box's positions or a well-mixed model's draws. A pass is
+//
+//   Begin(next, prev)       the bonds at the pass's start (by bead, the next
+//                           and the previous bead, -1 for none)
+//   Contact(x, y) ...       each pair of beads in contact at the pass, once
+//   End(next)               the bonds after it
+//
+// Each molecule's size, bin and beads' places are those of the pass's start,
+// and every count goes by them (KernelTally.hpp says what each counts).
+class StepGrowthKernelCounter {
+public:
+    explicit StepGrowthKernelCounter(KernelTally& tally) : tally_(tally) {}
+
+    void Begin(const std::vector<int>& next, const std::vector<int>& prev);
+    void Contact(int x, int y);
+    void End(const std::vector<int>& next);
+
+    // Whether bead b is an end (no next) or a start (no prev) at the pass's
+    // start: the beads that a contact can concern.
+    bool Terminal(int b) const { return next_[static_cast<std::size_t>(b)] < 0 || prev_[static_cast<std::size_t>(b)] < 0; }
+
+private:
+    void AddExposure();
+    std::size_t Cell(int a, int b) const {
+        return static_cast<std::size_t>(a) * static_cast<std::size_t>(tally_.bins) + static_cast<std::size_t>(b);
+    }
+    KernelTally& tally_;
+    std::vector<int> next_, prev_;
+    std::vector<int> start_;    // by bead, its molecule's start
+    std::vector<long> size_;    // by bead, its molecule's size
+    std::vector<long> place_;   // by bead, beads from its molecule's start to it, itself included
+    std::vector<double> molecules_, beadsIn_;  // by bin: molecules, and their beads
+};

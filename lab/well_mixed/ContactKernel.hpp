@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// A reaction kernel as the kernel models take it: for a pair of beads that
+// could bond, the area K (box units^2) within which they meet at a pass, so
+// that they are in contact with chance 1 - exp(-K / A), by the size bins
+// (lab/well_mixed/SizeBins.hpp) of the molecules they belong to. The
+// well-mixed model is the kernel K = k everywhere.
+//   step growth   pair[a * bins + b]: a bead of a molecule of bin a with one
+//                 of bin b; symmetric, since contact is a relation of two
+//                 beads whichever of them searches
+//   chain growth  capture[b]: a growing end of a chain of length bin b with
+//                 a free bead; initiation: a waiting initiator, once its
+//                 start draw succeeded, with a free bead
+// A bin past the table takes the last one's value.
+struct ContactKernel {
+    int bins = 0;
+    std::vector<double> pair;     // bins x bins
+    std::vector<double> capture;  // bins
+    double initiation = 0;
+
+    double Pair(int a, int b) const;
+    double Capture(int bin) const;
+
+    // K = k for every pair, capture and initiation, over `bins` bins.
+    static ContactKernel Constant(double k, int bins);
+};
+
+// The kernel models' own random stream (WellMixedRandom), apart from the
+// well-mixed model's: a kernel model's replica w is unrelated to the
+// well-mixed replica w.
+constexpr std::uint32_t kernelModelStream = 0x4b45524eu;  // "KERN"
