@@ -1,0 +1,48 @@
+#include "lab/statistics/InitiationChance.hpp"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+double LogLikelihood(double c, double q, double starts, double startExamined, const std::vector<double>& waitingFree) {
+    double sum = starts * std::log(c) + (startExamined - starts) * std::log1p(-c);
+    for (std::size_t f = 0; f < waitingFree.size(); ++f) {
+        if (waitingFree[f] == 0) continue;
+        const double unmet = std::exp(static_cast<double>(f) * std::log1p(-c));  // (1 - c)^F
+        sum += waitingFree[f] * std::log(1 - q + q * unmet);
+    }
+    return sum;
+}
+
+}  // namespace
+
+double InitiationChance(double probBond, double starts, double startExamined, const std::vector<double>& waitingFree) {
+    double others = 0;
+    for (double n : waitingFree) others += n;
+    if (starts + others <= 0) return std::numeric_limits<double>::quiet_NaN();
+    if (starts <= 0) return 0;
+    // On log c from 10^-12 to just below 1, where the likelihood has its
+    // one maximum.
+    double low = std::log(1e-12), high = std::log1p(-1e-12);
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    auto value = [&](double logC) { return LogLikelihood(std::exp(logC), probBond, starts, startExamined, waitingFree); };
+    double a = high - ratio * (high - low), b = low + ratio * (high - low);
+    double va = value(a), vb = value(b);
+    for (int step = 0; step < 200 && high - low > 1e-12; ++step) {
+        if (va < vb) {
+            low = a;
+            a = b;
+            va = vb;
+            b = low + ratio * (high - low);
+            vb = value(b);
+        } else {
+            high = b;
+            b = a;
+            vb = va;
+            a = high - ratio * (high - low);
+            va = value(a);
+        }
+    }
+    return std::exp((low + high) / 2);
+}

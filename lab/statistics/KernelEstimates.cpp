@@ -1,0 +1,314 @@
+#include "lab/statistics/KernelEstimates.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "lab/statistics/InitiationChance.hpp"
+#include "lab/well_mixed/SizeBins.hpp"
+
+namespace {
+
+const double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+// Fits' standard errors come from at most this many groups of replicas
+// (replica r in group r mod groups), each left out in turn.
+constexpr int fitGroups = 20;
+
+double KernelOf(double events, double trials, double area) {
+    if (!(trials > 0)) return notANumber;
+    return -area * std::log1p(-std::min(events / trials, 1.0));
+}
+
+// The jackknife standard error of `value` over parts: value(all) is
+// value(total), value without part p is value(total - part p).
+KernelValue Jackknife(const std::vector<std::pair<double, double>>& parts, const std::function<double(double, double)>& f) {
+    KernelValue v;
+    double events = 0, trials = 0;
+    for (const auto& [e, t] : parts) {
+        events += e;
+        trials += t;
+    }
+    v.value = f(events, trials);
+    const double n = static_cast<double>(parts.size());
+    if (parts.size() < 2) {
+        v.standardError = notANumber;
+        return v;
+    }
+    std::vector<double> without;
+    for (const auto& [e, t] : parts) without.push_back(f(events - e, trials - t));
+    double mean = 0;
+    for (double w : without) mean += w / n;
+    double squares = 0;
+    for (double w : without) squares += (w - mean) * (w - mean);
+    v.standardError = std::sqrt((n - 1) / n * squares);
+    return v;
+}
+
+// Every replica's (events, trials) of one cell of two tables.
+std::vector<std::pair<double, double>> Parts(const std::vector<KernelTally>& tallies,
+                                             std::vector<double> KernelTally::*events,
+                                             std::vector<double> KernelTally::*trials, std::size_t cell,
+                                             std::size_t mirror) {
+    std::vector<std::pair<double, double>> parts;
+    for (const KernelTally& t : tallies) {
+        const std::vector<double>& e = t.*events;
+        const std::vector<double>& n = t.*trials;
+        double a = cell < e.size() ? e[cell] : 0, b = cell < n.size() ? n[cell] : 0;
+        if (mirror != cell) {
+            a += mirror < e.size() ? e[mirror] : 0;
+            b += mirror < n.size() ? n[mirror] : 0;
+        }
+        parts.emplace_back(a, b);
+    }
+    return parts;
+}
+
+double Sum(const std::vector<KernelTally>& tallies, std::vector<double> KernelTally::*table, std::size_t cell) {
+    double sum = 0;
+    for (const KernelTally& t : tallies) sum += cell < (t.*table).size() ? (t.*table)[cell] : 0;
+    return sum;
+}
+
+}  // namespace
+
+namespace {
+
+std::size_t Cell(int a, int b, int bins) {
+    return static_cast<std::size_t>(a) * static_cast<std::size_t>(bins) + static_cast<std::size_t>(b);
+}
+
+PairBin PairBinOf(const std::vector<KernelTally>& tallies, int end, int start, int bins, double area, bool bothOrders) {
+    PairBin bin;
+    bin.end = end;
+    bin.start = start;
+    const std::size_t cell = Cell(end, start, bins);
+    const std::size_t mirror = bothOrders ? Cell(start, end, bins) : cell;
+    const auto parts = Parts(tallies, &KernelTally::contacts, &KernelTally::exposure, cell, mirror);
+    for (const auto& [c, e] : parts) {
+        bin.contacts += c;
+        bin.exposure += e;
+    }
+    bin.bonds = Sum(tallies, &KernelTally::bonds, cell) + (mirror != cell ? Sum(tallies, &KernelTally::bonds, mirror) : 0);
+    // The sizes of the two sides, the mirror's read the other way round.
+    double endSizes = Sum(tallies, &KernelTally::endSizes, cell), startSizes = Sum(tallies, &KernelTally::startSizes, cell);
+    if (mirror != cell) {
+        endSizes += Sum(tallies, &KernelTally::startSizes, mirror);
+        startSizes += Sum(tallies, &KernelTally::endSizes, mirror);
+    }
+    bin.endSize = bin.exposure > 0 ? endSizes / bin.exposure : notANumber;
+    bin.startSize = bin.exposure > 0 ? startSizes / bin.exposure : notANumber;
+    bin.k = Jackknife(parts, [area](double c, double e) { return KernelOf(c, e, area); });
+    return bin;
+}
+
+void EstimateStepGrowth(const std::vector<KernelTally>& tallies, double area, KernelEstimate& e) {
+    const auto ratio = [](double broken, double standing) { return standing > 0 ? broken / standing : notANumber; };
+    for (int a = 0; a < e.bins; ++a)
+        for (int b = 0; b < e.bins; ++b) {
+            PairBin ordered = PairBinOf(tallies, a, b, e.bins, area, false);
+            if (ordered.exposure > 0) e.pairs.push_back(ordered);
+            if (b >= a) {
+                PairBin both = PairBinOf(tallies, a, b, e.bins, area, true);
+                if (both.exposure > 0) e.symmetric.push_back(both);
+            }
+            const std::size_t cell = Cell(a, b, e.bins);
+            const auto parts = Parts(tallies, &KernelTally::broken, &KernelTally::standing, cell, cell);
+            UnbondingBin u;
+            u.before = a;
+            u.after = b;
+            for (const auto& [broken, standing] : parts) {
+                u.broken += broken;
+                u.standing += standing;
+            }
+            u.rate = Jackknife(parts, ratio);
+            if (u.standing > 0) e.unbonding.push_back(u);
+        }
+}
+
+void EstimateChainGrowth(const std::vector<KernelTally>& tallies, double area, KernelEstimate& e) {
+    const auto perTurn = [](double captures, double turns) { return turns > 0 ? captures / turns : notANumber; };
+    for (int b = 0; b < e.bins; ++b) {
+        const std::size_t cell = static_cast<std::size_t>(b);
+        CaptureBin bin;
+        bin.length = b;
+        const auto parts = Parts(tallies, &KernelTally::captures, &KernelTally::examined, cell, cell);
+        for (const auto& [c, x] : parts) {
+            bin.captures += c;
+            bin.examined += x;
+        }
+        if (!(bin.examined > 0)) continue;
+        bin.turns = Sum(tallies, &KernelTally::turns, cell);
+        bin.meanLength = Sum(tallies, &KernelTally::lengths, cell) / bin.examined;
+        bin.k = Jackknife(parts, [area](double c, double x) { return KernelOf(c, x, area); });
+        bin.perTurn = Jackknife(Parts(tallies, &KernelTally::captures, &KernelTally::turns, cell, cell), perTurn);
+        e.captures.push_back(bin);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The replicas pooled into at most fitGroups groups, replica r into r mod
+// groups, for the standard errors of figures that need a search each time.
+std::vector<KernelTally> GroupsOf(const std::vector<KernelTally>& tallies) {
+    const std::size_t groups = std::min<std::size_t>(tallies.size(), fitGroups);
+    std::vector<KernelTally> pooled(groups);
+    for (std::size_t r = 0; r < tallies.size(); ++r) pooled[r % groups].Add(tallies[r]);
+    return pooled;
+}
+
+KernelTally PoolExcept(const std::vector<KernelTally>& groups, std::size_t left) {
+    KernelTally pooled;
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        if (g != left) pooled.Add(groups[g]);
+    return pooled;
+}
+
+// The delete-a-group jackknife's standard error of each of f's values.
+std::vector<double> GroupErrors(const std::vector<KernelTally>& groups,
+                                const std::function<std::vector<double>(const KernelTally&)>& f, std::size_t count) {
+    std::vector<double> errors(count, notANumber);
+    const double n = static_cast<double>(groups.size());
+    if (groups.size() < 2) return errors;
+    std::vector<std::vector<double>> without;
+    for (std::size_t g = 0; g < groups.size(); ++g) without.push_back(f(PoolExcept(groups, g)));
+    for (std::size_t v = 0; v < count; ++v) {
+        double mean = 0;
+        for (const auto& w : without) mean += w[v] / n;
+        double squares = 0;
+        for (const auto& w : without) squares += (w[v] - mean) * (w[v] - mean);
+        errors[v] = std::sqrt((n - 1) / n * squares);
+    }
+    return errors;
+}
+
+double InitiationKOf(const KernelTally& t, double area) {
+    const double c = InitiationChance(t.probBond, t.starts, t.startExamined, t.waitingFree);
+    return std::isfinite(c) ? -area * std::log1p(-std::min(c, 1.0)) : notANumber;
+}
+
+void EstimateInitiation(const std::vector<KernelTally>& tallies, const std::vector<KernelTally>& groups,
+                        const KernelTally& pooled, double area, KernelEstimate& e) {
+    InitiationBin& bin = e.initiation;
+    bin.turns = pooled.initiatorTurns;
+    bin.starts = pooled.starts;
+    bin.probBond = pooled.probBond;
+    bin.k.value = InitiationKOf(pooled, area);
+    bin.k.standardError =
+        GroupErrors(groups, [area](const KernelTally& t) { return std::vector<double>{InitiationKOf(t, area)}; }, 1)[0];
+    std::vector<std::pair<double, double>> parts;
+    for (const KernelTally& t : tallies) parts.emplace_back(t.starts, t.initiatorTurns);
+    bin.startsPerTurn = Jackknife(parts, [](double s, double n) { return n > 0 ? s / n : notANumber; });
+}
+
+std::vector<KernelObservation> ObservationsOf(const KernelTally& t, bool chainGrowth) {
+    std::vector<KernelObservation> data;
+    if (chainGrowth) {
+        for (std::size_t b = 0; b < t.examined.size(); ++b)
+            if (t.examined[b] > 0) data.push_back({t.lengths[b] / t.examined[b], 1, t.examined[b], t.captures[b]});
+        return data;
+    }
+    for (std::size_t c = 0; c < t.exposure.size(); ++c)
+        if (t.exposure[c] > 0)
+            data.push_back({t.endSizes[c] / t.exposure[c], t.startSizes[c] / t.exposure[c], t.exposure[c], t.contacts[c]});
+    return data;
+}
+
+void FitForms(const std::vector<KernelTally>& groups, const KernelTally& pooled, double area, KernelEstimate& e) {
+    const std::vector<KernelForm> forms =
+        e.chainGrowth ? std::vector<KernelForm>{KernelForm::PowerOfLength}
+                      : std::vector<KernelForm>{KernelForm::MeanOfPowers, KernelForm::PowerOfProduct,
+                                                KernelForm::MeetingInSeries};
+    const bool chainGrowth = e.chainGrowth;
+    for (const KernelForm form : forms) {
+        KernelFit fit = FitForm(form, ObservationsOf(pooled, chainGrowth), area);
+        if (fit.fitted)
+            fit.errors = GroupErrors(groups, [&](const KernelTally& t) {
+                return FitForm(form, ObservationsOf(t, chainGrowth), area).values;
+            }, 2);
+        e.fits.push_back(fit);
+        const bool better = e.modelFit < 0 || fit.logLikelihood > e.fits[static_cast<std::size_t>(e.modelFit)].logLikelihood;
+        if (fit.fitted && better) e.modelFit = static_cast<int>(e.fits.size()) - 1;
+    }
+}
+
+}  // namespace
+
+KernelEstimate EstimateKernel(const std::vector<KernelTally>& tallies, double area) {
+    KernelEstimate e;
+    e.area = area;
+    KernelTally pooled;
+    for (const KernelTally& t : tallies) {
+        if (t.Empty()) continue;
+        pooled.Add(t);
+        ++e.replicas;
+    }
+    if (pooled.bins == 0) return e;
+    e.bins = pooled.bins;
+    e.passes = pooled.passes;
+    e.chainGrowth = !pooled.examined.empty();
+    std::vector<KernelTally> measured;
+    for (const KernelTally& t : tallies)
+        if (!t.Empty()) measured.push_back(t);
+    const std::vector<KernelTally> groups = GroupsOf(measured);
+    if (e.chainGrowth) {
+        EstimateChainGrowth(measured, area, e);
+        EstimateInitiation(measured, groups, pooled, area, e);
+    } else {
+        EstimateStepGrowth(measured, area, e);
+    }
+    FitForms(groups, pooled, area, e);
+    return e;
+}
+
+namespace {
+
+double MiddleSize(int bin) { return (static_cast<double>(SizeBinFirst(bin)) + static_cast<double>(SizeBinLast(bin))) / 2; }
+
+// A bin's value for the model: measured when it holds enough events, the
+// fit's otherwise (at the bin's mean sizes, or its middle ones), or what was
+// measured when nothing was fitted.
+double ModelValue(const KernelEstimate& e, double events, double measured, double i, double j, bool& fitted) {
+    const KernelFit* fit = e.modelFit >= 0 ? &e.fits[static_cast<std::size_t>(e.modelFit)] : nullptr;
+    fitted = events < modelBinMinimumEvents && fit;
+    if (!fitted) return std::isfinite(measured) ? measured : 0;
+    return FormValue(fit->form, fit->values, i, j);
+}
+
+}  // namespace
+
+ContactKernel ModelKernelOf(const KernelEstimate& e, int bins, std::vector<char>* fromFit) {
+    ContactKernel kernel;
+    kernel.bins = std::max(bins, 1);
+    const std::size_t n = static_cast<std::size_t>(kernel.bins);
+    if (fromFit) fromFit->assign(e.chainGrowth ? n : n * n, 0);
+    bool fitted = false;
+    if (e.chainGrowth) {
+        kernel.capture.assign(n, 0);
+        for (int b = 0; b < kernel.bins; ++b) {
+            const auto bin = std::find_if(e.captures.begin(), e.captures.end(), [b](const CaptureBin& c) { return c.length == b; });
+            const bool seen = bin != e.captures.end();
+            kernel.capture[static_cast<std::size_t>(b)] = ModelValue(e, seen ? bin->captures : 0, seen ? bin->k.value : notANumber,
+                                                                     seen ? bin->meanLength : MiddleSize(b), 1, fitted);
+            if (fromFit) (*fromFit)[static_cast<std::size_t>(b)] = fitted;
+        }
+        const bool started = e.initiation.starts > 0 && std::isfinite(e.initiation.k.value);
+        kernel.initiation = ModelValue(e, started ? modelBinMinimumEvents : 0, e.initiation.k.value, 1, 1, fitted);
+        return kernel;
+    }
+    kernel.pair.assign(n * n, 0);
+    for (int a = 0; a < kernel.bins; ++a)
+        for (int b = a; b < kernel.bins; ++b) {
+            const auto bin = std::find_if(e.symmetric.begin(), e.symmetric.end(),
+                                          [a, b](const PairBin& p) { return p.end == a && p.start == b; });
+            const bool seen = bin != e.symmetric.end();
+            const double value = ModelValue(e, seen ? bin->contacts : 0, seen ? bin->k.value : notANumber,
+                                            seen ? bin->endSize : MiddleSize(a), seen ? bin->startSize : MiddleSize(b), fitted);
+            kernel.pair[Cell(a, b, kernel.bins)] = kernel.pair[Cell(b, a, kernel.bins)] = value;
+            if (fromFit) (*fromFit)[Cell(a, b, kernel.bins)] = (*fromFit)[Cell(b, a, kernel.bins)] = fitted;
+        }
+    return kernel;
+}

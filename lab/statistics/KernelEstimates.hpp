@@ -1,0 +1,84 @@
+#pragma once
+
+#include <vector>
+
+#include "lab/kernel/KernelTally.hpp"
+#include "lab/statistics/KernelFits.hpp"
+#include "lab/well_mixed/ContactKernel.hpp"
+
+// A reaction kernel from the replicas' tallies (lab/kernel/KernelTally.hpp):
+// each bin's counts pooled over the replicas, its kernel per area as k is,
+//
+//   K = -A ln(1 - events / trials)
+//
+// (the area within which a pair meets at a pass: A times the chance's rate),
+// and its standard error from the replicas (jackknife: the bin again without
+// each replica in turn). A bin without trials has no value.
+struct KernelValue {
+    double value = 0;
+    double standardError = 0;  // NaN with fewer than two replicas
+};
+
+// Step growth: the end of a molecule of bin `end` and the start of one of bin
+// `start` (both orders pooled in `symmetric`, end <= start).
+struct PairBin {
+    int end = 0, start = 0;
+    double exposure = 0, contacts = 0, bonds = 0;
+    double endSize = 0, startSize = 0;  // mean sizes over the exposure
+    KernelValue k;
+};
+
+// Step growth with unbonding: bonds standing at a pass's start by the sizes
+// their break leaves, and the chance per pass that one broke.
+struct UnbondingBin {
+    int before = 0, after = 0;
+    double standing = 0, broken = 0;
+    KernelValue rate;
+};
+
+// Chain growth: a growing end of a chain of length bin `length`.
+struct CaptureBin {
+    int length = 0;
+    double examined = 0, captures = 0, turns = 0;
+    double meanLength = 0;  // over the examined pairs
+    KernelValue k;
+    KernelValue perTurn;  // captures per search
+};
+
+// Chain growth: the waiting initiators (lab/statistics/InitiationChance.hpp).
+struct InitiationBin {
+    double turns = 0, starts = 0, probBond = 0;
+    KernelValue k;            // per free bead, once the start draw succeeded
+    KernelValue startsPerTurn;
+};
+
+struct KernelEstimate {
+    bool chainGrowth = false;
+    int bins = 0;
+    double area = 0;
+    long replicas = 0;
+    long passes = 0;
+    std::vector<PairBin> pairs;      // every (end, start) with exposure
+    std::vector<PairBin> symmetric;  // end <= start
+    std::vector<UnbondingBin> unbonding;
+    std::vector<CaptureBin> captures;
+    InitiationBin initiation;
+    std::vector<KernelFit> fits;  // step growth: the three pair forms; chain growth: power of length
+    int modelFit = -1;            // the fit of highest likelihood, which stands in for thin bins
+};
+
+// Events a bin must hold for the kernel model to take its measured value:
+// with 30 its relative standard error is about 1/sqrt(30), 18 %; a thinner
+// bin takes the fitted law at its sizes.
+constexpr double modelBinMinimumEvents = 30;
+
+// The estimate from each replica's tally (of one setting), in a box of area
+// `area`. Empty (no bins) when no replica measured anything.
+KernelEstimate EstimateKernel(const std::vector<KernelTally>& tallies, double area);
+
+// The kernel the kernel model runs on, over `bins` bins: each bin's measured
+// value when it holds modelBinMinimumEvents events or more, otherwise the
+// best fit's at its mean sizes (at the bin's middle sizes past the measured
+// bins); `fromFit` says which bins took the fit. Chain growth's initiation
+// is measured whenever a start was seen, otherwise the capture fit's at 1.
+ContactKernel ModelKernelOf(const KernelEstimate& estimate, int bins, std::vector<char>* fromFit = nullptr);

@@ -1,0 +1,126 @@
+#include "lab/statistics/KernelFits.hpp"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+const double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+// The parameter ranges searched: a positive one on its logarithm, an
+// exponent on itself.
+struct Range {
+    double low, high;
+    bool logarithmic;
+};
+
+Range RangeOf(KernelForm form, int parameter) {
+    const bool exponent = parameter == 1 && form != KernelForm::MeetingInSeries;
+    return exponent ? Range{-3, 3, false} : Range{std::log(1e-4), std::log(1e4), true};
+}
+
+// The maximum of f on [low, high], found by golden-section search.
+double GoldenMaximum(double low, double high, const std::function<double(double)>& f, double& best) {
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    double a = high - ratio * (high - low), b = low + ratio * (high - low);
+    double fa = f(a), fb = f(b);
+    for (int step = 0; step < 60; ++step) {
+        if (fa < fb) {
+            low = a;
+            a = b;
+            fa = fb;
+            b = low + ratio * (high - low);
+            fb = f(b);
+        } else {
+            high = b;
+            b = a;
+            fb = fa;
+            a = high - ratio * (high - low);
+            fa = f(a);
+        }
+    }
+    best = std::max(fa, fb);
+    return (low + high) / 2;
+}
+
+double LogLikelihood(KernelForm form, const std::vector<double>& values, const std::vector<KernelObservation>& data,
+                     double area) {
+    double sum = 0;
+    for (const KernelObservation& o : data) {
+        if (o.trials <= 0) continue;
+        const double k = FormValue(form, values, o.i, o.j);
+        if (!(k > 0)) return -std::numeric_limits<double>::infinity();
+        const double chance = -std::expm1(-k / area);
+        sum += o.events * std::log(chance) + (o.trials - o.events) * std::log1p(-chance);
+    }
+    return std::isfinite(sum) ? sum : -std::numeric_limits<double>::infinity();
+}
+
+double FromSearched(const Range& r, double x) { return r.logarithmic ? std::exp(x) : x; }
+
+}  // namespace
+
+const char* FormName(KernelForm form) {
+    switch (form) {
+        case KernelForm::MeanOfPowers: return "mean of powers";
+        case KernelForm::PowerOfProduct: return "power of product";
+        case KernelForm::MeetingInSeries: return "meeting in series";
+        case KernelForm::PowerOfLength: return "power of length";
+    }
+    return "";
+}
+
+const char* FormFormula(KernelForm form) {
+    switch (form) {
+        case KernelForm::MeanOfPowers: return "K1 (i^-a + j^-a) / 2";
+        case KernelForm::PowerOfProduct: return "K1 (i j)^(-a/2)";
+        case KernelForm::MeetingInSeries: return "1 / (1/Kr + 1/(Kd (1/i + 1/j)))";
+        case KernelForm::PowerOfLength: return "K1 L^-a";
+    }
+    return "";
+}
+
+std::vector<std::string> ParameterNames(KernelForm form) {
+    if (form == KernelForm::MeetingInSeries) return {"Kr", "Kd"};
+    return {"K1", "a"};
+}
+
+double FormValue(KernelForm form, const std::vector<double>& v, double i, double j) {
+    if (v.size() < 2) return notANumber;
+    switch (form) {
+        case KernelForm::MeanOfPowers: return v[0] * (std::pow(i, -v[1]) + std::pow(j, -v[1])) / 2;
+        case KernelForm::PowerOfProduct: return v[0] * std::pow(i * j, -v[1] / 2);
+        case KernelForm::MeetingInSeries: return 1 / (1 / v[0] + 1 / (v[1] * (1 / i + 1 / j)));
+        case KernelForm::PowerOfLength: return v[0] * std::pow(i, -v[1]);
+    }
+    return notANumber;
+}
+
+KernelFit FitForm(KernelForm form, const std::vector<KernelObservation>& data, double area) {
+    KernelFit fit;
+    fit.form = form;
+    double events = 0;
+    for (const KernelObservation& o : data) events += o.events;
+    fit.errors.assign(2, notANumber);
+    if (events <= 0 || !(area > 0)) {
+        fit.values.assign(2, notANumber);
+        return fit;
+    }
+    const Range first = RangeOf(form, 0), second = RangeOf(form, 1);
+    // For each value of the second parameter, the best first one.
+    auto profile = [&](double y, double& x) {
+        double best = 0;
+        x = GoldenMaximum(first.low, first.high, [&](double xs) {
+            return LogLikelihood(form, {FromSearched(first, xs), FromSearched(second, y)}, data, area);
+        }, best);
+        return best;
+    };
+    double x = 0;
+    const double y = GoldenMaximum(second.low, second.high, [&](double ys) { return profile(ys, x); }, fit.logLikelihood);
+    profile(y, x);
+    fit.values = {FromSearched(first, x), FromSearched(second, y)};
+    fit.logLikelihood = LogLikelihood(form, fit.values, data, area);
+    fit.fitted = true;
+    return fit;
+}
