@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "lab/well_mixed/ContactKernel.hpp"
+
 // What a sweep asks for beyond one setting. The options are parsed with the
 // others; a plain run leaves all of them at their defaults.
 struct SweepRequest {
@@ -53,6 +55,12 @@ struct LabSettings {
     bool wellMixed = true;
     int wellMixedReplicas = 0;  // 0: wellMixedReplicasPerBox to each box replica
     double wellMixedK = 0;      // contact area k, box units^2; 0: the contact ring's
+
+    // The kernel model run beside the box, from the kernel measured in
+    // another run's folder (--kernel-from), read once the options are.
+    std::string kernelFrom;       // the folder; empty: no kernel model
+    std::string kernelFromRunId;  // the run_id of the run that measured it
+    ContactKernel kernel;         // the kernel it runs on, over this run's size bins
 
     SweepRequest sweep;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lab/core/RateTally.hpp"
+#include "lab/well_mixed/SizeBins.hpp"
 
 namespace {
 
@@ -122,6 +123,9 @@ std::size_t LongestRecordList(const LabModel& model, const LabSettings& settings
     longest = std::max(longest, model.figureNames.size());
     longest = std::max(longest, settings.snapshotAt.size());
     longest = std::max(longest, static_cast<std::size_t>(settings.WellMixedReplicas()));
+    // A kernel tally's table of size bins by size bins.
+    const std::size_t bins = static_cast<std::size_t>(SizeBinsUpTo(settings.beads));
+    longest = std::max(longest, bins * bins);
     return std::max(longest, static_cast<std::size_t>(rateBins));
 }
 

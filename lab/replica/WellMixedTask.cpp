@@ -8,10 +8,11 @@
 
 ReplicaResult RunWellMixedReplica(const LabModel& model, const LabSettings& settings, int replica,
                                   double equalConversion, RateTally& rates, std::vector<long>& equalCounts,
-                                  long& equalPass) {
+                                  long& equalPass, const ContactKernel* kernel) {
     ReplicaResult result;
     result.replica = replica;
-    const std::unique_ptr<WellMixedRun> run = model.StartWellMixed(settings, replica);
+    const std::unique_ptr<WellMixedRun> run =
+        kernel ? model.StartKernelModel(settings, replica, *kernel) : model.StartWellMixed(settings, replica);
     SnapshotTaker snapshots(settings.snapshotAt);
     bool equalTaken = false;
     Observation last;
@@ -77,34 +78,52 @@ ReplicaResult RunWellMixedReplica(const LabModel& model, const LabSettings& sett
     return result;
 }
 
-BoxAndWellMixed RunBoxWithWellMixed(const LabModel& model, const LabSettings& settings, int boxReplica,
-                                    const std::atomic<bool>* stop, const PassObserver& onPass) {
-    BoxAndWellMixed out;
-    const double side = settings.BoxSide();
-    Simulation world(side, side);
-    ReactionCount before;
-    out.box = RunReplicaIn(world, model, settings, boxReplica, stop, [&](long pass) {
-        const ReactionCount now = model.BoxReactions(world);
-        if (pass > 0) out.wellMixed.boxRates.Add(before, now);
-        before = now;
-        if (onPass) onPass(pass);
-    });
-    WellMixedTaskResult& mixed = out.wellMixed;
+namespace {
+
+// The companions of box replica `boxReplica` on the well-mixed rules (or the
+// kernel model's, with `kernel`), each to the box's final conversion.
+void RunCompanions(const LabModel& model, const LabSettings& settings, int boxReplica, double target,
+                   const ContactKernel* kernel, const std::atomic<bool>* stop, WellMixedTaskResult& mixed) {
     mixed.boxReplica = boxReplica;
-    if (!out.box.complete) return out;
-    const double target = out.box.samples.empty() || out.box.samples.back().figures.empty()
-                              ? std::nan("")
-                              : out.box.samples.back().figures[0];
     mixed.equalConversionTarget = target;
     for (int w : WellMixedReplicasOf(settings, boxReplica)) {
         if (stop && stop->load()) break;
         RateTally rates;
         std::vector<long> counts;
         long equalPass = -1;
-        mixed.replicas.push_back(RunWellMixedReplica(model, settings, w, target, rates, counts, equalPass));
+        mixed.replicas.push_back(RunWellMixedReplica(model, settings, w, target, rates, counts, equalPass, kernel));
         mixed.rates.push_back(rates);
         mixed.equalConversionCounts.push_back(counts);
         mixed.equalConversionPasses.push_back(equalPass);
+    }
+}
+
+}  // namespace
+
+BoxAndWellMixed RunBoxWithWellMixed(const LabModel& model, const LabSettings& settings, int boxReplica,
+                                    const std::atomic<bool>* stop, const PassObserver& onPass) {
+    BoxAndWellMixed out;
+    const double side = settings.BoxSide();
+    Simulation world(side, side);
+    ReactionCount before;
+    const std::unique_ptr<KernelProbe> probe = model.StartKernelProbe ? model.StartKernelProbe() : nullptr;
+    out.box = RunReplicaIn(world, model, settings, boxReplica, stop, [&](long pass) {
+        const ReactionCount now = model.BoxReactions(world);
+        if (pass > 0) out.wellMixed.boxRates.Add(before, now);
+        before = now;
+        if (onPass) onPass(pass);
+    }, probe.get());
+    WellMixedTaskResult& mixed = out.wellMixed;
+    mixed.boxReplica = boxReplica;
+    if (probe) mixed.boxKernel = probe->tally;
+    if (!out.box.complete) return out;
+    const double target = out.box.samples.empty() || out.box.samples.back().figures.empty()
+                              ? std::nan("")
+                              : out.box.samples.back().figures[0];
+    RunCompanions(model, settings, boxReplica, target, nullptr, stop, mixed);
+    if (!settings.kernelFrom.empty() && model.StartKernelModel) {
+        mixed.kernelModel.emplace_back();
+        RunCompanions(model, settings, boxReplica, target, &settings.kernel, stop, mixed.kernelModel.front());
     }
     return out;
 }

@@ -166,12 +166,13 @@ nlohmann::json SummaryJson(const LabModel& model, const LabSettings& settings, c
 
 void WriteSettingFiles(const std::string& dir, const LabModel& model, const LabSettings& settings,
                        const std::vector<ReplicaResult>& results, const Aggregate& aggregate,
-                       const nlohmann::json* wellMixed) {
+                       const nlohmann::json* sections) {
     const fs::path folder(dir);
     WriteFileAtomically((folder / seriesFile).string(), SeriesCsv(model, settings, results));
     WriteFileAtomically((folder / distributionFile).string(), DistributionCsv(model, settings, aggregate));
     nlohmann::json summary = SummaryJson(model, settings, aggregate);
-    if (wellMixed) summary["well_mixed"] = *wellMixed;
+    if (sections)
+        for (const auto& item : sections->items()) summary[item.key()] = item.value();
     WriteFileAtomically((folder / summaryFile).string(), JsonText(summary, 2) + "\n");
     for (const SnapshotEstimate& s : aggregate.snapshots)
         WriteFileAtomically((folder / SnapshotFileName(s.target)).string(),

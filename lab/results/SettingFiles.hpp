@@ -47,7 +47,8 @@ std::string SnapshotNote(const SnapshotEstimate& snapshot, const Aggregate& aggr
 // distribution files of one setting into dir, from its replica results
 // (sorted by replica index) and their aggregate. Throws std::runtime_error
 // naming the file that failed.
-// `wellMixed`, when given, goes into summary.json as its "well_mixed" object.
+// `sections`, when given, is an object whose members go into summary.json
+// beside its own ("well_mixed", "kernel", "kernel_model").
 void WriteSettingFiles(const std::string& dir, const LabModel& model, const LabSettings& settings,
                        const std::vector<ReplicaResult>& results, const Aggregate& aggregate,
-                       const nlohmann::json* wellMixed = nullptr);
+                       const nlohmann::json* sections = nullptr);

@@ -14,6 +14,7 @@
 #include "lab/core/LabVersion.hpp"
 #include "lab/processes/SlurmEnvironment.hpp"
 #include "lab/processes/WorkerPool.hpp"
+#include "lab/results/KernelSource.hpp"
 #include "lab/run/OptionChecks.hpp"
 
 namespace {
@@ -253,6 +254,11 @@ void RunOptions::AddWellMixedOptions(CLI::App& app) {
     app.add_option("--well-mixed-k", s.wellMixedK, "the well-mixed model's contact area k, box units^2, above 0")
         ->check(NumberIn(0, false, std::numeric_limits<double>::infinity(), false, "1.0053"))
         ->default_str("the contact ring's, 2 pi x 0.16 = 1.0053");
+    app.add_option("--kernel-from", s.kernelFrom,
+                   "a run's folder (of this program and version) whose measured reaction kernel a kernel model runs "
+                   "on beside the box, a prediction of this run's curves, or none")
+        ->check(notEmpty)
+        ->default_str("none");
 }
 
 // The lists and words read after every option: the formats, the snapshots,
@@ -282,12 +288,22 @@ std::string RunOptions::Check() {
     // Progress is shown by default when someone watches stderr.
     if (progress_->count() == 0) settings_.progress = isatty(STDERR_FILENO) != 0;
     if (settings_.quiet) settings_.progress = false;
+    // The kernel of --kernel-from is read with the options, a resumed
+    // run's too.
+    problem = ReadKernelSource();
+    if (!problem.empty()) return problem;
     // A resumed run's settings are those of its run.json with these: they
     // are checked as a whole once read from both.
     if (settings_.sweep.resume || settings_.sweep.resumeOrStart) return "";
     return ValidateLabSettings(model_, settings_);
 }
 
+std::string RunOptions::ReadKernelSource() {
+    if (settings_.kernelFrom == "none") settings_.kernelFrom.clear();
+    if (settings_.kernelFrom.empty()) return "";
+    if (!settings_.wellMixed) return "--kernel-from runs beside the well-mixed model: not with --well-mixed off";
+    return ReadKernelFrom(model_, settings_);
+}
 
 CommandTitle RunTitle(const LabModel& model) {
     CommandTitle title;

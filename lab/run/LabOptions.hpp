@@ -33,6 +33,7 @@ private:
     void AddWellMixedOptions(CLI::App& app);
     std::string ApplyPreset();
     std::string ReadLists();
+    std::string ReadKernelSource();
 
     const LabModel& model_;
     LabSettings& settings_;

@@ -47,7 +47,8 @@ bool IsSettingFileName(const std::string& name) {
     return MatchesAny(name, {summaryFile, "series*.csv", "distribution*.csv", "distribution*.png",
                              "distribution*.svg", "conversion*.png", "conversion*.svg", "pdi*.png", "pdi*.svg",
                              "well_mixed*.csv", "k_eff*.csv", "k_eff*.png", "k_eff*.svg",
-                             "well_mixed*.png", "well_mixed*.svg"});
+                             "well_mixed*.png", "well_mixed*.svg", "kernel*.csv", "kernel*.png", "kernel*.svg",
+                             "xn*.png", "xn*.svg"});
 }
 
 bool IsReplicaFileName(const std::string& name) {

@@ -9,6 +9,7 @@
 #include "lab/core/JsonNumbers.hpp"
 #include "lab/core/ReplicaCheck.hpp"
 #include "lab/core/SinglePrecision.hpp"
+#include "lab/run_folder/KernelTallyJson.hpp"
 #include "lab/run_folder/RecordFile.hpp"
 #include "lab/run_folder/ReplicaFile.hpp"
 
@@ -38,18 +39,26 @@ nlohmann::json TaskJson(const WellMixedTaskResult& r) {
                             {"equal_conversion_counts", r.equalConversionCounts[i]},
                             {"equal_conversion_pass", r.equalConversionPasses[i]}});
     }
-    return {{"box_replica", r.boxReplica},
-            {"box_rates", TallyJson(r.boxRates)},
-            {"equal_conversion_target", NumberToJson(FloatShortest(r.equalConversionTarget))},
-            {"replicas", replicas}};
+    nlohmann::json task = {{"box_replica", r.boxReplica},
+                           {"box_rates", TallyJson(r.boxRates)},
+                           {"equal_conversion_target", NumberToJson(FloatShortest(r.equalConversionTarget))},
+                           {"replicas", replicas}};
+    if (!r.boxKernel.Empty()) task["box_kernel"] = KernelTallyToJson(r.boxKernel);
+    if (!r.kernelModel.empty()) task["kernel_model"] = TaskJson(r.kernelModel.front());
+    return task;
 }
 
-bool TaskFromJson(const nlohmann::json& j, WellMixedTaskResult& r, std::string& error) {
+bool TaskFromJson(const nlohmann::json& j, int beads, WellMixedTaskResult& r, std::string& error) {
     constexpr long most = std::numeric_limits<long>::max();
     try {
         r.boxReplica =
             static_cast<int>(WholeNumberFromJson(j.at("box_replica"), "box_replica", 0, std::numeric_limits<int>::max()));
         r.boxRates = TallyFromJson(j.at("box_rates"));
+        if (j.contains("box_kernel")) r.boxKernel = KernelTallyFromJson(j.at("box_kernel"), beads);
+        if (j.contains("kernel_model")) {
+            r.kernelModel.emplace_back();
+            if (!TaskFromJson(j.at("kernel_model"), beads, r.kernelModel.front(), error)) return false;
+        }
         r.equalConversionTarget = FloatOf(NumberFromJson(j.at("equal_conversion_target")));
         for (const auto& item : j.at("replicas")) {
             ReplicaResult result;
@@ -69,7 +78,7 @@ bool TaskFromJson(const nlohmann::json& j, WellMixedTaskResult& r, std::string& 
 }
 
 // The file's task, or false with the reason.
-bool ReadTask(const std::string& path, const nlohmann::json& identity, std::size_t longestList,
+bool ReadTask(const std::string& path, const nlohmann::json& identity, std::size_t longestList, int beads,
               WellMixedTaskResult& result, std::string& error) {
     nlohmann::json recorded, task;
     if (!ReadRecordFile(path, wellMixedKind, recorded, task, error, longestList)) return false;
@@ -77,17 +86,15 @@ bool ReadTask(const std::string& path, const nlohmann::json& identity, std::size
         error = path + " belongs to another run (settings, seed, sources or well-mixed settings)";
         return false;
     }
-    if (!TaskFromJson(task, result, error)) {
+    if (!TaskFromJson(task, beads, result, error)) {
         error = path + ": " + error;
         return false;
     }
     return true;
 }
 
-}  // namespace
-
-
-nlohmann::json WellMixedIdentity(const LabModel& model, const LabSettings& settings) {
+// The box replicas' identity with the well-mixed settings.
+nlohmann::json CompanionIdentity(const LabModel& model, const LabSettings& settings) {
     // By default a box replica's companions do not depend on the number of
     // box replicas, and neither does their file, as a replica file does not;
     // with a count of their own they are dealt over the box replicas, and
@@ -103,6 +110,15 @@ nlohmann::json WellMixedIdentity(const LabModel& model, const LabSettings& setti
     return identity;
 }
 
+}  // namespace
+
+nlohmann::json WellMixedIdentity(const LabModel& model, const LabSettings& settings) {
+    nlohmann::json identity = CompanionIdentity(model, settings);
+    // The kernel model's replicas belong to the kernel they ran on.
+    if (!settings.kernelFrom.empty()) identity["kernel_model"] = {{"kernel_from_run_id", settings.kernelFromRunId}};
+    return identity;
+}
+
 void WriteWellMixedReplicaFile(const std::string& settingDir, const LabModel& model, const LabSettings& settings,
                         const WellMixedTaskResult& result) {
     WriteRecordFile(settingDir, wellMixedKind, result.boxReplica, WellMixedIdentity(model, settings), TaskJson(result));
@@ -115,7 +131,8 @@ WellMixedReplicaFileRead ReadWellMixedReplicaFileOfRun(const std::string& settin
     std::error_code ec;
     if (!fs::exists(path, ec)) return WellMixedReplicaFileRead::Absent;
     result = WellMixedTaskResult{};
-    return ReadTask(path, WellMixedIdentity(model, settings), LongestRecordList(model, settings), result, error)
+    return ReadTask(path, WellMixedIdentity(model, settings), LongestRecordList(model, settings), settings.beads, result,
+                    error)
                ? WellMixedReplicaFileRead::OfThisRun
                : WellMixedReplicaFileRead::Failed;
 }
@@ -127,7 +144,7 @@ std::vector<WellMixedTaskResult> ReadWellMixedReplicaFiles(const std::string& se
     for (const std::string& name : RecordFiles(settingDir, wellMixedKind)) {
         WellMixedTaskResult r;
         std::string error;
-        if (!ReadTask(name, identity, std::numeric_limits<std::size_t>::max(), r, error))
+        if (!ReadTask(name, identity, std::numeric_limits<std::size_t>::max(), settings.beads, r, error))
             throw std::runtime_error(error);
         results.push_back(std::move(r));
     }

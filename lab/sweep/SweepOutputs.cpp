@@ -21,6 +21,7 @@
 #include "lab/run_folder/ReplicaFile.hpp"
 #include "lab/run_folder/WellMixedReplicaFile.hpp"
 #include "lab/statistics/WellMixedComparison.hpp"
+#include "lab/sweep/CompanionOutputs.hpp"
 
 namespace fs = std::filesystem;
 
@@ -216,30 +217,22 @@ RunCount WriteRunOutputs(const LabModel& model, const SweepPlan& plan) {
         fs::create_directories(plan.dirs[p]);
         const std::vector<ReplicaResult> results = ReadReplicaFiles(plan.dirs[p], ReplicaIdentity(model, settings));
         Aggregate aggregate = AggregateReplicas(model, settings, results);
-        nlohmann::json wellMixed;
-        WellMixedComparison comparison;
+        CompanionOutputs companions;
         if (settings.wellMixed) {
             const std::vector<WellMixedTaskResult> tasks = ReadWellMixedReplicaFiles(plan.dirs[p], model, settings);
             CountTasksComplete(aggregate, settings, results, tasks);
-            comparison = CompareWithWellMixed(model, settings, results, aggregate, tasks);
-            // The laws that take a parameter from the well-mixed model read it here.
-            aggregate.wellMixedFinal = comparison.wellMixed.finalFigures;
-            WriteWellMixedComparisonFiles(plan.dirs[p], model, settings, comparison);
-            wellMixed = WellMixedJson(model, settings, comparison);
-            if (!settings.quiet) {
-                const std::string& folder = plan.record.folders[p];
-                std::cerr << model.programName << ": against the well-mixed model ("
-                          << comparison.wellMixedReplicas << " replicas, k " << comparison.k << ")"
-                          << (folder.empty() ? "" : ", " + folder) << ":\n";
-                for (const auto& line : wellMixed.at("verdicts")) std::cerr << "  " << line.get<std::string>() << "\n";
-            }
+            companions = WriteCompanionOutputs(plan.dirs[p], plan.record.folders[p], model, settings, results, tasks,
+                                               aggregate);
+            if (!settings.quiet)
+                for (const std::string& line : companions.lines) std::cerr << line << "\n";
         }
-        WriteSettingFiles(plan.dirs[p], model, settings, results, aggregate, wellMixed.is_null() ? nullptr : &wellMixed);
-        count.wellMixed.push_back(wellMixed);
+        WriteSettingFiles(plan.dirs[p], model, settings, results, aggregate,
+                          settings.wellMixed ? &companions.sections : nullptr);
+        count.wellMixed.push_back(companions.sections.value("well_mixed", nlohmann::json()));
         aggregates.push_back(aggregate);
         theories.push_back(model.CompareWithTheory(settings, aggregates.back()));
         WriteSettingPlots(plan.dirs[p], model, settings, results, aggregate, theories.back(),
-                          settings.wellMixed ? &comparison : nullptr);
+                          settings.wellMixed ? &companions.wellMixed : nullptr);
         count.complete += aggregates.back().completeReplicas;
         count.wanted += settings.replicas;
         for (const SnapshotEstimate& snapshot : aggregate.snapshots) {

@@ -1,0 +1,103 @@
+#include "lab/results/KernelFiles.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "lab/core/JsonNumbers.hpp"
+#include "lab/disk/AtomicFile.hpp"
+#include "lab/disk/CsvFormat.hpp"
+#include "lab/results/SettingFiles.hpp"
+#include "lab/well_mixed/SizeBins.hpp"
+
+namespace {
+
+std::string BinRange(int bin) { return std::to_string(SizeBinFirst(bin)) + ',' + std::to_string(SizeBinLast(bin)); }
+
+std::size_t Cell(int a, int b, int bins) {
+    return static_cast<std::size_t>(a) * static_cast<std::size_t>(bins) + static_cast<std::size_t>(b);
+}
+
+const char* SourceOf(const std::vector<char>& fromFit, std::size_t i) {
+    return i < fromFit.size() && fromFit[i] ? "fitted" : "measured";
+}
+
+void PairRows(std::ostringstream& out, const KernelEstimate& e, const ModelKernel& m, double k, const std::string& runId) {
+    for (const PairBin& p : e.pairs) {
+        const auto both = std::find_if(e.symmetric.begin(), e.symmetric.end(), [&p](const PairBin& s) {
+            return s.end == std::min(p.end, p.start) && s.start == std::max(p.end, p.start);
+        });
+        const std::size_t cell = Cell(p.end, p.start, m.kernel.bins);
+        out << BinRange(p.end) << ',' << BinRange(p.start) << ',' << CsvNumber(p.endSize) << ','
+            << CsvNumber(p.startSize) << ',' << CsvNumber(p.exposure) << ',' << CsvNumber(p.contacts) << ','
+            << CsvNumber(p.bonds) << ',' << CsvNumber(p.k.value) << ',' << CsvNumber(p.k.standardError) << ','
+            << CsvNumber(p.k.value / k) << ',' << CsvNumber(both->k.value) << ',' << CsvNumber(both->k.standardError)
+            << ',' << CsvNumber(m.kernel.pair[cell]) << ',' << SourceOf(m.fromFit, cell) << ',' << runId << '\n';
+    }
+}
+
+void CaptureRows(std::ostringstream& out, const KernelEstimate& e, const ModelKernel& m, double k, const std::string& runId) {
+    const InitiationBin& i = e.initiation;
+    out << "initiator,1,1,1," << CsvNumber(i.turns) << ",," << CsvNumber(i.starts) << ','
+        << CsvNumber(i.startsPerTurn.value) << ',' << CsvNumber(i.startsPerTurn.standardError) << ','
+        << CsvNumber(i.k.value) << ',' << CsvNumber(i.k.standardError) << ',' << CsvNumber(i.k.value / k) << ','
+        << CsvNumber(m.kernel.initiation) << ',' << (i.starts > 0 ? "measured" : "fitted") << ',' << runId << '\n';
+    for (const CaptureBin& c : e.captures) {
+        const std::size_t bin = static_cast<std::size_t>(c.length);
+        out << "growing_end," << BinRange(c.length) << ',' << CsvNumber(c.meanLength) << ',' << CsvNumber(c.turns)
+            << ',' << CsvNumber(c.examined) << ',' << CsvNumber(c.captures) << ',' << CsvNumber(c.perTurn.value)
+            << ',' << CsvNumber(c.perTurn.standardError) << ',' << CsvNumber(c.k.value) << ','
+            << CsvNumber(c.k.standardError) << ',' << CsvNumber(c.k.value / k) << ','
+            << CsvNumber(bin < m.kernel.capture.size() ? m.kernel.capture[bin] : std::nan("")) << ','
+            << SourceOf(m.fromFit, bin) << ',' << runId << '\n';
+    }
+}
+
+}  // namespace
+
+ModelKernel ModelKernelOfRun(const KernelEstimate& estimate) {
+    ModelKernel m;
+    m.kernel = ModelKernelOf(estimate, estimate.bins, &m.fromFit);
+    return m;
+}
+
+std::string KernelCsv(const LabModel& model, const LabSettings& settings, const KernelEstimate& e) {
+    const std::string runId = SettingRunId(model, settings);
+    const ModelKernel m = ModelKernelOfRun(e);
+    const double k = settings.WellMixedK();
+    std::ostringstream out;
+    if (e.chainGrowth) {
+        out << "search,length_from,length_to,length_mean,turns,examined,captures,captures_per_turn,"
+               "captures_per_turn_se,k,k_se,k_over_k,model_k,model_k_source,run_id\n";
+        CaptureRows(out, e, m, k, runId);
+    } else {
+        out << "end_size_from,end_size_to,start_size_from,start_size_to,end_size_mean,start_size_mean,exposure,"
+               "contacts,bonds,k,k_se,k_over_k,symmetric_k,symmetric_k_se,model_k,model_k_source,run_id\n";
+        PairRows(out, e, m, k, runId);
+    }
+    return out.str();
+}
+
+std::string KernelUnbondingCsv(const LabModel& model, const LabSettings& settings, const KernelEstimate& e) {
+    const std::string runId = SettingRunId(model, settings);
+    std::ostringstream out;
+    out << "before_size_from,before_size_to,after_size_from,after_size_to,standing,broken,rate,rate_se,run_id\n";
+    for (const UnbondingBin& u : e.unbonding)
+        out << BinRange(u.before) << ',' << BinRange(u.after) << ',' << CsvNumber(u.standing) << ','
+            << CsvNumber(u.broken) << ',' << CsvNumber(u.rate.value) << ',' << CsvNumber(u.rate.standardError) << ','
+            << runId << '\n';
+    return out.str();
+}
+
+void WriteKernelFiles(const std::string& dir, const LabModel& model, const LabSettings& settings,
+                      const KernelEstimate& estimate) {
+    const std::filesystem::path folder(dir);
+    WriteFileAtomically((folder / "kernel.csv").string(), KernelCsv(model, settings, estimate));
+    double broken = 0;
+    for (const UnbondingBin& u : estimate.unbonding) broken += u.broken;
+    if (broken > 0)
+        WriteFileAtomically((folder / "kernel_unbonding.csv").string(), KernelUnbondingCsv(model, settings, estimate));
+}

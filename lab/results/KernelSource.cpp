@@ -1,0 +1,96 @@
+#include "lab/results/KernelSource.hpp"
+
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "lab/core/JsonNumbers.hpp"
+#include "lab/core/LabVersion.hpp"
+#include "lab/disk/JsonText.hpp"
+#include "lab/disk/WholeFile.hpp"
+#include "lab/statistics/KernelFits.hpp"
+#include "lab/well_mixed/SizeBins.hpp"
+
+namespace {
+
+std::vector<double> Values(const nlohmann::json& model, const char* key, std::size_t size) {
+    std::vector<double> values = NumbersFromJson(model.at(key));
+    if (values.size() != size) throw std::runtime_error(std::string(key) + " holds " + std::to_string(values.size()) + " values, not " + std::to_string(size));
+    for (double v : values)
+        if (!std::isfinite(v) || v < 0) throw std::runtime_error(std::string(key) + " holds a value that is not 0 or more");
+    return values;
+}
+
+// The fitted law of the source, for bins past its own; none: the last bin's value.
+bool FitOf(const nlohmann::json& model, KernelForm& form, std::vector<double>& values) {
+    if (!model.contains("fit")) return false;
+    const std::string name = model.at("fit").at("form").get<std::string>();
+    for (KernelForm f : {KernelForm::MeanOfPowers, KernelForm::PowerOfProduct, KernelForm::MeetingInSeries,
+                         KernelForm::PowerOfLength})
+        if (name == FormName(f)) {
+            form = f;
+            values = NumbersFromJson(model.at("fit").at("values"));
+            return values.size() == 2 && std::isfinite(values[0]) && std::isfinite(values[1]);
+        }
+    throw std::runtime_error("fit of an unknown form \"" + name + "\"");
+}
+
+double Middle(int bin) { return (static_cast<double>(SizeBinFirst(bin)) + static_cast<double>(SizeBinLast(bin))) / 2; }
+
+// The source's kernel over `bins` bins of this run.
+ContactKernel KernelOver(const nlohmann::json& model, int bins) {
+    const int measured = static_cast<int>(WholeNumberFromJson(model.at("bins"), "bins", 1, 64));
+    KernelForm form = KernelForm::MeanOfPowers;
+    std::vector<double> fit;
+    const bool fitted = FitOf(model, form, fit);
+    ContactKernel source;
+    source.bins = measured;
+    ContactKernel kernel;
+    kernel.bins = std::max(bins, measured);
+    const std::size_t n = static_cast<std::size_t>(kernel.bins);
+    auto value = [&](int a, int b, double here) {
+        const bool inside = a < measured && b < measured;
+        return inside || !fitted ? here : FormValue(form, fit, Middle(a), Middle(b));
+    };
+    if (model.contains("capture")) {
+        source.capture = Values(model, "capture", static_cast<std::size_t>(measured));
+        kernel.initiation = NumberFromJson(model.at("initiation"));
+        if (!std::isfinite(kernel.initiation) || kernel.initiation < 0) throw std::runtime_error("initiation is not 0 or more");
+        for (int b = 0; b < kernel.bins; ++b) kernel.capture.push_back(value(b, 0, source.Capture(b)));
+        return kernel;
+    }
+    source.pair = Values(model, "pair", static_cast<std::size_t>(measured) * static_cast<std::size_t>(measured));
+    kernel.pair.assign(n * n, 0);
+    for (int a = 0; a < kernel.bins; ++a)
+        for (int b = 0; b < kernel.bins; ++b)
+            kernel.pair[static_cast<std::size_t>(a) * n + static_cast<std::size_t>(b)] = value(a, b, source.Pair(a, b));
+    return kernel;
+}
+
+}  // namespace
+
+std::string ReadKernelFrom(const LabModel& model, LabSettings& settings) {
+    const std::string& dir = settings.kernelFrom;
+    const std::string path = (std::filesystem::path(dir) / "summary.json").string();
+    std::string text;
+    if (!ReadWholeFile(path, text)) return "--kernel-from: " + dir + " holds no summary.json (name a run's folder, or one setting's folder of a sweep)";
+    const nlohmann::json summary = ParseJson(text);
+    if (summary.is_discarded() || !summary.is_object()) return "--kernel-from: " + path + " is not a run's summary";
+    const std::string program = summary.value("program", std::string());
+    if (program != model.programName)
+        return "--kernel-from: " + dir + " is a run of " + (program.empty() ? "no lab program" : program) + ", not of " + model.programName;
+    const std::string version = summary.value("version", std::string());
+    if (version != labVersion)
+        return "--kernel-from: " + dir + " was written by version " + version + ", not " + labVersion + "; measure the kernel again with this version";
+    if (!summary.contains("kernel") || !summary.at("kernel").is_object() || !summary.at("kernel").contains("model_kernel"))
+        return "--kernel-from: " + dir + " holds no measured kernel (a run measures it beside the well-mixed model, with --well-mixed on)";
+    try {
+        settings.kernel = KernelOver(summary.at("kernel").at("model_kernel"), SizeBinsUpTo(settings.beads));
+        settings.kernelFromRunId = summary.value("run_id", std::string());
+    } catch (const std::exception& error) {
+        return "--kernel-from: " + path + "'s kernel cannot be read: " + error.what();
+    }
+    return "";
+}
