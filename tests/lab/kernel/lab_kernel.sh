@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The box's measured reaction kernel and the kernel model beside it, run as a
+# user runs the programs.
+#   lab_kernel.sh CHAIN_GROWTH_LAB STEP_GROWTH_LAB CASE
+# Each case works in a scratch folder of its own and removes it when it passes.
+source "$(dirname "$0")/../support/lab_lib.sh" "$@"
+
+# The first line of a CSV file.
+header() { head -n 1 "$1"; }
+
+case "$case_name" in
+files)
+  # Every run beside the well-mixed model measures the box's kernel: its
+  # table, its summary with the fits and the kernel a kernel model runs on.
+  "$step" "${small_step[@]}" --unbonding 50 --replicas 3 --out step
+  "$chain" "${small_chain[@]}" --energy 10 --replicas 3 --out chain
+  [[ $(header step/kernel.csv) == end_size_from,end_size_to,start_size_from,start_size_to,* ]] ||
+    fail "step growth's kernel.csv header: $(header step/kernel.csv)"
+  [[ $(header step/kernel_unbonding.csv) == before_size_from,* ]] || fail "no kernel_unbonding.csv with unbonding"
+  [[ $(header chain/kernel.csv) == search,length_from,length_to,* ]] ||
+    fail "chain growth's kernel.csv header: $(header chain/kernel.csv)"
+  grep -q '^initiator,1,1,1,' chain/kernel.csv || fail "chain growth's kernel.csv has no initiator row"
+  [[ ! -e chain/kernel_unbonding.csv ]] || fail "chain growth wrote kernel_unbonding.csv"
+  for run in step chain; do
+    python3 - "$run/summary.json" <<'PY' || fail "$run: summary.json's kernel"
+import json, sys
+kernel = json.load(open(sys.argv[1]))["kernel"]
+assert kernel["replicas"] == 3, kernel["replicas"]
+assert kernel["fits"] and all(f["fitted"] for f in kernel["fits"]), kernel["fits"]
+assert sum(f["kernel_model_uses_it"] for f in kernel["fits"]) == 1
+assert "not a prediction" in kernel["fits_note"]
+model = kernel["model_kernel"]
+assert model["bins"] >= 1 and len(model["from_fit"]) in (model["bins"], model["bins"] ** 2)
+PY
+  done
+  "$step" "${small_step[@]}" --replicas 2 --well-mixed off --out off
+  [[ ! -e off/kernel.csv ]] && ! grep -q '"kernel"' off/summary.json || fail "a kernel measured with --well-mixed off"
+  ;;
+
+kernel_from)
+  # A kernel measured in one run, its prediction run beside another's box
+  # from another seed; at another size its bins past the measured ones come
+  # from the fit.
+  for program in "$chain" "$step"; do
+    args=(--passes 20 --sample-every 5 --plots none --quiet)
+    [[ $program == "$chain" ]] && args+=(--initiators 3 --energy 10)
+    "$program" "${args[@]}" --beads 60 --replicas 3 --seed 1 --out measured
+    "$program" "${args[@]}" --beads 60 --replicas 3 --seed 2 --kernel-from measured --out predicted
+    [[ $(header predicted/kernel_model.csv | cut -d, -f1-4) == pass,conversion_box_mean,conversion_box_se,conversion_kernel_model_mean ]] ||
+      fail "kernel_model.csv header: $(header predicted/kernel_model.csv)"
+    [[ -f predicted/kernel_model_distribution.csv ]] || fail "no kernel_model_distribution.csv"
+    python3 - predicted/summary.json <<'PY' || fail "the kernel model's summary"
+import json, sys
+model = json.load(open(sys.argv[1]))["kernel_model"]
+assert model["kernel_from"] == "measured" and len(model["kernel_from_run_id"]) == 16, model
+assert model["replicas"] == 30, model["replicas"]
+assert model["verdicts"] and all(e["samples"] > 0 for e in model["errors"] if e["from_pass"] == 10), model["errors"]
+PY
+    # The box's files are those of the same run without the kernel model.
+    "$program" "${args[@]}" --beads 60 --replicas 3 --seed 2 --out alone
+    diff -r alone/replicas predicted/replicas >/dev/null || fail "the kernel model changed the box's replica files"
+    cmp -s alone/series.csv predicted/series.csv || fail "the kernel model changed series.csv"
+    cmp -s alone/well_mixed.csv predicted/well_mixed.csv || fail "the kernel model changed well_mixed.csv"
+    "$program" "${args[@]}" --beads 200 --replicas 2 --kernel-from measured --out larger
+    [[ -f larger/kernel_model.csv ]] || fail "no prediction at 200 beads"
+    rm -rf measured predicted alone larger
+  done
+  ;;
+
+refusals)
+  # A kernel from a folder of the other program, of another version, or
+  # without a kernel is refused with one line, before anything is written.
+  "$step" "${small_step[@]}" --replicas 2 --out step
+  "$chain" "${small_chain[@]}" --replicas 2 --out chain
+  "$step" "${small_step[@]}" --replicas 2 --well-mixed off --out nokernel
+  mkdir other && sed 's/"version": "[^"]*"/"version": "v0.0-elsewhere"/' step/summary.json >other/summary.json
+  grep -q '"version": "v0.0-elsewhere"' other/summary.json || fail "the version was not replaced"
+  refused 2 "--kernel-from: step is a run of step_growth_lab, not of chain_growth_lab" x "$chain" --kernel-from step --out x
+  refused 2 "--kernel-from: chain is a run of chain_growth_lab, not of step_growth_lab" x "$step" --kernel-from chain --out x
+  refused 2 "--kernel-from: other was written by version v0.0-elsewhere" x "$step" --kernel-from other --out x
+  refused 2 "--kernel-from: nokernel holds no measured kernel" x "$step" --kernel-from nokernel --out x
+  refused 2 "--kernel-from: absent holds no summary.json" x "$step" --kernel-from absent --out x
+  refused 2 "--kernel-from runs beside the well-mixed model" x "$step" --kernel-from step --well-mixed off --out x
+  refused 2 "--kernel-from" x "$step" --kernel-from '' --out x
+  ;;
+
+*)
+  fail "no case $case_name"
+  ;;
+esac
