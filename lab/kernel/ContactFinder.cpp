@@ -61,19 +61,20 @@ void ContactFinder::Find(const std::vector<double>& xs, const std::vector<double
         items_[static_cast<std::size_t>(cellStart_[static_cast<std::size_t>(cellOf_[k])]++)] = chosen[k];
     for (std::size_t c = cells; c > 0; --c) cellStart_[c] = cellStart_[c - 1];
     cellStart_[0] = 0;
-    for (int cy = 0; cy < cellsY_; ++cy)
-        for (int cx = 0; cx < cellsX_; ++cx) {
-            const std::size_t here = static_cast<std::size_t>(cy * cellsX_ + cx);
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const std::size_t there = static_cast<std::size_t>(((cy + dy + cellsY_) % cellsY_) * cellsX_ +
-                                                                       (cx + dx + cellsX_) % cellsX_);
-                    if (there < here) continue;  // each pair of cells once
-                    for (int p = cellStart_[here]; p < cellStart_[here + 1]; ++p)
-                        for (int q = there == here ? p + 1 : cellStart_[there]; q < cellStart_[there + 1]; ++q) {
-                            const int i = items_[static_cast<std::size_t>(p)], j = items_[static_cast<std::size_t>(q)];
-                            if (Touch(xs, ys, i, j, sizeX, sizeY)) pairs.emplace_back(std::min(i, j), std::max(i, j));
-                        }
+    // From each bead, the beads of its cell and the eight around it; a pair
+    // is taken from its lower index.
+    for (std::size_t k = 0; k < chosen.size(); ++k) {
+        const int i = chosen[k];
+        const int cx = cellOf_[k] % cellsX_, cy = cellOf_[k] / cellsX_;
+        for (int dy = -1; dy <= 1; ++dy) {
+            const int row = ((cy + dy + cellsY_) % cellsY_) * cellsX_;
+            for (int dx = -1; dx <= 1; ++dx) {
+                const std::size_t cell = static_cast<std::size_t>(row + (cx + dx + cellsX_) % cellsX_);
+                for (int p = cellStart_[cell]; p < cellStart_[cell + 1]; ++p) {
+                    const int j = items_[static_cast<std::size_t>(p)];
+                    if (j > i && Touch(xs, ys, i, j, sizeX, sizeY)) pairs.emplace_back(i, j);
                 }
+            }
         }
+    }
 }

@@ -15,41 +15,14 @@
 #include "lab/plots/PlotDrawing.hpp"
 #include "lab/plots/PlotFile.hpp"
 #include "lab/plots/PlotFont.hpp"
+#include "lab/plots/PlotStream.hpp"
 #include "lab/plots/PlplotLock.hpp"
 
 namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
-// Colour map 0 as these plots use it. Index 0 is the background and 1 the
-// axes and text; PLplot's own map starts with a black background and red
-// axes, so every entry used here is set explicitly.
-struct Rgb {
-    int r, g, b;
-};
-constexpr Rgb background{255, 255, 255};
-constexpr Rgb ink{0, 0, 0};
-// Series colours, told apart in print and by colour-blind readers (the
-// Okabe-Ito palette): blue, vermillion, bluish green, orange, purple, sky.
-constexpr Rgb palette[] = {{0, 114, 178}, {213, 94, 0}, {0, 158, 115}, {230, 159, 0}, {204, 121, 167}, {86, 180, 233}};
-constexpr int paletteSize = sizeof(palette) / sizeof(palette[0]);
-constexpr int firstSeriesColour = 2;  // cmap0 index of palette[0]
-// Bands are the series colour at this opacity, so overlapping bands stay
-// readable and the mean line shows through.
-constexpr double bandOpacity = 0.25;
-
 enum class Style { Band, Points };
-
-bool EndsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-const char* DeviceFor(const std::string& path) {
-    if (EndsWith(path, ".png")) return "pngcairo";
-    if (EndsWith(path, ".svg")) return "svgcairo";
-    throw std::invalid_argument("plot path must end in .png or .svg: " + path);
-}
-
 
 double LowestShownDecade(const Plot& plot) {
     double lowest = infinity;
@@ -60,9 +33,7 @@ double LowestShownDecade(const Plot& plot) {
     return std::isfinite(lowest) ? std::floor(lowest) - 1 : -infinity;
 }
 
-void SetColour(plstream& pls, int index, Rgb c, double alpha = 1.0) { pls.scol0a(index, c.r, c.g, c.b, alpha); }
-
-int SeriesColour(std::size_t i) { return firstSeriesColour + static_cast<int>(i % paletteSize); }
+int SeriesColour(std::size_t i) { return PlotSeriesColour(static_cast<int>(i)); }
 
 // The marker of measured points, drawn as text (the Cairo devices draw
 // Unicode), and shown the same way in the legend: a black circle.
@@ -217,7 +188,7 @@ void Draw(plstream& pls, const Plot& plot, Style style, bool logY) {
     for (const PlotSeries& s : plot.measured) measured.push_back(PointsOf(s, box, logY, plot.logX, true));
     if (style == Style::Band) {
         for (std::size_t i = 0; i < measured.size(); ++i)
-            if (!plot.measured[i].error.empty()) DrawBand(pls, measured[i], SeriesColour(i) + paletteSize);
+            if (!plot.measured[i].error.empty()) DrawBand(pls, measured[i], PlotBandColour(static_cast<int>(i)));
         for (std::size_t i = 0; i < measured.size(); ++i) DrawLine(pls, measured[i], SeriesColour(i), 2.0);
     } else {
         for (std::size_t i = 0; i < measured.size(); ++i) {
@@ -245,38 +216,9 @@ void Draw(plstream& pls, const Plot& plot, Style style, bool logY) {
 }
 
 void WritePlot(const Plot& plot, const std::string& path, Style style, bool logY) {
-    const char* device = DeviceFor(path);
     for (const PlotSeries& s : plot.measured) CheckSeries(s);
     for (const PlotSeries& s : plot.theory) CheckSeries(s);
-    const std::string temporary = TemporaryNameFor(path);
-    // PLplot ends the process when it cannot open its output, so the file is
-    // opened here first, where a failure can be reported.
-    if (std::FILE* probe = std::fopen(temporary.c_str(), "wb")) {
-        std::fclose(probe);
-    } else {
-        throw std::runtime_error("cannot write plot " + path + ": " + std::strerror(errno));
-    }
-    try {
-        std::lock_guard<std::mutex> hold(PlplotMutex());
-        ApplyChosenPlotFont();
-        auto pls = std::make_unique<plstream>();
-        pls->sdev(device);
-        pls->sfnam(temporary.c_str());
-        pls->spage(0, 0, plotWidth, plotHeight, 0, 0);
-        SetColour(*pls, 0, background);
-        SetColour(*pls, 1, ink);
-        for (int i = 0; i < paletteSize; ++i) {
-            SetColour(*pls, firstSeriesColour + i, palette[i]);
-            SetColour(*pls, firstSeriesColour + paletteSize + i, palette[i], bandOpacity);
-        }
-        pls->init();
-        Draw(*pls, plot, style, logY);
-        pls.reset();  // ends the stream and closes the file
-    } catch (...) {
-        std::remove(temporary.c_str());
-        throw;
-    }
-    CommitPlotFile(temporary, path);
+    DrawPlotFile(path, [&](plstream& pls) { Draw(pls, plot, style, logY); });
 }
 
 }  // namespace

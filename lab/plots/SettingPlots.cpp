@@ -288,6 +288,35 @@ Plot GapPlot(const LabModel& model, const WellMixedComparison& c, const std::str
     return plot;
 }
 
+// The kernel model's band of each figure on a time plot.
+std::string KernelModelMean(const LabSettings& settings, const WellMixedComparison& kernelModel) {
+    return "kernel model (kernel of " + settings.kernelFrom + "), mean of " + Replicas(kernelModel.wellMixed.replicas);
+}
+
+void AddKernelModel(Plot& plot, const LabSettings& settings, const WellMixedComparison* kernelModel,
+                    const std::vector<std::pair<std::string, std::string>>& figures) {
+    if (!kernelModel) return;
+    for (const auto& [figure, what] : figures)
+        AddIfPresent(plot.measured, SeriesOf(kernelModel->wellMixed, figure, what + KernelModelMean(settings, *kernelModel)));
+}
+
+// X_n against passes, of the chains the law describes, with the well-mixed
+// model's.
+Plot XnPlot(const Aggregate& aggregate, const std::string& prefix, const std::string& note, const std::string& mean,
+            const WellMixedComparison* wellMixed) {
+    Plot xn;
+    xn.title = "Number-average length X_n, mean +/- one standard error";
+    xn.xLabel = "reaction passes";
+    xn.yLabel = "X_n (beads)";
+    xn.note = note;
+    xn.legendLeft = true;
+    AddIfPresent(xn.measured, SeriesOf(aggregate, prefix + "xn", "box, " + mean));
+    if (wellMixed)
+        AddIfPresent(xn.measured, SeriesOf(wellMixed->wellMixed, prefix + "xn",
+                                           "well-mixed model, mean of " + Replicas(wellMixed->wellMixed.replicas)));
+    return xn;
+}
+
 std::string LawName(const nlohmann::json& theory) {
     if (!theory.is_object() || !theory.contains("law") || !theory.at("law").is_object()) return "none";
     return theory.at("law").value("law", std::string("law"));
@@ -352,7 +381,8 @@ bool SparseDistribution(double chains, int first, int last) {
 
 void WriteSettingPlots(const std::string& dir, const LabModel& model, const LabSettings& settings,
                        const std::vector<ReplicaResult>& results, const Aggregate& aggregate,
-                       const nlohmann::json& theory, const WellMixedComparison* wellMixed) {
+                       const nlohmann::json& theory, const WellMixedComparison* wellMixed,
+                       const WellMixedComparison* kernelModel) {
     if (settings.plots.empty() || aggregate.replicas == 0) return;
     const std::string note = SettingsNote(model, settings, aggregate.replicas, aggregate.complete);
     const bool chains = FigureIndex(aggregate, "started_pdi") >= 0;
@@ -377,6 +407,8 @@ void WriteSettingPlots(const std::string& dir, const LabModel& model, const LabS
         AddIfPresent(conversion.measured,
                      SeriesOf(wellMixed->wellMixed, "monomer_conversion", "monomers in chains, " + mixedMean));
     }
+    AddKernelModel(conversion, settings, kernelModel,
+                   {{"conversion", chains ? "beads in chains, " : "p, "}, {"monomer_conversion", "monomers in chains, "}});
 
     Plot pdi;
     pdi.title = "Dispersity, mean +/- one standard error";
@@ -394,6 +426,10 @@ void WriteSettingPlots(const std::string& dir, const LabModel& model, const LabS
                      SeriesOf(wellMixed->wellMixed, "pdi", (chains ? "all chains, " : "molecules, ") + mixedMean));
         AddIfPresent(pdi.measured, SeriesOf(wellMixed->wellMixed, "started_pdi", "started chains, " + mixedMean));
     }
+    AddKernelModel(pdi, settings, kernelModel,
+                   {{"pdi", chains ? "all chains, " : "molecules, "}, {"started_pdi", "started chains, "}});
+    Plot xn = XnPlot(aggregate, prefix, note, mean + held, wellMixed);
+    AddKernelModel(xn, settings, kernelModel, {{prefix + "xn", ""}});
     // The law's one PDI, at the end, as the table gives it.
     double lawPdi = 0;
     std::string lawLabel;
@@ -452,6 +488,7 @@ void WriteSettingPlots(const std::string& dir, const LabModel& model, const LabS
     for (const std::string& format : settings.plots) {
         WriteBandPlot(conversion, (folder / ("conversion." + format)).string());
         WriteBandPlot(pdi, (folder / ("pdi." + format)).string());
+        WriteBandPlot(xn, (folder / ("xn." + format)).string());
         WriteDistributionPlot(distribution, (folder / ("distribution." + format)).string());
         if (wellMixed) {
             WriteSweepPlot(keff, (folder / ("k_eff." + format)).string());

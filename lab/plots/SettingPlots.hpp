@@ -31,11 +31,14 @@
 // (binned as the box's), and k_eff.FMT (k_eff against conversion, with its
 // standard errors), distribution_cdf.FMT (the weight-fraction CDFs of the
 // distribution test, with its level) and well_mixed_gap.FMT (the gaps
-// against passes, with their curve-wide levels). Throws std::runtime_error
-// naming the plot that failed.
+// against passes, with their curve-wide levels). xn.FMT is X_n against
+// passes as conversion.FMT is the conversion. With `kernelModel`
+// (--kernel-from), the kernel model's band on the time plots. Throws
+// std::runtime_error naming the plot that failed.
 void WriteSettingPlots(const std::string& dir, const LabModel& model, const LabSettings& settings,
                        const std::vector<ReplicaResult>& results, const Aggregate& aggregate,
-                       const nlohmann::json& theory, const WellMixedComparison* wellMixed = nullptr);
+                       const nlohmann::json& theory, const WellMixedComparison* wellMixed = nullptr,
+                       const WellMixedComparison* kernelModel = nullptr);
 
 // The subtitle of every plot of a setting: two lines, the run (program,
 // version, replicas, seed) and every setting; a sweep's plot names its

@@ -20,12 +20,13 @@ Range RangeOf(KernelForm form, int parameter) {
     return exponent ? Range{-3, 3, false} : Range{std::log(1e-4), std::log(1e4), true};
 }
 
-// The maximum of f on [low, high], found by golden-section search.
+// The maximum of f on [low, high], found by golden-section search: 40 steps
+// narrow the range by 0.618^40, to 5 x 10^-9 of it.
 double GoldenMaximum(double low, double high, const std::function<double(double)>& f, double& best) {
     const double ratio = (std::sqrt(5.0) - 1) / 2;
     double a = high - ratio * (high - low), b = low + ratio * (high - low);
     double fa = f(a), fb = f(b);
-    for (int step = 0; step < 60; ++step) {
+    for (int step = 0; step < 40; ++step) {
         if (fa < fb) {
             low = a;
             a = b;

@@ -15,6 +15,7 @@
 #include "lab/disk/AtomicFile.hpp"
 #include "lab/disk/CsvFormat.hpp"
 #include "lab/plots/Plots.hpp"
+#include "lab/plots/KernelPlots.hpp"
 #include "lab/plots/SettingPlots.hpp"
 #include "lab/results/SettingFiles.hpp"
 #include "lab/results/WellMixedComparisonFiles.hpp"
@@ -232,7 +233,9 @@ RunCount WriteRunOutputs(const LabModel& model, const SweepPlan& plan) {
         aggregates.push_back(aggregate);
         theories.push_back(model.CompareWithTheory(settings, aggregates.back()));
         WriteSettingPlots(plan.dirs[p], model, settings, results, aggregate, theories.back(),
-                          settings.wellMixed ? &companions.wellMixed : nullptr);
+                          settings.wellMixed ? &companions.wellMixed : nullptr,
+                          companions.kernelModelRan ? &companions.kernelModel : nullptr);
+        if (settings.wellMixed) WriteKernelPlot(plan.dirs[p], model, settings, companions.kernel);
         count.complete += aggregates.back().completeReplicas;
         count.wanted += settings.replicas;
         for (const SnapshotEstimate& snapshot : aggregate.snapshots) {
