@@ -28,18 +28,33 @@ nlohmann::json ErrorJson(const CurveError& e) {
             {"largest_difference", NumberToJson(e.largestDifference)},
             {"difference_pass", e.differencePass},
             {"samples_within_2_box_se", e.withinTwoSe},
-            {"largest_gap_in_box_se", NumberToJson(e.largestGap)},
-            {"gap_pass", e.gapPass},
-            {"gap_level_95", NumberToJson(e.gapLevel95)},
+            {"curve_largest_gap_in_box_se", NumberToJson(e.curveGap.gap)},
+            {"curve_gap_pass", e.gapPass},
+            {"curve_gap_level_95", NumberToJson(e.curveGap.level95)},
             {"well_mixed_largest_relative_difference", NumberToJson(e.wellMixedRelative)},
             {"well_mixed_relative_difference_pass", e.wellMixedPass},
             {"well_mixed_largest_difference", NumberToJson(e.wellMixedDifference)}};
 }
 
 nlohmann::json DistanceJson(const DistributionGap& g) {
-    return {{"total_variation", NumberToJson(g.distance)}, {"noise_mean", NumberToJson(g.noiseMean)},
-            {"noise_95", NumberToJson(g.noise95)}, {"subset_replicas", g.replicas},
+    return {{"kolmogorov", NumberToJson(g.kolmogorov)},
+            {"kolmogorov_95", NumberToJson(g.kolmogorov95)},
+            {"total_variation", NumberToJson(g.distance)},
+            {"noise_mean", NumberToJson(g.noiseMean)},
+            {"noise_95", NumberToJson(g.noise95)},
+            {"subset_replicas", g.replicas},
             {"noise_from", "same-size subsets of the kernel model's replicas against the others"}};
+}
+
+nlohmann::json ShapesJson(const WellMixedComparison& c) {
+    nlohmann::json shapes = nlohmann::json::object();
+    for (const ShapeGap& shape : c.equalConversionShapes)
+        shapes[shape.figure] = {{"chains", shape.chains},
+                                {"box", EstimateJson(shape.gap.box)},
+                                {"kernel_model", EstimateJson(shape.gap.wellMixed)},
+                                {"gap_in_box_se", NumberToJson(shape.gap.gap)},
+                                {"gap_level_95", NumberToJson(shape.gap.level95)}};
+    return shapes;
 }
 
 }  // namespace
@@ -104,8 +119,9 @@ nlohmann::json KernelModelJson(const LabModel& model, const LabSettings& setting
                          {"at_end", DistanceJson(kernelModel.atEnd)},
                          {"at_equal_conversion", DistanceJson(kernelModel.atEqualConversion)},
                          {"equal_conversion", NumberToJson(kernelModel.equalConversionTarget)},
-                         {"equal_conversion_pass", EstimateJson(kernelModel.equalConversionPass)}};
-    j["verdicts"] = KernelModelLines(errors);
+                         {"equal_conversion_pass", EstimateJson(kernelModel.equalConversionPass)},
+                         {"equal_conversion_shapes", ShapesJson(kernelModel)}};
+    j["verdicts"] = KernelModelLines(errors, kernelModel);
     return j;
 }
 

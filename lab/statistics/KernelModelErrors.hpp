@@ -6,11 +6,13 @@
 #include "lab/core/LabModel.hpp"
 #include "lab/statistics/WellMixedComparison.hpp"
 
-// How far a prediction's curve lies from the box's, sample by sample, for
-// the kernel model beside the well-mixed model: each figure's difference
-// from the box's mean (relative to it, and in the box's standard errors
-// with that gap's 95 % level from same-size subsets of the prediction's
-// replicas), and over the samples from a pass on, the largest.
+// How far a prediction's curve lies from the box's, for the kernel model
+// beside the well-mixed model: each figure's difference from the box's mean
+// (relative to it), the largest over the samples from a pass on, and how
+// many of those samples lie within 2 box standard errors (a count, not a
+// test); the test is the largest gap over the whole curve against its
+// curve-wide 95 % level (CurveGap.hpp), from same-size subsets of the
+// prediction's replicas.
 struct CurveError {
     std::string figure;
     long fromPass = 0;
@@ -20,9 +22,8 @@ struct CurveError {
     double largestDifference = 0;  // prediction - box
     long differencePass = -1;
     long withinTwoSe = 0;        // samples whose |gap| is 2 box standard errors or less
-    double largestGap = 0;       // in box standard errors
+    FigureGap curveGap;          // the largest gap over the whole curve, its level the curve-wide one
     long gapPass = -1;
-    double gapLevel95 = 0;       // that sample's 95 % level
     double wellMixedRelative = 0;  // the well-mixed model's largest relative difference, on the same samples
     long wellMixedPass = -1;
     double wellMixedDifference = 0;
@@ -38,8 +39,13 @@ CurveError CurveErrorOf(const std::string& figure, std::size_t index, const Well
 // (chain growth: of the started chains as well).
 std::vector<std::string> KernelModelFigures(const LabModel& model);
 
-// The lines printed at the end of a run, one per figure:
-//   "xn from pass 10: the kernel model within 4.9 % of the box at every sample
-//    (largest +4.9 % at pass 500), within 2 box standard errors at 290 of 300;
-//    the well-mixed model: +233 % at pass 3000"
-std::vector<std::string> KernelModelLines(const std::vector<CurveError>& errors);
+// The lines printed at the end of a run: one per figure and first pass,
+//   "xn from pass 10: the kernel model within 4.9 % of the box at every
+//    sample (largest +4.9 % at pass 1740), 299 of 300 samples within 2 box
+//    standard errors; the well-mixed model: +235 % at its largest"
+// one per figure for the test over the curve,
+//   "xn over the curve: largest gap at pass 10: 2.57 standard errors below
+//    (95 % level 3.1): within noise; ..."
+// and the shapes and the distribution at equal conversion, each with its
+// test, level and power (WellMixedVerdicts.hpp's sentences).
+std::vector<std::string> KernelModelLines(const std::vector<CurveError>& errors, const WellMixedComparison& prediction);
