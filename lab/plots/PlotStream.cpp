@@ -9,7 +9,7 @@
 
 #include <plplot/plstream.h>
 
-#include "lab/files/AtomicFile.hpp"
+#include "lab/disk/AtomicFile.hpp"
 #include "lab/plots/PlotFile.hpp"
 #include "lab/plots/PlotFont.hpp"
 #include "lab/plots/Plots.hpp"
