@@ -7,6 +7,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -183,105 +184,160 @@ int DefaultJobs() {
     return JobsAllowed(processors, ProcessEnvironment());
 }
 
-PoolOutcome RunInWorkers(const std::vector<std::size_t>& tasks, int jobs,
-                         const std::function<int(std::size_t task)>& work,
-                         const std::function<void(std::size_t task)>& finished,
-                         const std::function<void()>& tick) {
-    InstallStopHandlers();
-    // A worker's end is waited for with a timeout (sigtimedwait on SIGCHLD),
-    // so that the caller can tick between ends.
-    struct sigaction childAction {};
-    struct sigaction previousChildAction {};
-    childAction.sa_handler = OnChildEnded;
-    sigemptyset(&childAction.sa_mask);
-    // Another thread of the caller (a live view's window) may take the
-    // signal instead: its calls go on rather than fail, and the wait here
-    // ends at the next tick.
-    childAction.sa_flags = SA_RESTART;
-    sigaction(SIGCHLD, &childAction, &previousChildAction);
-    sigset_t childSignal;
-    sigemptyset(&childSignal);
-    sigaddset(&childSignal, SIGCHLD);
-    sigset_t maskBefore;
-    sigprocmask(SIG_BLOCK, &childSignal, &maskBefore);
-    if (jobs < 1) jobs = 1;
-    if (jobs > maxWorkers) jobs = maxWorkers;
-    PoolOutcome outcome;
-    std::map<pid_t, std::pair<std::size_t, int>> running;  // pid -> (task, slot)
-    std::vector<int> freeSlots;
-    for (int slot = jobs - 1; slot >= 0; --slot) freeSlots.push_back(slot);
-    const sigset_t signals = StopSignalSet();
-    const pid_t parent = getpid();
-    std::size_t next = 0;
-    int forkAttempts = 0;
-    std::fflush(nullptr);  // nothing buffered is written twice
+namespace {
 
-    while (true) {
-        while (!StopRequested().load() && next < tasks.size() && !freeSlots.empty()) {
+// While the pool runs, SIGCHLD is caught (only to keep it pending) and
+// blocked, so that a worker's end is waited for with a timeout (sigtimedwait)
+// and the caller can tick between ends; put back as it was afterwards.
+class ChildSignalTaken {
+public:
+    ChildSignalTaken() {
+        struct sigaction action {};
+        action.sa_handler = OnChildEnded;
+        sigemptyset(&action.sa_mask);
+        // Another thread of the caller (a live view's window) may take the
+        // signal instead: its calls go on rather than fail, and the wait
+        // here ends at the next tick.
+        action.sa_flags = SA_RESTART;
+        sigaction(SIGCHLD, &action, &previousAction_);
+        sigemptyset(&signal_);
+        sigaddset(&signal_, SIGCHLD);
+        sigprocmask(SIG_BLOCK, &signal_, &maskBefore_);
+    }
+    ~ChildSignalTaken() {
+        sigprocmask(SIG_SETMASK, &maskBefore_, nullptr);
+        sigaction(SIGCHLD, &previousAction_, nullptr);
+    }
+    ChildSignalTaken(const ChildSignalTaken&) = delete;
+    ChildSignalTaken& operator=(const ChildSignalTaken&) = delete;
+
+    // Waits for a worker's end, a stop signal (its handler interrupts the
+    // wait) or the next tick, whichever comes first.
+    void WaitForTick() const {
+        const timespec timeout{0, poolTickMilliseconds * 1'000'000};
+        sigtimedwait(&signal_, nullptr, &timeout);
+    }
+
+private:
+    struct sigaction previousAction_ {};
+    sigset_t signal_;
+    sigset_t maskBefore_;
+};
+
+// The pool's state between its steps: the running workers and their slots
+// in workerPids, the next task to start, and the outcome so far.
+class Pool {
+public:
+    Pool(const std::vector<std::size_t>& tasks, int jobs) : tasks_(tasks) {
+        for (int slot = jobs - 1; slot >= 0; --slot) freeSlots_.push_back(slot);
+    }
+
+    // Starts workers for the next tasks while slots are free and no stop was
+    // asked for. Out of processes, a task waits for a running worker to end
+    // and free one or, with none running, for a pause; when fork still fails
+    // (or fails otherwise), the tasks left are given up as not started.
+    void StartWorkers(const std::function<int(std::size_t)>& work) {
+        while (!StopRequested().load() && next_ < tasks_.size() && !freeSlots_.empty()) {
             // Blocked around the fork, so that a stop cannot slip in between
             // the worker's start and its entry in the table.
             sigset_t previous;
-            sigprocmask(SIG_BLOCK, &signals, &previous);
+            sigprocmask(SIG_BLOCK, &stopSignals_, &previous);
             const pid_t pid = fork();
-            if (pid == 0) RunWorker(tasks[next], work, parent);
+            if (pid == 0) RunWorker(tasks_[next_], work, parent_);
             if (pid < 0) {
                 const int error = errno;
                 sigprocmask(SIG_SETMASK, &previous, nullptr);
-                // Out of processes: the task waits for a worker to end and
-                // free one, or, with none running, for a pause.
                 if (error == EAGAIN || error == ENOMEM) {
                     ++outcome.forkWaits;
-                    if (!running.empty()) break;
-                    if (++forkAttempts < forkAttemptsWithoutWorkers) {
+                    if (!running_.empty()) break;
+                    if (++forkAttempts_ < forkAttemptsWithoutWorkers) {
                         std::this_thread::sleep_for(forkPause);
                         continue;
                     }
                 }
-                for (; next < tasks.size(); ++next)
-                    outcome.failures.push_back({tasks[next], 0, std::string("could not start: ") + std::strerror(error)});
+                GiveUpTasksLeft(error);
                 break;
             }
-            forkAttempts = 0;
-            const int slot = freeSlots.back();
-            freeSlots.pop_back();
-            workerPids[slot] = pid;
-            running[pid] = {tasks[next], slot};
-            ++next;
+            forkAttempts_ = 0;
+            Started(pid);
             sigprocmask(SIG_SETMASK, &previous, nullptr);
         }
-        if (running.empty()) break;
+    }
 
+    bool Running() const { return !running_.empty(); }
+
+    // What waiting for a worker's end found.
+    enum class Reaped { one, none, allEnded };
+    // Reaps one ended worker, if any, calling `finished` for a task done and
+    // noting a failure otherwise.
+    Reaped ReapOne(const std::function<void(std::size_t)>& finished) {
         int status = 0;
         const pid_t pid = waitpid(-1, &status, WNOHANG);
-        if (pid == 0) {
-            // None has ended: tick, then wait for an end, a stop signal (its
-            // handler interrupts the wait) or the next tick.
-            if (tick) tick();
-            const timespec timeout{0, poolTickMilliseconds * 1'000'000};
-            sigtimedwait(&childSignal, nullptr, &timeout);
-            continue;
-        }
-        if (pid < 0) {
-            if (errno == EINTR) continue;
-            break;  // ECHILD: nothing left to wait for
-        }
-        const auto found = running.find(pid);
-        if (found == running.end()) continue;  // not one of ours
+        if (pid == 0) return Reaped::none;
+        if (pid < 0) return errno == EINTR ? Reaped::one : Reaped::allEnded;  // ECHILD: nothing left
+        const auto found = running_.find(pid);
+        if (found == running_.end()) return Reaped::one;  // not one of ours
         const auto [task, slot] = found->second;
         sigset_t previous;
-        sigprocmask(SIG_BLOCK, &signals, &previous);
+        sigprocmask(SIG_BLOCK, &stopSignals_, &previous);
         workerPids[slot] = 0;
         sigprocmask(SIG_SETMASK, &previous, nullptr);
-        running.erase(found);
-        freeSlots.push_back(slot);
+        running_.erase(found);
+        freeSlots_.push_back(slot);
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
             if (finished) finished(task);
         } else {
             outcome.failures.push_back({task, static_cast<long>(pid), Describe(status)});
         }
+        return Reaped::one;
     }
-    sigprocmask(SIG_SETMASK, &maskBefore, nullptr);
-    sigaction(SIGCHLD, &previousChildAction, nullptr);
-    outcome.stopped = StopRequested().load();
-    return outcome;
+
+    PoolOutcome outcome;
+
+private:
+    void Started(pid_t pid) {
+        const int slot = freeSlots_.back();
+        freeSlots_.pop_back();
+        workerPids[slot] = pid;
+        running_[pid] = {tasks_[next_], slot};
+        ++next_;
+    }
+
+    void GiveUpTasksLeft(int error) {
+        for (; next_ < tasks_.size(); ++next_)
+            outcome.failures.push_back({tasks_[next_], 0, std::string("could not start: ") + std::strerror(error)});
+    }
+
+    const std::vector<std::size_t>& tasks_;
+    std::map<pid_t, std::pair<std::size_t, int>> running_;  // pid -> (task, slot)
+    std::vector<int> freeSlots_;
+    const sigset_t stopSignals_ = StopSignalSet();
+    const pid_t parent_ = getpid();
+    std::size_t next_ = 0;
+    int forkAttempts_ = 0;
+};
+
+}  // namespace
+
+PoolOutcome RunInWorkers(const std::vector<std::size_t>& tasks, int jobs,
+                         const std::function<int(std::size_t task)>& work,
+                         const std::function<void(std::size_t task)>& finished,
+                         const std::function<void()>& tick) {
+    InstallStopHandlers();
+    const ChildSignalTaken childSignal;
+    Pool pool(tasks, std::clamp(jobs, 1, maxWorkers));
+    std::fflush(nullptr);  // nothing buffered is written twice
+    while (true) {
+        pool.StartWorkers(work);
+        if (!pool.Running()) break;
+        const Pool::Reaped reaped = pool.ReapOne(finished);
+        if (reaped == Pool::Reaped::allEnded) break;
+        if (reaped == Pool::Reaped::none) {
+            // None has ended: tick, then wait for an end, a stop or the next tick.
+            if (tick) tick();
+            childSignal.WaitForTick();
+        }
+    }
+    pool.outcome.stopped = StopRequested().load();
+    return pool.outcome;
 }

@@ -1,81 +1,122 @@
 #include "lab/replica/WellMixedTask.hpp"
 
 #include <cmath>
+#include <memory>
 
 #include "lab/replica/ReplicaRunner.hpp"
 #include "lab/replica/SnapshotTaker.hpp"
 #include "sim/Simulation.hpp"
 
+namespace {
+
+// One well-mixed replica on the box's schedule: a sample every sampleEvery
+// passes and at the end, the snapshots and the conversion target read at
+// every pass, as the box's replica loop keeps them; and the histogram when
+// it first reaches the box's final conversion, for the comparison at equal
+// conversion, even past the box's passes.
+class WellMixedReplicaRun {
+public:
+    // On the well-mixed rules, or the kernel model's with `kernel`.
+    WellMixedReplicaRun(const LabModel& model, const LabSettings& settings, int replica, double equalConversion,
+                        std::vector<long>& equalCounts, long& equalPass, const ContactKernel* kernel)
+        : model_(model),
+          settings_(settings),
+          equalConversion_(equalConversion),
+          run_(kernel ? model.StartKernelModel(settings, replica, *kernel) : model.StartWellMixed(settings, replica)),
+          snapshots_(settings.snapshotAt),
+          equalCounts_(equalCounts),
+          equalPass_(equalPass) {
+        result_.replica = replica;
+        equalCounts_.clear();
+        equalPass_ = -1;
+    }
+
+    // The passes, their reactions counted into `rates`, and the result. The
+    // model may go on past the box's passes until it reaches the box's final
+    // conversion; its samples stop with the box's. It runs twice the box's
+    // passes at most.
+    ReplicaResult Run(RateTally& rates) {
+        const double atStart = Observe(0, true);
+        const bool reachedAtStart = settings_.untilConversion >= 0 && atStart >= settings_.untilConversion;
+        ReactionCount before = run_->Reactions();
+        const long mostPasses = 2 * settings_.passes;
+        long pass = 0;
+        while (!reachedAtStart && pass < mostPasses && (pass < settings_.passes || !equalTaken_)) {
+            run_->Pass();
+            ++pass;
+            const ReactionCount after = run_->Reactions();
+            rates.Add(before, after);
+            before = after;
+            if (pass > settings_.passes) {
+                BeyondTheBox(pass, after.conversion);
+                continue;
+            }
+            if (WithinTheBox(pass)) break;
+        }
+        if (result_.passes == 0) End(pass);
+        result_.complete = true;
+        result_.snapshots = snapshots_.InRequestedOrder();
+        return result_;
+    }
+
+private:
+    // The figures at `pass`, kept as a sample when `sample`; the snapshots
+    // and the equal-conversion histogram read them. Returns the conversion.
+    double Observe(long pass, bool sample) {
+        last_ = model_.ObserveWellMixed(*run_);
+        const double conversion = last_.figures.empty() ? std::nan("") : last_.figures[0];
+        if (sample) result_.samples.push_back(Sample{pass, last_.figures});
+        sampledLast_ = sample;
+        snapshots_.Observe(pass, conversion, last_.lengthCounts);
+        if (!equalTaken_ && conversion >= equalConversion_) TakeEqualCounts(pass, last_.lengthCounts);
+        return conversion;
+    }
+
+    // A pass up to the box's last: observed, and the end at the box's last
+    // pass. True when --until-conversion is reached.
+    bool WithinTheBox(long pass) {
+        const double conversion = Observe(pass, pass % settings_.sampleEvery == 0);
+        if (pass == settings_.passes) End(pass);
+        return settings_.untilConversion >= 0 && conversion >= settings_.untilConversion;
+    }
+
+    // A pass past the box's last, run only to reach its final conversion.
+    void BeyondTheBox(long pass, double conversion) {
+        if (conversion >= equalConversion_) TakeEqualCounts(pass, model_.ObserveWellMixed(*run_).lengthCounts);
+    }
+
+    void TakeEqualCounts(long pass, const std::vector<long>& counts) {
+        equalTaken_ = true;
+        equalCounts_ = counts;
+        equalPass_ = pass;
+    }
+
+    // The result's end at `pass`: a last sample unless one was just taken.
+    void End(long pass) {
+        if (!sampledLast_) Observe(pass, true);
+        result_.passes = pass;
+        result_.finalCounts = last_.lengthCounts;
+    }
+
+    const LabModel& model_;
+    const LabSettings& settings_;
+    const double equalConversion_;
+    const std::unique_ptr<WellMixedRun> run_;
+    SnapshotTaker snapshots_;
+    std::vector<long>& equalCounts_;
+    long& equalPass_;
+    ReplicaResult result_;
+    Observation last_;
+    bool equalTaken_ = false;
+    bool sampledLast_ = true;
+};
+
+}  // namespace
+
 ReplicaResult RunWellMixedReplica(const LabModel& model, const LabSettings& settings, int replica,
                                   double equalConversion, RateTally& rates, std::vector<long>& equalCounts,
                                   long& equalPass, const ContactKernel* kernel) {
-    ReplicaResult result;
-    result.replica = replica;
-    const std::unique_ptr<WellMixedRun> run =
-        kernel ? model.StartKernelModel(settings, replica, *kernel) : model.StartWellMixed(settings, replica);
-    SnapshotTaker snapshots(settings.snapshotAt);
-    bool equalTaken = false;
-    Observation last;
-    // As the box's replica loop: a sample every sampleEvery passes and at the
-    // end, the snapshots and the conversion target read at every pass.
-    auto observe = [&](long pass, bool sample) {
-        last = model.ObserveWellMixed(*run);
-        const double conversion = last.figures.empty() ? std::nan("") : last.figures[0];
-        if (sample) result.samples.push_back(Sample{pass, last.figures});
-        snapshots.Observe(pass, conversion, last.lengthCounts);
-        if (!equalTaken && conversion >= equalConversion) {
-            equalTaken = true;
-            equalCounts = last.lengthCounts;
-            equalPass = pass;
-        }
-        return conversion;
-    };
-    equalCounts.clear();
-    equalPass = -1;
-    double conversion = observe(0, true);
-    bool sampledLast = true;
-    long pass = 0;
-    const bool reachedAtStart = settings.untilConversion >= 0 && conversion >= settings.untilConversion;
-    ReactionCount before = run->Reactions();
-    // The well-mixed model may go on past the box's passes until it reaches
-    // the box's final conversion, for the comparison at equal conversion;
-    // its samples stop with the box's. It runs twice the box's passes at most.
-    const long mostPasses = 2 * settings.passes;
-    while (!reachedAtStart && pass < mostPasses && (pass < settings.passes || !equalTaken)) {
-        run->Pass();
-        ++pass;
-        const ReactionCount after = run->Reactions();
-        rates.Add(before, after);
-        before = after;
-        if (pass > settings.passes) {
-            conversion = after.conversion;
-            if (conversion >= equalConversion) {
-                equalTaken = true;
-                Observation seen = model.ObserveWellMixed(*run);
-                equalCounts = seen.lengthCounts;
-                equalPass = pass;
-            }
-            continue;
-        }
-        const bool sample = pass % settings.sampleEvery == 0;
-        conversion = observe(pass, sample);
-        sampledLast = sample;
-        if (pass == settings.passes) {
-            if (!sampledLast) observe(pass, true);
-            sampledLast = true;
-            result.passes = pass;
-            result.finalCounts = last.lengthCounts;
-        }
-        if (settings.untilConversion >= 0 && conversion >= settings.untilConversion) break;
-    }
-    if (result.passes == 0) {
-        if (!sampledLast) observe(pass, true);
-        result.passes = pass;
-        result.finalCounts = last.lengthCounts;
-    }
-    result.complete = true;
-    result.snapshots = snapshots.InRequestedOrder();
-    return result;
+    return WellMixedReplicaRun(model, settings, replica, equalConversion, equalCounts, equalPass, kernel).Run(rates);
 }
 
 namespace {
