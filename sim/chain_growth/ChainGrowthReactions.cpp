@@ -118,63 +118,70 @@ constexpr int searchAhead = 8;
 
 }  // namespace
 
-void Simulation::TryBonding() {
-    ModelState& state = *modelState;
+namespace {
+
+// The pass of a large world. It lists only the free beads around the ends
+// that search, in cells of about one bead each: 5 x 5 cells around each end,
+// so that a bead it captures, which moves by at most a bond length and
+// searches later in the same pass if its index is higher, usually finds its
+// 3 x 3 cells listed too; and the beads active at the start, which it then
+// visits (TryBondingActive). False when the world is not large or its grid
+// cannot be used: the pass is then still to be made.
+bool TryBondingLargeWorld(Simulation& sim, ModelState& state) {
+    const std::vector<Bead*>& beads = sim.beads;
     LocalContactGrid& localGrid = state.localGrid;
     std::vector<int>& activeOrder = state.activeOrder;
     std::vector<int>& searchers = state.searchers;
     const int n = static_cast<int>(beads.size());
-    // A large world lists only the free beads around the ends that search,
-    // in cells of about one bead each: 5 x 5 cells around each end, so
-    // that a bead it captures, which moves by at most a bond length and
-    // searches later in the same pass if its index is higher, usually finds
-    // its 3 x 3 cells listed too.
-    if (n >= largeWorldBeads && localGrid.Prepare(SizeX, SizeY, n, 1)) {
-        if (static_cast<int>(activeOrder.size()) != n) {
-            activeOrder.resize(n);
-            state.lateActive.reserve(n);
-            searchers.reserve(n);
-        }
-        localGrid.Clear();
-        // The cells around the ends that search in this pass, as the last
-        // pass left them or Initialize placed them, are marked before the
-        // beads are read, so that only the free beads of those cells are
-        // listed. A bead made a searcher otherwise, by hand, meets unmarked
-        // cells and makes its search list every free bead, which costs time
-        // only.
-        const int searchable = std::min(n, nBeads);
-        for (int s : searchers) {
-            if (s >= searchable) continue;
-            const Bead* q = beads[s];
-            if (q->active && !q->next) localGrid.MarkAround(localGrid.CellOf(q->x, q->y), 2);
-        }
-        searchers.clear();
-        int actives = 0;
-        const int searched = nBeads;
-        int* active = activeOrder.data();
-        LocalContactGrid::Listing listing = localGrid.StartListing();
-        // The beads lie in memory in index order, but the processor's own
-        // prefetch follows them only within a page; asking 16 beads ahead
-        // hides the wait for memory that would otherwise take most of this
-        // loop's time.
-        constexpr int readAhead = 16;
-        for (int i = 0; i < n; ++i) {
-            if (i + readAhead < n) __builtin_prefetch(beads[i + readAhead]);
-            const Bead* b = beads[i];
-            if (b->chainID == -1) listing.Record(i, b->x, b->y);
-            if (i < searched && b->active) active[actives++] = i;
-        }
-        listing.End();
-        if (localGrid.Finish()) {
-            TryBondingActive(*this, state, actives);
-            return;
-        }
+    if (n < largeWorldBeads || !localGrid.Prepare(sim.SizeX, sim.SizeY, n, 1)) return false;
+    if (static_cast<int>(activeOrder.size()) != n) {
+        activeOrder.resize(n);
+        state.lateActive.reserve(n);
+        searchers.reserve(n);
     }
+    localGrid.Clear();
+    // The cells around the ends that search in this pass, as the last pass
+    // left them or Initialize placed them, are marked before the beads are
+    // read, so that only the free beads of those cells are listed. A bead
+    // made a searcher otherwise, by hand, meets unmarked cells and makes its
+    // search list every free bead, which costs time only.
+    const int searchable = std::min(n, sim.nBeads);
+    for (int s : searchers) {
+        if (s >= searchable) continue;
+        const Bead* q = beads[s];
+        if (q->active && !q->next) localGrid.MarkAround(localGrid.CellOf(q->x, q->y), 2);
+    }
+    searchers.clear();
+    int actives = 0;
+    const int searched = sim.nBeads;
+    int* active = activeOrder.data();
+    LocalContactGrid::Listing listing = localGrid.StartListing();
+    // The beads lie in memory in index order, but the processor's own
+    // prefetch follows them only within a page; asking 16 beads ahead hides
+    // the wait for memory that would otherwise take most of this loop's time.
+    constexpr int readAhead = 16;
+    for (int i = 0; i < n; ++i) {
+        if (i + readAhead < n) __builtin_prefetch(beads[i + readAhead]);
+        const Bead* b = beads[i];
+        if (b->chainID == -1) listing.Record(i, b->x, b->y);
+        if (i < searched && b->active) active[actives++] = i;
+    }
+    listing.End();
+    if (!localGrid.Finish()) return false;
+    TryBondingActive(sim, state, actives);
+    return true;
+}
+
+}  // namespace
+
+void Simulation::TryBonding() {
+    ModelState& state = *modelState;
+    if (TryBondingLargeWorld(*this, state)) return;
     // Only the reactive ends search, a few among many beads, so the grid is
     // built more often than searched: one cell for every four beads.
     auto isFree = [](const Bead& b) { return b.chainID == -1; };
     ContactGrid& contactGrid = state.contactGrid;
-    const bool useGrid = contactGrid.Prepare(SizeX, SizeY, n, 0.25);
+    const bool useGrid = contactGrid.Prepare(SizeX, SizeY, static_cast<int>(beads.size()), 0.25);
     if (useGrid) contactGrid.Build(beads, isFree);
     for (int i = 0; i < nBeads; ++i) {
         Bead* q = beads[i];

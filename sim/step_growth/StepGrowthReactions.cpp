@@ -139,6 +139,47 @@ constexpr int manyContacts = -2;
 // start of the pass.
 int EndBit(const std::vector<unsigned long long>& bits, int i) { return bits[i >> 6] >> (i & 63) & 1; }
 
+// The beads that may touch each of the `ends` ends listed in endEntries:
+// two places per end in contactSlots. The entries come in cell order, so the
+// row of each end follows from the row of the one before.
+void FindContactsOfEnds(ModelState& state, int ends) {
+    const SortedContactGrid& sortedGrid = state.sortedGrid;
+    const std::vector<int>& endEntries = state.endEntries;
+    std::vector<int>& contactSlots = state.contactSlots;
+    int row = 0;
+    int rowEnd = sortedGrid.cellsX;
+    for (int t = 0; t < ends; ++t) {
+        const SortedContactGrid::Entry& e = sortedGrid.entries[endEntries[t]];
+        while (e.cell >= rowEnd) {
+            ++row;
+            rowEnd += sortedGrid.cellsX;
+        }
+        int* slot = &contactSlots[2 * static_cast<size_t>(e.index)];
+        const double x = static_cast<double>(e.x);
+        const double y = static_cast<double>(e.y);
+        // Without branches on what an entry holds, which no predictor can
+        // guess: every entry is written to the next place, which moves on
+        // only for a bead that may touch (the third place takes the rest).
+        // A place past `found` is never read.
+        int near[3] = {-1, -1, -1};
+        int found = 0;
+        const int column = e.cell - (rowEnd - sortedGrid.cellsX);
+        auto search = [&](auto mayTouch) {
+            sortedGrid.ForEachNearCell(column, row, [&](const SortedContactGrid::Entry& c) {
+                const bool touch = (c.index != e.index) & mayTouch(c);
+                near[std::min(found, 2)] = c.index;
+                found += touch;
+            });
+        };
+        if (sortedGrid.NeedsNoImageAround(column, row))
+            search([&](const SortedContactGrid::Entry& c) { return sortedGrid.filter.MayTouchInBox(x, y, c.x, c.y); });
+        else
+            search([&](const SortedContactGrid::Entry& c) { return sortedGrid.MayTouch(x, y, c); });
+        slot[0] = found > 2 ? manyContacts : found > 0 ? near[0] : -1;
+        slot[1] = found > 1 ? near[1] : -1;
+    }
+}
+
 // In a large world the searches go in two passes, since no bead moves during
 // a pass and the set of ends that search is known at its start (a bead's
 // next changes only at its own turn). First, in cell order, through memory
@@ -173,40 +214,7 @@ bool FindContactsInCellOrder(Simulation& sim, ModelState& state) {
         endEntries[ends] = k;
         ends += EndBit(endBits, sortedGrid.entries[k].index);
     }
-    // The entries come in cell order, so the row of each end follows from
-    // the row of the one before.
-    int row = 0;
-    int rowEnd = sortedGrid.cellsX;
-    for (int t = 0; t < ends; ++t) {
-        const SortedContactGrid::Entry& e = sortedGrid.entries[endEntries[t]];
-        while (e.cell >= rowEnd) {
-            ++row;
-            rowEnd += sortedGrid.cellsX;
-        }
-        int* slot = &contactSlots[2 * static_cast<size_t>(e.index)];
-        const double x = static_cast<double>(e.x);
-        const double y = static_cast<double>(e.y);
-        // Without branches on what an entry holds, which no predictor can
-        // guess: every entry is written to the next place, which moves on
-        // only for a bead that may touch (the third place takes the rest).
-        // A place past `found` is never read.
-        int near[3] = {-1, -1, -1};
-        int found = 0;
-        const int column = e.cell - (rowEnd - sortedGrid.cellsX);
-        auto search = [&](auto mayTouch) {
-            sortedGrid.ForEachNearCell(column, row, [&](const SortedContactGrid::Entry& c) {
-                const bool touch = (c.index != e.index) & mayTouch(c);
-                near[std::min(found, 2)] = c.index;
-                found += touch;
-            });
-        };
-        if (sortedGrid.NeedsNoImageAround(column, row))
-            search([&](const SortedContactGrid::Entry& c) { return sortedGrid.filter.MayTouchInBox(x, y, c.x, c.y); });
-        else
-            search([&](const SortedContactGrid::Entry& c) { return sortedGrid.MayTouch(x, y, c); });
-        slot[0] = found > 2 ? manyContacts : found > 0 ? near[0] : -1;
-        slot[1] = found > 1 ? near[1] : -1;
-    }
+    FindContactsOfEnds(state, ends);
     return true;
 }
 
