@@ -21,17 +21,17 @@ struct PlotSeries {
     // (drawn as a step at the point's height); empty for plain points.
     std::vector<double> xFrom = {};
     std::vector<double> xTo = {};
-    bool dashed = false;    // a theory line drawn dashed
-    int colourOf = -1;      // a theory line in the colour of measured series colourOf; -1 its own
+    bool dashed = false;  // a theory line drawn dashed
+    int colourOf = -1;    // a theory line in the colour of measured series colourOf; -1 its own
 };
 
 struct Plot {
     std::string title;
     std::string xLabel;
     std::string yLabel;
-    std::string note;                  // under the title, may be empty; up to two lines, split at '\n'
-    bool legendLeft = false;           // the legend in the frame's top left corner, not its top right
-    bool logX = false;                 // x on a log scale (lengths): every x must be above 0 to be drawn
+    std::string note;         // under the title, may be empty; up to two lines, split at '\n'
+    bool legendLeft = false;  // the legend in the frame's top left corner, not its top right
+    bool logX = false;        // x on a log scale (lengths): every x must be above 0 to be drawn
     // The y axis goes no higher than this (a fraction: 1), the legend's room
     // above the data included: where that room would reach past it, the
     // legend stands over the data, in a corner they leave free (top right

@@ -321,8 +321,7 @@ private:
 
 PoolOutcome RunInWorkers(const std::vector<std::size_t>& tasks, int jobs,
                          const std::function<int(std::size_t task)>& work,
-                         const std::function<void(std::size_t task)>& finished,
-                         const std::function<void()>& tick) {
+                         const std::function<void(std::size_t task)>& finished, const std::function<void()>& tick) {
     InstallStopHandlers();
     const ChildSignalTaken childSignal;
     Pool pool(tasks, std::clamp(jobs, 1, maxWorkers));

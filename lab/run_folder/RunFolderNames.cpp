@@ -55,5 +55,4 @@ bool IsReplicaFileName(const std::string& name) {
     return MatchesAny(name, {"r[0-9][0-9][0-9][0-9][0-9].json"});
 }
 
-
 bool IsSettingFolderName(const std::string& name) { return MatchesAny(name, {"?*=?*"}); }

@@ -50,7 +50,8 @@ bool TaskDoneOnDisk(const std::string& settingDir, int replica, const LabModel& 
     if (!result.complete || result.replica != replica || !ReplicaProblem(result, settings, model).empty()) return false;
     if (!settings.wellMixed) return true;
     WellMixedTaskResult task;
-    if (ReadWellMixedReplicaFileOfRun(settingDir, model, settings, replica, task, error) != WellMixedReplicaFileRead::OfThisRun)
+    if (ReadWellMixedReplicaFileOfRun(settingDir, model, settings, replica, task, error) !=
+        WellMixedReplicaFileRead::OfThisRun)
         return false;
     return WellMixedTaskProblem(task, settings, model, result, WellMixedReplicasOf(settings, replica)).empty();
 }
@@ -62,6 +63,56 @@ std::string TaskName(const SweepPlan& plan, std::size_t task) {
 
 // Runs the tasks in worker processes; returns the exit status so far (0,
 // statusFailed after a lost worker, statusStopped after a stop).
+// One task, in its worker: the box replica and, with the well-mixed model
+// on, its well-mixed replicas, each written to its file; its passes counted
+// in `passes`. Returns the worker's exit status.
+int RunTask(const LabModel& model, const SweepPlan& plan, std::size_t task, PassCounts& passes) {
+    const std::size_t p = plan.PointOf(task);
+    const LabSettings& settings = plan.settings[p];
+    const PassObserver countPasses = [&passes, task](long done) { passes.Set(task, done); };
+    try {
+        if (!settings.wellMixed) {
+            const ReplicaResult result =
+                RunReplica(model, settings, plan.ReplicaOf(task), &StopRequested(), countPasses);
+            WriteReplicaFile(plan.dirs[p], model, settings, result);
+            return 0;
+        }
+        const BoxAndWellMixed both =
+            RunBoxWithWellMixed(model, settings, plan.ReplicaOf(task), &StopRequested(), countPasses);
+        // The well-mixed file first: a box replica on disk is complete only
+        // with its well-mixed companions beside it.
+        if (both.box.complete && !StopRequested().load())
+            WriteWellMixedReplicaFile(plan.dirs[p], model, settings, both.wellMixed);
+        WriteReplicaFile(plan.dirs[p], model, settings, both.box);
+    } catch (const std::exception& error) {
+        std::cerr << model.programName << ": " << TaskName(plan, task) << ": " << error.what() << "\n";
+        return statusFailed;
+    }
+    return 0;
+}
+
+// What the pool met: the waits for a free process, and each lost worker,
+// whose temporaries (a worker killed while writing leaves one behind) are
+// removed.
+void ReportPool(const LabModel& model, const SweepPlan& plan, const PoolOutcome& outcome) {
+    if (outcome.forkWaits > 0 && !plan.settings.front().quiet) {
+        std::cerr << model.programName << ": the system had no process to spare " << outcome.forkWaits
+                  << (outcome.forkWaits > 1 ? " times" : " time") << "; those replicas waited for a free worker\n";
+    }
+    for (const WorkerFailure& failure : outcome.failures) {
+        if (failure.pid > 0) {
+            const std::string dir = plan.dirs[plan.PointOf(failure.task)];
+            const int replica = plan.ReplicaOf(failure.task);
+            std::error_code ec;
+            fs::remove(TemporaryPath((fs::path(dir) / ReplicaFileName(replica)).string(), failure.pid), ec);
+            fs::remove(TemporaryPath((fs::path(dir) / WellMixedReplicaFileName(replica)).string(), failure.pid), ec);
+        }
+        std::cerr << model.programName << ": the worker for " << TaskName(plan, failure.task)
+                  << (failure.pid > 0 ? " (process " + std::to_string(failure.pid) + ")" : "") << " " << failure.what
+                  << "; that replica is missing (run again with --resume)\n";
+    }
+}
+
 int RunTasks(const LabModel& model, const SweepPlan& plan, const std::vector<std::size_t>& tasks, int jobs) {
     const LabSettings& first = plan.settings.front();
     // Passes counted per task as the workers run them, in memory they share
@@ -72,57 +123,14 @@ int RunTasks(const LabModel& model, const SweepPlan& plan, const std::vector<std
         const LabSettings& settings = plan.settings[plan.PointOf(task)];
         counted.push_back({task, settings.passes, static_cast<double>(settings.beads)});
     }
-    const int workers = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(jobs, 1)), tasks.size()));
+    const int workers =
+        static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(jobs, 1)), tasks.size()));
     ProgressDisplay progress(first.progress, isatty(STDERR_FILENO) != 0, std::move(counted), passes, workers);
     const PoolOutcome outcome = RunInWorkers(
-        tasks, jobs,
-        [&](std::size_t task) {
-            const std::size_t p = plan.PointOf(task);
-            const LabSettings& settings = plan.settings[p];
-            const PassObserver countPasses = [&passes, task](long done) { passes.Set(task, done); };
-            try {
-                if (!settings.wellMixed) {
-                    const ReplicaResult result =
-                        RunReplica(model, settings, plan.ReplicaOf(task), &StopRequested(), countPasses);
-                    WriteReplicaFile(plan.dirs[p], model, settings, result);
-                    return 0;
-                }
-                const BoxAndWellMixed both =
-                    RunBoxWithWellMixed(model, settings, plan.ReplicaOf(task), &StopRequested(), countPasses);
-                // The well-mixed file first: a box replica on disk is complete
-                // only with its well-mixed companions beside it.
-                if (both.box.complete && !StopRequested().load())
-                    WriteWellMixedReplicaFile(plan.dirs[p], model, settings, both.wellMixed);
-                WriteReplicaFile(plan.dirs[p], model, settings, both.box);
-            } catch (const std::exception& error) {
-                std::cerr << model.programName << ": " << TaskName(plan, task) << ": " << error.what() << "\n";
-                return statusFailed;
-            }
-            return 0;
-        },
+        tasks, jobs, [&](std::size_t task) { return RunTask(model, plan, task, passes); },
         [&](std::size_t task) { progress.TaskDone(task); }, [&] { progress.Tick(); });
     progress.Finish();
-    if (outcome.forkWaits > 0 && !first.quiet) {
-        std::cerr << model.programName << ": the system had no process to spare " << outcome.forkWaits
-                  << (outcome.forkWaits > 1 ? " times" : " time") << "; those replicas waited for a free worker\n";
-    }
-    for (const WorkerFailure& failure : outcome.failures) {
-        // A worker killed while writing leaves its temporary behind.
-        if (failure.pid > 0) {
-            const std::string path =
-                (fs::path(plan.dirs[plan.PointOf(failure.task)]) / ReplicaFileName(plan.ReplicaOf(failure.task)))
-                    .string();
-            std::error_code ec;
-            fs::remove(TemporaryPath(path, failure.pid), ec);
-            const std::string mixed =
-                (fs::path(plan.dirs[plan.PointOf(failure.task)]) / WellMixedReplicaFileName(plan.ReplicaOf(failure.task)))
-                    .string();
-            fs::remove(TemporaryPath(mixed, failure.pid), ec);
-        }
-        std::cerr << model.programName << ": the worker for " << TaskName(plan, failure.task)
-                  << (failure.pid > 0 ? " (process " + std::to_string(failure.pid) + ")" : "") << " " << failure.what
-                  << "; that replica is missing (run again with --resume)\n";
-    }
+    ReportPool(model, plan, outcome);
     if (outcome.stopped) return statusStopped;
     return outcome.failures.empty() ? 0 : statusFailed;
 }
@@ -197,7 +205,8 @@ std::string PrepareRunFolder(const SweepPlan& plan, const LabSettings& settings,
     const std::string recordPath = (fs::path(plan.dir) / runRecordFile).string();
     std::error_code ec;
     // An empty or mistyped folder holds no run to go on with.
-    if (!fs::exists(recordPath, ec)) return "--resume: " + plan.dir + " holds no run to resume (no " + runRecordFile + ")";
+    if (!fs::exists(recordPath, ec))
+        return "--resume: " + plan.dir + " holds no run to resume (no " + runRecordFile + ")";
     std::string text;
     if (!ReadWholeFile(recordPath, text)) return "--resume: cannot read " + recordPath;
     RunRecord existing;
@@ -253,7 +262,8 @@ std::string MakeReplicaFolders(const SweepPlan& plan, const std::vector<std::siz
         const fs::path folder = (fs::path(plan.dirs[p]) / ReplicaFileName(0)).parent_path();
         std::error_code ec;
         if (fs::is_directory(folder, ec)) continue;
-        if (fs::exists(folder, ec)) return "cannot keep the replica files: " + folder.string() + " is a file, not a folder";
+        if (fs::exists(folder, ec))
+            return "cannot keep the replica files: " + folder.string() + " is a file, not a folder";
         fs::create_directories(folder, ec);
         if (ec) return "cannot create " + folder.string() + ": " + ec.message();
     }
@@ -280,6 +290,110 @@ void PrintResultTables(const LabModel& model, const SweepPlan& plan, const RunCo
     }
 }
 
+// No exit status yet: the run goes on.
+constexpr int going = -1;
+
+// Lays out the run's plan, in its own new folder when none is named (the
+// first free name of this second, made here so that a run starting beside
+// this one takes the next); the exit status when that fails, or `going`.
+int LayOutRun(const LabModel& model, const LabSettings& settings, const std::vector<std::string>& args,
+              SweepPlan& plan) {
+    const std::string program = model.programName;
+    try {
+        plan = PlanSweep(model, settings, args, settings.out.empty() ? DatedFolderName(program, 1) : settings.out);
+    } catch (const UsageError& error) {
+        std::cerr << error.what() << "\n";
+        return statusUsage;
+    }
+    if (!settings.out.empty()) return going;
+    for (int attempt = 1;; ++attempt) {
+        const std::string name = DatedFolderName(program, attempt);
+        if (mkdir(name.c_str(), 0777) == 0) {
+            plan = PlanSweep(model, settings, args, name);
+            break;
+        }
+        if (errno != EEXIST) {
+            std::cerr << program << ": cannot create " << name << ": " << std::strerror(errno) << "\n";
+            return statusFailed;
+        }
+    }
+    if (!settings.quiet) std::cerr << program << ": writing into " << plan.dir << "\n";
+    return going;
+}
+
+// The tasks of the run (or of its shard) still to run: with --resume, those
+// whose replica is not complete on disk, and what was found is said.
+std::vector<std::size_t> TasksToRun(const LabModel& model, const SweepPlan& plan, const LabSettings& settings,
+                                    int replicasBefore) {
+    std::vector<std::size_t> tasks;
+    std::size_t skipped = 0;
+    for (const std::size_t task : ShardTasks(plan.record.shard, plan.TaskCount())) {
+        if (StopRequested().load()) break;
+        const std::size_t p = plan.PointOf(task);
+        if (settings.sweep.resume && TaskDoneOnDisk(plan.dirs[p], plan.ReplicaOf(task), model, plan.settings[p])) {
+            ++skipped;
+            continue;
+        }
+        tasks.push_back(task);
+    }
+    if (settings.sweep.resume && !settings.quiet) {
+        std::cerr << model.programName << ": resuming: " << skipped << " replicas complete on disk, " << tasks.size()
+                  << " to run";
+        if (replicasBefore > 0 && replicasBefore < plan.record.replicas) {
+            std::cerr << " (from " << replicasBefore << " to " << plan.record.replicas << " replicas of each setting)";
+        }
+        std::cerr << "\n";
+    }
+    return tasks;
+}
+
+// A shard's end: its replicas are on disk, for `merge`; what the run's
+// status means for it is said.
+int EndShard(const std::string& program, const SweepPlan& plan, const LabSettings& settings, int status) {
+    if (status == statusStopped && !settings.quiet) {
+        std::cerr << program << ": stopped; shard " << plan.record.shard.Text() << " in " << plan.dir
+                  << " is incomplete (run it again with --resume to finish)\n";
+    }
+    if (status == 0 && !settings.quiet) {
+        std::cerr << program << ": shard " << plan.record.shard.Text() << " wrote its replicas into " << plan.dir
+                  << "; `" << program << " merge` combines the " << plan.record.shard.count << " shard folders\n";
+    }
+    return status;
+}
+
+// A whole run's end: every output written (a stop from here on ends the
+// writing before its next file), then its notes and result tables; the exit
+// status.
+int WriteRun(const LabModel& model, const SweepPlan& plan, const LabSettings& settings, int status) {
+    const std::string program = model.programName;
+    StopWritesOnSignal();
+    RunCount count;
+    try {
+        count = WriteRunOutputs(model, plan);
+    } catch (const StoppedWhileWriting& stop) {
+        if (!settings.quiet) {
+            std::cerr << program << ": " << stop.what() << "; the files written before it are whole (run "
+                      << "again with --resume to write the rest)\n";
+        }
+        return statusStopped;
+    }
+    if (!settings.quiet)
+        for (const std::string& note : count.notes) std::cerr << program << ": " << note << "\n";
+    if (status == statusStopped || (status == 0 && count.complete < count.wanted)) {
+        if (!settings.quiet) {
+            std::cerr << program << ": stopped; " << count.complete << " of " << count.wanted
+                      << " replicas complete, written to " << plan.dir
+                      << " marked incomplete (run again with --resume to finish)\n";
+        }
+        return statusStopped;
+    }
+    if (status == 0 && !settings.quiet) {
+        PrintResultTables(model, plan, count);
+        std::cerr << program << ": wrote " << plan.dir << "\n";
+    }
+    return status;
+}
+
 }  // namespace
 
 // Every run goes through the workers: a plain run is a sweep of one setting.
@@ -290,29 +404,8 @@ int RunSweep(const LabModel& model, const LabSettings& settings, const std::vect
     InstallStopHandlers(model.programName);
     SweepPlan plan;
     RunLock lock;  // held until the run ends
-    try {
-        plan = PlanSweep(model, settings, args, settings.out.empty() ? DatedFolderName(program, 1) : settings.out);
-    } catch (const UsageError& error) {
-        std::cerr << error.what() << "\n";
-        return statusUsage;
-    }
-    if (settings.out.empty()) {
-        // A new folder of its own, never one that exists: the first free name
-        // of this second, made here so that a run starting beside this one
-        // takes the next.
-        for (int attempt = 1;; ++attempt) {
-            const std::string name = DatedFolderName(program, attempt);
-            if (mkdir(name.c_str(), 0777) == 0) {
-                plan = PlanSweep(model, settings, args, name);
-                break;
-            }
-            if (errno != EEXIST) {
-                std::cerr << program << ": cannot create " << name << ": " << std::strerror(errno) << "\n";
-                return statusFailed;
-            }
-        }
-        if (!settings.quiet) std::cerr << program << ": writing into " << plan.dir << "\n";
-    }
+    const int laidOut = LayOutRun(model, settings, args, plan);
+    if (laidOut != going) return laidOut;
     try {
         int replicasBefore = 0;
         const std::string problem = PrepareRunFolder(plan, settings, lock, replicasBefore);
@@ -321,26 +414,7 @@ int RunSweep(const LabModel& model, const LabSettings& settings, const std::vect
             return statusFailed;
         }
         WriteFileAtomically((fs::path(plan.dir) / runRecordFile).string(), RunRecordText(plan.record));
-
-        std::vector<std::size_t> tasks;
-        std::size_t skipped = 0;
-        for (const std::size_t task : ShardTasks(plan.record.shard, plan.TaskCount())) {
-            if (StopRequested().load()) break;
-            const std::size_t p = plan.PointOf(task);
-            if (settings.sweep.resume && TaskDoneOnDisk(plan.dirs[p], plan.ReplicaOf(task), model, plan.settings[p])) {
-                ++skipped;
-                continue;
-            }
-            tasks.push_back(task);
-        }
-        if (settings.sweep.resume && !settings.quiet) {
-            std::cerr << program << ": resuming: " << skipped << " replicas complete on disk, " << tasks.size()
-                      << " to run";
-            if (replicasBefore > 0 && replicasBefore < plan.record.replicas) {
-                std::cerr << " (from " << replicasBefore << " to " << plan.record.replicas << " replicas of each setting)";
-            }
-            std::cerr << "\n";
-        }
+        const std::vector<std::size_t> tasks = TasksToRun(model, plan, settings, replicasBefore);
         const std::string blocked = MakeReplicaFolders(plan, tasks);
         if (!blocked.empty()) {
             std::cerr << program << ": " << blocked << "\n";
@@ -351,48 +425,10 @@ int RunSweep(const LabModel& model, const LabSettings& settings, const std::vect
             return statusStopped;
         }
         const int jobs = settings.sweep.jobs > 0 ? settings.sweep.jobs : DefaultJobs();
-        int status = inProcess && !tasks.empty() ? RunWithOneInProcess(model, plan, tasks, jobs, inProcess)
-                                                 : RunTasks(model, plan, tasks, jobs);
-
-        if (!plan.record.shard.Whole()) {
-            if (status == statusStopped && !settings.quiet) {
-                std::cerr << program << ": stopped; shard " << plan.record.shard.Text() << " in " << plan.dir
-                          << " is incomplete (run it again with --resume to finish)\n";
-            }
-            if (status == 0 && !settings.quiet) {
-                std::cerr << program << ": shard " << plan.record.shard.Text() << " wrote its replicas into "
-                          << plan.dir << "; `" << program << " merge` combines the " << plan.record.shard.count
-                          << " shard folders\n";
-            }
-            return status;
-        }
-        // A stop from here on ends the writing before its next file.
-        StopWritesOnSignal();
-        RunCount count;
-        try {
-            count = WriteRunOutputs(model, plan);
-        } catch (const StoppedWhileWriting& stop) {
-            if (!settings.quiet) {
-                std::cerr << program << ": " << stop.what() << "; the files written before it are whole (run "
-                          << "again with --resume to write the rest)\n";
-            }
-            return statusStopped;
-        }
-        if (!settings.quiet)
-            for (const std::string& note : count.notes) std::cerr << program << ": " << note << "\n";
-        if (status == statusStopped || (status == 0 && count.complete < count.wanted)) {
-            if (!settings.quiet) {
-                std::cerr << program << ": stopped; " << count.complete << " of " << count.wanted
-                          << " replicas complete, written to " << plan.dir
-                          << " marked incomplete (run again with --resume to finish)\n";
-            }
-            return statusStopped;
-        }
-        if (status == 0 && !settings.quiet) {
-            PrintResultTables(model, plan, count);
-            std::cerr << program << ": wrote " << plan.dir << "\n";
-        }
-        return status;
+        const int status = inProcess && !tasks.empty() ? RunWithOneInProcess(model, plan, tasks, jobs, inProcess)
+                                                       : RunTasks(model, plan, tasks, jobs);
+        if (!plan.record.shard.Whole()) return EndShard(program, plan, settings, status);
+        return WriteRun(model, plan, settings, status);
     } catch (const std::exception& error) {
         std::cerr << program << ": " << error.what() << "\n";
         return statusFailed;

@@ -35,16 +35,15 @@ TEST_P(WellMixedReplicasTest, DealtToTheBoxReplicas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, WellMixedReplicasTest,
-    testing::Values(
-        WellMixedDealing{"TenToEachByDefault",
-                         2,
-                         0,
-                         true,
-                         20,
-                         {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}}},
-        WellMixedDealing{"ACountOfTheirOwnDealtInTurn", 2, 5, false, 5, {{0, 2, 4}, {1, 3}}},
-        WellMixedDealing{"FewerThanTheBoxReplicas", 3, 2, false, 2, {{0}, {1}, {}}},
-        WellMixedDealing{"OneEach", 3, 3, false, 3, {{0}, {1}, {2}}}),
+    testing::Values(WellMixedDealing{"TenToEachByDefault",
+                                     2,
+                                     0,
+                                     true,
+                                     20,
+                                     {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}}},
+                    WellMixedDealing{"ACountOfTheirOwnDealtInTurn", 2, 5, false, 5, {{0, 2, 4}, {1, 3}}},
+                    WellMixedDealing{"FewerThanTheBoxReplicas", 3, 2, false, 2, {{0}, {1}, {}}},
+                    WellMixedDealing{"OneEach", 3, 3, false, 3, {{0}, {1}, {2}}}),
     CaseName());
 
 }  // namespace
