@@ -49,22 +49,14 @@ std::vector<double> FinalValues(const std::vector<ReplicaResult>& results, std::
     return values;
 }
 
-Aggregate AggregateReplicas(const LabModel& model, const LabSettings& settings,
-                            const std::vector<ReplicaResult>& results) {
-    Aggregate a;
-    a.figureNames = model.figureNames;
-    const size_t figures = model.figureNames.size();
-    a.replicas = static_cast<long>(results.size());
-    for (const ReplicaResult& r : results)
-        if (r.complete) ++a.completeReplicas;
-    a.complete = a.completeReplicas == settings.replicas && a.replicas == settings.replicas;
+namespace {
 
-    // Final figures: each replica's last sample.
-    for (size_t f = 0; f < figures; ++f) a.finalFigures.push_back(EstimateOf(FinalValues(results, f)));
-
-    // Series: by pass, over the replicas sampled there and those carried
-    // forward from an earlier end.
-    // Each replica's samples are in pass order: one cursor each.
+// The series: by pass, over the replicas sampled there and those carried
+// forward from an earlier end. Each replica's samples are in pass order: one
+// cursor each.
+std::vector<SeriesRow> SeriesOf(const LabSettings& settings, const std::vector<ReplicaResult>& results,
+                                std::size_t figures) {
+    std::vector<SeriesRow> series;
     std::vector<size_t> next(results.size(), 0);
     for (const long pass : SamplePasses(results, settings)) {
         SeriesRow row;
@@ -88,10 +80,14 @@ Aggregate AggregateReplicas(const LabModel& model, const LabSettings& settings,
                 if (f < s->figures.size()) values.push_back(s->figures[f]);
             row.figures.push_back(EstimateOf(values));
         }
-        a.series.push_back(row);
+        series.push_back(row);
     }
+    return series;
+}
 
-    const int minLength = model.TheoryMinLength(settings);
+// The final distributions: all chains and the theory's, per replica and
+// pooled.
+void AddFinalDistributions(const std::vector<ReplicaResult>& results, int minLength, Aggregate& a) {
     std::vector<std::vector<long>> finals, theoryChains;
     for (const ReplicaResult& r : results) {
         finals.push_back(r.finalCounts);
@@ -101,34 +97,54 @@ Aggregate AggregateReplicas(const LabModel& model, const LabSettings& settings,
     a.pooledTheoryCounts = ChainsFrom(a.pooledFinalCounts, minLength);
     a.finalDistribution = DistributionOf(finals);
     a.finalTheoryChains = DistributionOf(theoryChains);
+}
 
-    for (double target : settings.snapshotAt) {
-        SnapshotEstimate se;
-        se.target = target;
-        std::vector<double> passes, conversions, xn, xw, pdi;
-        std::vector<std::vector<long>> histograms, chosen;
-        for (const ReplicaResult& r : results)
-            for (const Snapshot& s : r.snapshots)
-                if (s.target == target) {
-                    passes.push_back(static_cast<double>(s.pass));
-                    conversions.push_back(s.conversion);
-                    histograms.push_back(s.lengthCounts);
-                    chosen.push_back(ChainsFrom(s.lengthCounts, minLength));
-                    const ChainLengthFigures f = FiguresOfLengths(s.lengthCounts, minLength);
-                    xn.push_back(f.numberAverage);
-                    xw.push_back(f.weightAverage);
-                    pdi.push_back(f.dispersity);
-                    AddHistogram(se.pooledTheoryCounts, chosen.back());
-                }
-        se.pass = EstimateOf(passes);
-        se.conversion = EstimateOf(conversions);
-        se.distribution = DistributionOf(histograms);
-        se.theoryChains = DistributionOf(chosen);
-        se.xn = EstimateOf(xn);
-        se.xw = EstimateOf(xw);
-        se.pdi = EstimateOf(pdi);
-        a.snapshots.push_back(se);
-    }
+// The snapshot at conversion `target`, over the replicas that reached it.
+SnapshotEstimate SnapshotOf(const std::vector<ReplicaResult>& results, double target, int minLength) {
+    SnapshotEstimate se;
+    se.target = target;
+    std::vector<double> passes, conversions, xn, xw, pdi;
+    std::vector<std::vector<long>> histograms, chosen;
+    for (const ReplicaResult& r : results)
+        for (const Snapshot& s : r.snapshots)
+            if (s.target == target) {
+                passes.push_back(static_cast<double>(s.pass));
+                conversions.push_back(s.conversion);
+                histograms.push_back(s.lengthCounts);
+                chosen.push_back(ChainsFrom(s.lengthCounts, minLength));
+                const ChainLengthFigures f = FiguresOfLengths(s.lengthCounts, minLength);
+                xn.push_back(f.numberAverage);
+                xw.push_back(f.weightAverage);
+                pdi.push_back(f.dispersity);
+                AddHistogram(se.pooledTheoryCounts, chosen.back());
+            }
+    se.pass = EstimateOf(passes);
+    se.conversion = EstimateOf(conversions);
+    se.distribution = DistributionOf(histograms);
+    se.theoryChains = DistributionOf(chosen);
+    se.xn = EstimateOf(xn);
+    se.xw = EstimateOf(xw);
+    se.pdi = EstimateOf(pdi);
+    return se;
+}
+
+}  // namespace
+
+Aggregate AggregateReplicas(const LabModel& model, const LabSettings& settings,
+                            const std::vector<ReplicaResult>& results) {
+    Aggregate a;
+    a.figureNames = model.figureNames;
+    const size_t figures = model.figureNames.size();
+    a.replicas = static_cast<long>(results.size());
+    for (const ReplicaResult& r : results)
+        if (r.complete) ++a.completeReplicas;
+    a.complete = a.completeReplicas == settings.replicas && a.replicas == settings.replicas;
+    // Final figures: each replica's last sample.
+    for (size_t f = 0; f < figures; ++f) a.finalFigures.push_back(EstimateOf(FinalValues(results, f)));
+    a.series = SeriesOf(settings, results, figures);
+    const int minLength = model.TheoryMinLength(settings);
+    AddFinalDistributions(results, minLength, a);
+    for (double target : settings.snapshotAt) a.snapshots.push_back(SnapshotOf(results, target, minLength));
     return a;
 }
 

@@ -21,11 +21,13 @@ std::string JoinValues(const SweepAxis& axis) {
 
 }  // namespace
 
-SweepPlan PlanSweep(const LabModel& model, const LabSettings& base, const std::vector<std::string>& args,
-                    const std::string& dir) {
+namespace {
+
+// The sweep's axes, read from --sweep, with their grid and the shard into
+// the plan; an axis may not be given as an option too.
+std::vector<SweepAxis> ReadAxes(const LabModel& model, const LabSettings& base, const std::vector<std::string>& args,
+                                SweepPlan& plan) {
     const std::string program = model.programName;
-    SweepPlan plan;
-    plan.dir = dir;
     std::vector<SweepAxis> axes;
     try {
         const std::vector<std::string> names = SweepableOptionNames(model);
@@ -42,19 +44,31 @@ SweepPlan PlanSweep(const LabModel& model, const LabSettings& base, const std::v
             }
         }
     }
+    return axes;
+}
 
-    plan.plotFigures = base.sweep.plotFigures;
-    if (plan.plotFigures.empty()) plan.plotFigures = {"pdi"};
-    if (plan.plotFigures == std::vector<std::string>{"none"}) plan.plotFigures.clear();
-    for (const std::string& figure : plan.plotFigures) {
+// The figures plotted against the first swept option: pdi unless named,
+// none for "none", each one of the model's.
+std::vector<std::string> PlotFiguresOf(const LabModel& model, const LabSettings& base) {
+    std::vector<std::string> figures = base.sweep.plotFigures;
+    if (figures.empty()) figures = {"pdi"};
+    if (figures == std::vector<std::string>{"none"}) figures.clear();
+    for (const std::string& figure : figures) {
         if (std::find(model.figureNames.begin(), model.figureNames.end(), figure) == model.figureNames.end()) {
             std::string known;
             for (const std::string& name : model.figureNames) known += (known.empty() ? "" : ", ") + name;
-            throw UsageError(program + ": --plot-figure: '" + figure + "' is not a figure (" + known + ")");
+            throw UsageError(std::string(model.programName) + ": --plot-figure: '" + figure + "' is not a figure (" +
+                             known + ")");
         }
     }
+    return figures;
+}
 
-    const std::vector<std::string> arguments = RunArguments(args);
+// Each point's settings, parsed from the run's arguments with the point's
+// values, and its folder inside `dir`.
+void AddPoints(const LabModel& model, const LabSettings& base, const std::vector<std::string>& arguments,
+               const std::string& dir, SweepPlan& plan) {
+    const std::string program = model.programName;
     for (const SweepPoint& point : plan.points) {
         std::vector<std::string> pointArgs = arguments;
         // NAME=VALUE in one word, so that a negative value is not read as an option.
@@ -76,16 +90,34 @@ SweepPlan PlanSweep(const LabModel& model, const LabSettings& base, const std::v
         plan.settings.push_back(settings);
         plan.record.folders.push_back(folder);
     }
+}
 
+// The run record's identity: program, version, sources, seed, settings,
+// replicas, preset, the axes in full and the arguments.
+void FillRecord(const LabModel& model, const LabSettings& base, const std::vector<SweepAxis>& axes,
+                const std::vector<std::string>& arguments, RunRecord& record) {
     const nlohmann::json identity = RunIdentity(model, base);
-    plan.record.program = program;
-    plan.record.version = labVersion;
-    plan.record.sources = labSources;
-    plan.record.seed = base.seed;
-    plan.record.settings = identity.at("settings");
-    plan.record.replicas = base.replicas;
-    plan.record.preset = base.preset;
-    for (const SweepAxis& axis : axes) plan.record.sweep.push_back(JoinValues(axis));
-    plan.record.arguments = arguments;
+    record.program = model.programName;
+    record.version = labVersion;
+    record.sources = labSources;
+    record.seed = base.seed;
+    record.settings = identity.at("settings");
+    record.replicas = base.replicas;
+    record.preset = base.preset;
+    for (const SweepAxis& axis : axes) record.sweep.push_back(JoinValues(axis));
+    record.arguments = arguments;
+}
+
+}  // namespace
+
+SweepPlan PlanSweep(const LabModel& model, const LabSettings& base, const std::vector<std::string>& args,
+                    const std::string& dir) {
+    SweepPlan plan;
+    plan.dir = dir;
+    const std::vector<SweepAxis> axes = ReadAxes(model, base, args, plan);
+    plan.plotFigures = PlotFiguresOf(model, base);
+    const std::vector<std::string> arguments = RunArguments(args);
+    AddPoints(model, base, arguments, dir, plan);
+    FillRecord(model, base, axes, arguments, plan.record);
     return plan;
 }
