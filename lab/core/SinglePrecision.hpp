@@ -9,8 +9,8 @@
 // conversion that the well-mixed model is compared at. Files write them in
 // the shortest form that reads back as the same float (0.06666667), where
 // the double's shortest form of the float (0.06666667014360428) would show
-// digits the model never held. Every other figure, and every mean or
-// standard error (computed in double precision), is written in the double's
+// digits the model never held; so are their means and standard errors,
+// which hold no more. Every other figure is written in the double's
 // shortest form.
 
 // Whether figure `index` of a sample is held in single precision.
@@ -27,3 +27,11 @@ double FloatOf(double written);
 
 // The float's shortest text, as CSV writes it: "0.06666667"; empty for NaN.
 std::string FloatText(double value);
+
+// Figure `figure`'s value, or a mean or standard error of it, as a file
+// writes it: in a float's shortest form (FloatShortest) for a figure held in
+// single precision, whose estimates have no more digits than its values;
+// as it is for any other figure.
+inline double AsWritten(double value, std::size_t figure) {
+    return IsSinglePrecisionFigure(figure) ? FloatShortest(value) : value;
+}

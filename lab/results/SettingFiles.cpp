@@ -26,6 +26,10 @@ nlohmann::json EstimateJson(const Estimate& e) {
     return {{"mean", NumberToJson(e.mean)}, {"standard_error", NumberToJson(e.standardError)}, {"count", e.count}};
 }
 
+nlohmann::json EstimateJson(const Estimate& e, std::size_t figure) {
+    return EstimateJson(Estimate{AsWritten(e.mean, figure), AsWritten(e.standardError, figure), e.count});
+}
+
 Aggregate AggregateAtSnapshot(const LabModel& model, const LabSettings& settings, const Aggregate& aggregate,
                               const SnapshotEstimate& snapshot) {
     Aggregate a;
@@ -142,7 +146,7 @@ nlohmann::json SummaryJson(const LabModel& model, const LabSettings& settings, c
     j["complete"] = aggregate.complete;
     nlohmann::json finals;
     for (size_t f = 0; f < aggregate.figureNames.size(); ++f)
-        finals[aggregate.figureNames[f]] = EstimateJson(aggregate.finalFigures[f]);
+        finals[aggregate.figureNames[f]] = EstimateJson(aggregate.finalFigures[f], f);
     j["final"] = finals;
     nlohmann::json snapshots = nlohmann::json::array();
     for (const SnapshotEstimate& s : aggregate.snapshots) {
@@ -153,7 +157,7 @@ nlohmann::json SummaryJson(const LabModel& model, const LabSettings& settings, c
                              {"replicas_reached", s.pass.count},
                              {"note", note.empty() ? nlohmann::json(nullptr) : nlohmann::json(note)},
                              {"pass", EstimateJson(s.pass)},
-                             {"conversion", EstimateJson(s.conversion)},
+                             {"conversion", EstimateJson(s.conversion, 0)},
                              {"xn", EstimateJson(s.xn)},
                              {"xw", EstimateJson(s.xw)},
                              {"pdi", EstimateJson(s.pdi)},

@@ -30,6 +30,9 @@ std::string SettingRunId(const LabModel& model, const LabSettings& settings);
 
 // An estimate as the setting's JSON writes it: mean, standard_error, count.
 nlohmann::json EstimateJson(const Estimate& estimate);
+// The estimate of figure `figure`, its mean and standard error as files
+// write the figure (AsWritten in SinglePrecision.hpp).
+nlohmann::json EstimateJson(const Estimate& estimate, std::size_t figure);
 
 // The aggregate as it stood at a snapshot, over the replicas that reached
 // it: its distributions, and of the final figures the conversion and X_n,

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lab/core/JsonNumbers.hpp"
+#include "lab/core/SinglePrecision.hpp"
 #include "lab/disk/AtomicFile.hpp"
 #include "lab/disk/CsvFormat.hpp"
 #include "lab/results/SettingFiles.hpp"
@@ -19,9 +20,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-nlohmann::json GapJson(const FigureGap& g) {
-    return {{"box", EstimateJson(g.box)},
-            {"well_mixed", EstimateJson(g.wellMixed)},
+// The gap of figure `figure`, its estimates as files write the figure.
+nlohmann::json GapJson(const FigureGap& g, std::size_t figure) {
+    return {{"box", EstimateJson(g.box, figure)},
+            {"well_mixed", EstimateJson(g.wellMixed, figure)},
             {"gap_in_box_se", NumberToJson(g.gap)},
             {"gap_level_95", NumberToJson(g.level95)},
             {"detectable", NumberToJson(DetectableDifference(g.level95, g.box.standardError))},
@@ -43,6 +45,14 @@ nlohmann::json DistanceJson(const DistributionGap& g, bool verdict) {
             {"verdict", DistanceText(g, verdict)}};
 }
 
+// The index of a figure among the model's; past the last for a figure that
+// is none of them (a shape's figure over the started chains), which is
+// written as a double.
+std::size_t FigureIndexOf(const LabModel& model, const std::string& figure) {
+    return static_cast<std::size_t>(std::find(model.figureNames.begin(), model.figureNames.end(), figure) -
+                                    model.figureNames.begin());
+}
+
 }  // namespace
 
 std::string WellMixedSeriesCsv(const LabModel& model, const LabSettings& settings, const WellMixedComparison& c) {
@@ -56,10 +66,13 @@ std::string WellMixedSeriesCsv(const LabModel& model, const LabSettings& setting
     const std::string runId = SettingRunId(model, settings);
     for (const SampleGaps& sample : c.series) {
         out << sample.pass;
-        for (const FigureGap& g : sample.figures)
-            out << ',' << CsvNumber(g.box.mean) << ',' << CsvNumber(g.box.standardError) << ','
-                << CsvNumber(g.wellMixed.mean) << ',' << CsvNumber(g.wellMixed.standardError) << ','
-                << CsvNumber(g.gap) << ',' << CsvNumber(g.level95);
+        for (std::size_t f = 0; f < sample.figures.size(); ++f) {
+            const FigureGap& g = sample.figures[f];
+            out << ',' << CsvNumber(AsWritten(g.box.mean, f)) << ',' << CsvNumber(AsWritten(g.box.standardError, f))
+                << ',' << CsvNumber(AsWritten(g.wellMixed.mean, f)) << ','
+                << CsvNumber(AsWritten(g.wellMixed.standardError, f)) << ',' << CsvNumber(g.gap) << ','
+                << CsvNumber(g.level95);
+        }
         out << ',' << runId << '\n';
     }
     return out.str();
@@ -117,9 +130,11 @@ std::string EqualConversionCsv(const LabModel& model, const LabSettings& setting
     const std::string runId = SettingRunId(model, settings);
     for (const ShapeGap& shape : c.equalConversionShapes) {
         const FigureGap& g = shape.gap;
-        out << shape.figure << ',' << CsvText(shape.chains) << ',' << CsvNumber(c.equalConversionTarget) << ','
-            << CsvNumber(g.box.mean) << ',' << CsvNumber(g.box.standardError) << ',' << g.box.count << ','
-            << CsvNumber(g.wellMixed.mean) << ',' << CsvNumber(g.wellMixed.standardError) << ','
+        const std::size_t f = FigureIndexOf(model, shape.figure);
+        out << shape.figure << ',' << CsvText(shape.chains) << ',' << CsvNumber(FloatShortest(c.equalConversionTarget))
+            << ',' << CsvNumber(AsWritten(g.box.mean, f)) << ',' << CsvNumber(AsWritten(g.box.standardError, f)) << ','
+            << g.box.count << ',' << CsvNumber(AsWritten(g.wellMixed.mean, f)) << ','
+            << CsvNumber(AsWritten(g.wellMixed.standardError, f)) << ','
             << g.wellMixed.count << ',' << CsvNumber(g.gap) << ',' << CsvNumber(g.level95) << ','
             << CsvNumber(DetectableDifference(g.level95, g.box.standardError)) << ',' << CsvText(GapText(g)) << ','
             << runId << '\n';
@@ -147,10 +162,10 @@ nlohmann::json WellMixedJson(const LabModel& model, const LabSettings& settings,
                        level = nlohmann::json::array();
         for (const SampleGaps& s : c.series) {
             const FigureGap& g = s.figures[f];
-            boxMean.push_back(NumberToJson(g.box.mean));
-            boxSe.push_back(NumberToJson(g.box.standardError));
-            mean.push_back(NumberToJson(g.wellMixed.mean));
-            se.push_back(NumberToJson(g.wellMixed.standardError));
+            boxMean.push_back(NumberToJson(AsWritten(g.box.mean, f)));
+            boxSe.push_back(NumberToJson(AsWritten(g.box.standardError, f)));
+            mean.push_back(NumberToJson(AsWritten(g.wellMixed.mean, f)));
+            se.push_back(NumberToJson(AsWritten(g.wellMixed.standardError, f)));
             gap.push_back(NumberToJson(g.gap));
             level.push_back(NumberToJson(g.level95));
         }
@@ -162,12 +177,12 @@ nlohmann::json WellMixedJson(const LabModel& model, const LabSettings& settings,
     nlohmann::json finals;
     nlohmann::json largest;
     for (std::size_t f = 0; f < model.figureNames.size(); ++f) {
-        finals[model.figureNames[f]] = GapJson(c.final.figures[f]);
+        finals[model.figureNames[f]] = GapJson(c.final.figures[f], f);
         const CurveGap& curve = c.largestGap[f];
         if (curve.sample >= 0) {
             FigureGap g = c.series[static_cast<std::size_t>(curve.sample)].figures[f];
             g.level95 = curve.level95;
-            nlohmann::json at = GapJson(g);
+            nlohmann::json at = GapJson(g, f);
             at["pass"] = c.series[static_cast<std::size_t>(curve.sample)].pass;
             at["samples"] = curve.samples;
             at["ratio_level_95"] = NumberToJson(curve.ratioLevel95);
@@ -183,15 +198,15 @@ nlohmann::json WellMixedJson(const LabModel& model, const LabSettings& settings,
     j["distribution"] = {{"population", c.population},
                          {"at_end", DistanceJson(c.atEnd, false)},
                          {"at_equal_conversion", DistanceJson(c.atEqualConversion, true)},
-                         {"equal_conversion", NumberToJson(c.equalConversionTarget)},
+                         {"equal_conversion", NumberToJson(FloatShortest(c.equalConversionTarget))},
                          {"equal_conversion_pass", EstimateJson(c.equalConversionPass)},
                          {"equal_conversion_replicas", c.equalConversionDistribution.replicas}};
     nlohmann::json shapes;
     for (const ShapeGap& shape : c.equalConversionShapes) {
-        shapes[shape.figure] = GapJson(shape.gap);
+        shapes[shape.figure] = GapJson(shape.gap, FigureIndexOf(model, shape.figure));
         shapes[shape.figure]["chains"] = shape.chains;
     }
-    j["equal_conversion"] = {{"conversion", NumberToJson(c.equalConversionTarget)},
+    j["equal_conversion"] = {{"conversion", NumberToJson(FloatShortest(c.equalConversionTarget))},
                              {"meaning", "the box's shape figures at its end against the well-mixed model's where each "
                                          "of its replicas first reached its box replica's final conversion; the "
                                          "verdicts on shape are these"},

@@ -1,3 +1,4 @@
+#include "lab/core/SinglePrecision.hpp"
 #include "lab/sweep/SweepOutputs.hpp"
 
 #include <cmath>
@@ -111,8 +112,9 @@ std::string SweepCsv(const LabModel& model, const SweepPlan& plan, const std::ve
             const int f = FigureIndex(aggregate, figure);
             const Estimate estimate = f >= 0 ? aggregate.finalFigures[static_cast<std::size_t>(f)] : Estimate{};
             const double nan = std::numeric_limits<double>::quiet_NaN();
-            out << ',' << CsvNumber(f >= 0 ? estimate.mean : nan) << ','
-                << CsvNumber(f >= 0 ? estimate.standardError : nan);
+            const std::size_t index = static_cast<std::size_t>(std::max(f, 0));
+            out << ',' << CsvNumber(f >= 0 ? AsWritten(estimate.mean, index) : nan) << ','
+                << CsvNumber(f >= 0 ? AsWritten(estimate.standardError, index) : nan);
         }
         const nlohmann::json& theory = theories[p];
         out << ',' << CsvNumber(DistanceNumber(theory, "total_variation")) << ','

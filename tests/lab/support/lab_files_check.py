@@ -15,6 +15,11 @@ Usage: lab_files_check.py DIR
   *.svg   ends with its closing tag
   *.tmp*  none left (a temporary of an interrupted write)
 
+  and in the CSV and JSON files every number in its shortest form: the
+  conversion, which the models hold in single precision, and its means and
+  standard errors in the float's (0.06666667), every other number in the
+  double's (0.3333333333333333), as Python's own shortest forms give them.
+
 Prints one line per problem and exits 1 if there is any.
 """
 import csv
@@ -24,6 +29,70 @@ import re
 import struct
 import sys
 import zlib
+
+
+# The columns and JSON fields that hold the conversion or its estimates: a
+# float's shortest form. Bin edges and gaps are doubles.
+FLOAT_COLUMNS = re.compile(r"conversion|conversion_(box_mean|box_se|well_mixed_mean|well_mixed_se|mean|se)"
+                           r"|equal_conversion")
+FLOAT_FIELDS = re.compile(
+    r"(final|snapshots\[\]|well_mixed\.final|well_mixed\.largest_gap)\.conversion"
+    r"(\.(box|well_mixed))?\.(mean|standard_error)"
+    r"|snapshots\[\]\.conversion\.(mean|standard_error)"
+    r"|well_mixed\.series\.conversion\.(box_mean|box_standard_error|mean|standard_error)\[\]"
+    r"|well_mixed\.(distribution\.equal_conversion|equal_conversion\.conversion)"
+    r"|result\.samples\[\]\.figures\[0\]|result\.snapshots\[\]\.conversion"
+    r"|task\.equal_conversion_target|task\.replicas\[\]\.result\.samples\[\]\.figures\[0\]"
+    r"|task\.replicas\[\]\.result\.snapshots\[\]\.conversion")
+
+
+def digits(text):
+    """The significant digits a number's text spells: 0.0250 and 2.5e-2 are 25."""
+    mantissa = re.split(r"[eE]", text.lstrip("+-"))[0].replace(".", "")
+    return mantissa.strip("0") or "0"
+
+
+def as_float32(value):
+    return struct.unpack("f", struct.pack("f", value))[0]
+
+
+def shortest_float_digits(value):
+    """The fewest significant digits that read back as the same float."""
+    target = as_float32(value)
+    for count in range(1, 10):
+        if as_float32(float(f"{target:.{count - 1}e}")) == target:
+            return digits(f"{target:.{count - 1}e}")
+    return digits(repr(target))
+
+
+def number_form_problem(text, single):
+    """Why a number's text is not its shortest form, or None."""
+    value = float(text)
+    if value != value or value in (float("inf"), float("-inf")):
+        return None
+    if single:
+        shortest = shortest_float_digits(value)
+        return None if digits(text) == shortest else f"{text} is not the float's shortest form ({shortest} as digits)"
+    return None if digits(text) == digits(repr(value)) else f"{text} is not the double's shortest form ({repr(value)})"
+
+
+def json_number_problems(value, path, problems):
+    if isinstance(value, dict):
+        for key, item in value.items():
+            json_number_problems(item, f"{path}.{key}" if path else key, problems)
+    elif isinstance(value, list):
+        for n, item in enumerate(value):
+            index = "[0]" if n == 0 and path.endswith("figures") else "[]"
+            json_number_problems(item, path + index, problems)
+    elif isinstance(value, NumberText):
+        single = FLOAT_FIELDS.fullmatch(path) is not None
+        problem = number_form_problem(value, single)
+        if problem:
+            problems.append(f"{path}: {problem}")
+
+
+class NumberText(str):
+    """A JSON number kept as the text the file holds."""
 
 
 def cell_type(text):
@@ -63,6 +132,10 @@ def check_csv(path):
             t = cell_type(cell)
             if t is not None:
                 types[i].add(t)
+            if t == "number":
+                problem = number_form_problem(cell, FLOAT_COLUMNS.fullmatch(header[i]) is not None)
+                if problem:
+                    problems.append(f"line {n}, {header[i]}: {problem}")
     for name, kinds in zip(header, types):
         if "text" in kinds and len(kinds) > 1:
             problems.append(f"column {name} mixes text with numbers")
@@ -112,10 +185,12 @@ def check_file(path):
         return check_csv(path)
     if name.endswith(".json"):
         try:
-            json.load(open(path))
-            return []
+            record = json.load(open(path), parse_float=NumberText)
         except ValueError as e:
             return [f"not JSON: {e}"]
+        problems = []
+        json_number_problems(record, "", problems)
+        return problems
     if name.endswith(".png"):
         return check_png(path)
     if name.endswith(".svg"):
