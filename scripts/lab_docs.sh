@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Regenerates the lab's plots in docs/lab/: the README's two example
-# commands, and the five regimes of docs/what-space-does.md (several minutes;
-# the runs go side by side). Usage: scripts/lab_docs.sh [BUILD_DIR]
+# Regenerates the lab's plots in docs/lab/: the README's example command, a
+# reversible step-growth run, and the five regimes of docs/what-space-does.md
+# (several minutes; the runs go side by side). Usage: scripts/lab_docs.sh [BUILD_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}

@@ -77,6 +77,50 @@ joined() {
   sed -e ':a' -e '/\\$/N; s/\\\n//; ta'
 }
 
+# A page's text outside its fenced blocks.
+outside_code() {
+  awk '/^[ \t]*```/ { code = !code; next } !code' "$1"
+}
+
+# A page's headings, one title a line.
+headings() {
+  outside_code "$1" | sed -n 's/^#\{1,6\} \{1,\}//p'
+}
+
+# Titles as the anchors of links to them: lower case, punctuation dropped,
+# blanks as hyphens ("A run's identity" is #a-runs-identity).
+slug() {
+  tr 'A-Z' 'a-z' | sed -e 's/[^a-z0-9 _-]//g' -e 's/ /-/g'
+}
+
+# The lab programs' small runs, into the current folder: every kind of
+# file a run writes (a plain run with a snapshot and both plot formats, a
+# run with the kernel model measured in the first, a sweep long enough for
+# a bond to break, a shard), listed
+# as paths within their run's folder or, in a sweep, within their
+# setting's folder.
+written_files() {
+  "$chain" --beads 60 --initiators 6 --termination 100 --passes 30 --replicas 2 --jobs 2 --snapshot-at 0.1 \
+    --plots png,svg --quiet --out plain >/dev/null
+  "$chain" --beads 60 --initiators 6 --termination 100 --passes 30 --replicas 2 --jobs 2 --kernel-from plain \
+    --plots png,svg --quiet --out kernel >/dev/null
+  "$step" --beads 60 --passes 200 --replicas 2 --jobs 2 --sweep unbonding=0,50 --plots png,svg --quiet \
+    --out sweep >/dev/null
+  "$step" --beads 60 --passes 20 --replicas 2 --jobs 2 --shard 1/2 --quiet --out shard >/dev/null
+  for run in plain kernel sweep shard; do
+    (cd "$run" && find . -type f | sed -e 's|^\./||' -e 's|^[a-z_-]*=[^/]*/||')
+  done | sort -u
+}
+
+# A file name as the reference writes it, as a pattern of the names a run
+# gives: rNNNNN is a replica's number, _at_C a snapshot's conversion,
+# sweep-FIGURE a figure's name, NAME=VALUE/ a sweep's setting folder, * any
+# part of a name; a plot is named by its .png and stands for its .svg too.
+name_pattern() {
+  sed -e 's/[.]/\\./g' -e 's/NNNNNN/[0-9]{6}/g' -e 's/NNNNN/[0-9]{5}/g' -e 's/_at_C/_at_[0-9.]+/g' \
+    -e 's/FIGURE/[a-z_]+/g' -e 's/\*/[^\/]*/g' -e 's/\\\.png$/\\.(png|svg)/' -e 's/^DIR\///' -e 's/^/^/' -e 's/$/$/'
+}
+
 case "$case_name" in
 fences)
   while IFS= read -r -d '' record; do
@@ -124,6 +168,79 @@ EOF
     done < <(blocks_of run)
   } >"$script"
   (cd "$work" && PATH="$work/path:$PATH" bash "$script") || fail "a command failed (files left in $work)"
+  rm -rf "$work"
+  ;;
+
+headings)
+  # Every link to a heading, and every heading a page names in quotes (see
+  # "Stops"; the README's "Building and running only the lab"), is one that
+  # exists.
+  while IFS= read -r link; do
+    [[ $link == *'#'* && $link != *://* ]] || continue
+    file=${link%%#*}
+    target=$source_dir/$page
+    [[ -n $file ]] && target=$(dirname "$source_dir/$page")/$file
+    [[ -f $target ]] || fail "link ($link) names no page"
+    headings "$target" | slug | grep -qxF -- "${link#*#}" ||
+      fail "link ($link): $(basename "$target") has no heading of that anchor"
+  done < <(grep -o '](\([^)]*\))' "$source_dir/$page" | sed 's/^](\(.*\))$/\1/' || true)
+  while IFS= read -r named; do
+    title=${named#*\"}
+    title=${title%\"}
+    target=$source_dir/$page
+    [[ $named == *"README's"* ]] && target=$source_dir/README.md
+    headings "$target" | grep -qxF -- "$title" || fail "\"$title\" is no heading of $(basename "$target")"
+  done < <(outside_code "$source_dir/$page" | tr '\n' ' ' | tr -s ' ' |
+    grep -oE "([Ss]ee|the README's) (the README's )?\"[^\"]+\"" || true)
+  ;;
+
+files)
+  # Every file docs/lab-reference.md names is one that a run writes, and
+  # every file a run writes is named there. Not written by these runs: the
+  # lock, held only while a run runs (lab_runs.concurrent_runs); the
+  # temporaries, removed once their file is whole (lab_write_failures); the
+  # live view's window pictures, saved by its S key (e2e.*_lab.watch).
+  reference=$source_dir/docs/lab-reference.md
+  work=$(mktemp -d "${TMPDIR:-/tmp}/docs_files.XXXXXX")
+  (cd "$work" && written_files) >"$work/written.txt" || fail "a run failed (files left in $work)"
+  grep -oE '`[^` ]+\.(csv|json|png|svg|lock|tmpPID)`' "$reference" | tr -d '`' | sort -u >"$work/named.txt"
+  grep -vE '^run\.lock$|tmpPID$|^watch-pass-' "$work/named.txt" | while IFS= read -r name; do
+    grep -qE "$(name_pattern <<<"$name")" "$work/written.txt" || fail "the reference names $name, which no run writes"
+  done
+  while IFS= read -r file; do
+    while IFS= read -r name; do
+      grep -qE "$(name_pattern <<<"$name")" <<<"$file" && continue 2
+    done <"$work/named.txt"
+    fail "a run writes $file, which the reference does not name"
+  done <"$work/written.txt"
+  rm -rf "$work"
+  ;;
+
+figures)
+  # The figures the page quotes from its commands' runs are what those
+  # commands print, within the noise the page states (docs_figures.py): the
+  # page's blocks that write a folder its figures name are run as written,
+  # at their full size, against the programs built here.
+  folders=$(sed -n '/<!-- docs-test: figures/,/-->/p' "$source_dir/$page" | awk 'NF >= 3 && $1 !~ /^<!--/ { print $1 }' | sort -u)
+  [[ -z $folders ]] && exit 0
+  work=$(mktemp -d "${TMPDIR:-/tmp}/docs_figures.XXXXXX")
+  mkdir -p "$work/build/bin"
+  ln -s "$chain" "$work/build/bin/chain_growth_lab"
+  ln -s "$step" "$work/build/bin/step_growth_lab"
+  ran=0
+  while IFS= read -r -d '' record; do
+    block=${record#*$'\t'}
+    for folder in $folders; do
+      if grep -qE -- "--out $folder( |$)" <<<"$block"; then
+        (cd "$work" && PATH="$work/build/bin:$PATH" bash -euo pipefail -c "$block" 2>/dev/null) ||
+          fail "the block at line ${record%%$'\t'*} failed (files left in $work)"
+        ran=1
+        break
+      fi
+    done
+  done < <(blocks_of run)
+  ((ran)) || fail "no block of the page writes $folders"
+  python3 "$(dirname "$0")/docs_figures.py" "$source_dir/$page" "$work" || fail "a figure is not what its command prints (files left in $work)"
   rm -rf "$work"
   ;;
 
