@@ -1,5 +1,7 @@
 #include "lab/core/StopState.hpp"
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -12,6 +14,9 @@ std::atomic<int> signalsBeforeWrites{-1};  // -1: writes do not stop
 
 static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
               "the stop state is changed from a signal handler");
+
+std::atomic<long> drawingProcess{0};
+static_assert(std::atomic<long>::is_always_lock_free, "the drawing process is read by a signal handler");
 
 // Long enough for any path the lab writes; a longer one is not noted.
 char temporaryFile[4096];
@@ -61,6 +66,13 @@ void NoteTemporaryFile(const char* path) {
     sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
+void NoteDrawingProcess(long pid) { drawingProcess.store(pid); }
+
 void RemoveTemporaryFile() {
+    const long drawer = drawingProcess.load();
+    if (drawer > 0) {
+        kill(static_cast<pid_t>(drawer), SIGKILL);
+        waitpid(static_cast<pid_t>(drawer), nullptr, 0);
+    }
     if (temporaryFile[0] != '\0') unlink(temporaryFile);
 }

@@ -49,3 +49,7 @@ struct StoppedWhileWriting : std::runtime_error {
 // renamed meanwhile, since a temporary name is used only once.
 void NoteTemporaryFile(const char* path);
 void RemoveTemporaryFile();
+// The process that draws this process's plots into their temporaries
+// (PlotProcess.hpp), 0 for none: RemoveTemporaryFile ends it and waits for it
+// first, since it could otherwise write the temporary again once removed.
+void NoteDrawingProcess(long pid);

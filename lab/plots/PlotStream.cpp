@@ -12,6 +12,7 @@
 #include "lab/disk/AtomicFile.hpp"
 #include "lab/plots/PlotFile.hpp"
 #include "lab/plots/PlotFont.hpp"
+#include "lab/plots/PlotProcess.hpp"
 #include "lab/plots/Plots.hpp"
 #include "lab/plots/PlplotLock.hpp"
 
@@ -64,20 +65,27 @@ void DrawPlotFile(const std::string& path, const std::function<void(plstream&)>&
     }
     try {
         std::lock_guard<std::mutex> hold(PlplotMutex());
-        ApplyChosenPlotFont();
-        auto pls = std::make_unique<plstream>();
-        pls->sdev(device);
-        pls->sfnam(temporary.c_str());
-        pls->spage(0, 0, plotWidth, plotHeight, 0, 0);
-        SetColour(*pls, 0, background);
-        SetColour(*pls, plotInk, ink);
-        for (int i = 0; i < paletteSize; ++i) {
-            SetColour(*pls, firstSeriesColour + i, palette[i]);
-            SetColour(*pls, firstSeriesColour + paletteSize + i, palette[i], bandOpacity);
-        }
-        pls->init();
-        draw(*pls);
-        pls.reset();  // ends the stream and closes the file
+        // Drawn by a process of its own: the plotting libraries end their
+        // process when memory runs out (PlotProcess.hpp).
+        DrawInPlotProcess([&] {
+            ApplyChosenPlotFont();
+            auto pls = std::make_unique<plstream>();
+            pls->sdev(device);
+            pls->sfnam(temporary.c_str());
+            pls->spage(0, 0, plotWidth, plotHeight, 0, 0);
+            SetColour(*pls, 0, background);
+            SetColour(*pls, plotInk, ink);
+            for (int i = 0; i < paletteSize; ++i) {
+                SetColour(*pls, firstSeriesColour + i, palette[i]);
+                SetColour(*pls, firstSeriesColour + paletteSize + i, palette[i], bandOpacity);
+            }
+            pls->init();
+            draw(*pls);
+            pls.reset();  // ends the stream and closes the file
+        });
+    } catch (const std::runtime_error& error) {
+        std::remove(temporary.c_str());
+        throw std::runtime_error("cannot write plot " + path + ": " + error.what());
     } catch (...) {
         std::remove(temporary.c_str());
         throw;
