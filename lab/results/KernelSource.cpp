@@ -81,9 +81,15 @@ std::string ReadKernelFrom(const LabModel& model, LabSettings& settings) {
     const std::string program = summary.value("program", std::string());
     if (program != model.programName)
         return "--kernel-from: " + dir + " is a run of " + (program.empty() ? "no lab program" : program) + ", not of " + model.programName;
-    const std::string version = summary.value("version", std::string());
-    if (version != labVersion)
-        return "--kernel-from: " + dir + " was written by version " + version + ", not " + labVersion + "; measure the kernel again with this version";
+    // A run is its sources (its identity's fingerprint), as for --resume and
+    // merge: a kernel computed by other sources is another measurement.
+    const std::string sources = summary.value("sources", std::string());
+    if (sources != labSources) {
+        const std::string version = summary.value("version", std::string("unknown"));
+        return "--kernel-from: " + dir + " was computed by other sources (" +
+               (sources.empty() ? std::string("not recorded") : sources) + " of version " + version + ", not " +
+               labSources + "); measure the kernel again with this build";
+    }
     if (!summary.contains("kernel") || !summary.at("kernel").is_object() || !summary.at("kernel").contains("model_kernel"))
         return "--kernel-from: " + dir + " holds no measured kernel (a run measures it beside the well-mixed model, with --well-mixed on)";
     try {

@@ -255,7 +255,7 @@ void RunOptions::AddWellMixedOptions(CLI::App& app) {
         ->check(NumberIn(0, false, std::numeric_limits<double>::infinity(), false, "1.0053"))
         ->default_str("the contact ring's, 2 pi x 0.16 = 1.0053");
     app.add_option("--kernel-from", s.kernelFrom,
-                   "a run's folder (of this program and version) whose measured reaction kernel a kernel model runs "
+                   "a run's folder (of this program and its sources) whose measured reaction kernel a kernel model runs "
                    "on beside the box, a prediction of this run's curves, or none")
         ->check(notEmpty)
         ->default_str("none");

@@ -68,16 +68,22 @@ PY
   ;;
 
 refusals)
-  # A kernel from a folder of the other program, of another version, or
+  # A kernel from a folder of the other program, of other sources, or
   # without a kernel is refused with one line, before anything is written.
   "$step" "${small_step[@]}" --replicas 2 --out step
   "$chain" "${small_chain[@]}" --replicas 2 --out chain
   "$step" "${small_step[@]}" --replicas 2 --well-mixed off --out nokernel
-  mkdir other && sed 's/"version": "[^"]*"/"version": "v0.0-elsewhere"/' step/summary.json >other/summary.json
-  grep -q '"version": "v0.0-elsewhere"' other/summary.json || fail "the version was not replaced"
+  # Another build's run: its identity's fingerprint of the sources differs.
+  # One of the same sources under another version's name is the same run.
+  mkdir other && sed 's/"sources": "[0-9a-f]*"/"sources": "0123456789abcdef"/' step/summary.json >other/summary.json
+  grep -q '"sources": "0123456789abcdef"' other/summary.json || fail "the sources were not replaced"
+  mkdir renamed && sed 's/"version": "[^"]*"/"version": "v0.0-elsewhere"/' step/summary.json >renamed/summary.json
+  grep -q '"version": "v0.0-elsewhere"' renamed/summary.json || fail "the version was not replaced"
   refused 2 "--kernel-from: step is a run of step_growth_lab, not of chain_growth_lab" x "$chain" --kernel-from step --out x
   refused 2 "--kernel-from: chain is a run of chain_growth_lab, not of step_growth_lab" x "$step" --kernel-from chain --out x
-  refused 2 "--kernel-from: other was written by version v0.0-elsewhere" x "$step" --kernel-from other --out x
+  refused 2 "--kernel-from: other was computed by other sources (0123456789abcdef of version" x "$step" --kernel-from other --out x
+  "$step" "${small_step[@]}" --replicas 2 --kernel-from renamed --out renamed-run || fail "a kernel of the same sources under another version's name was refused"
+  [[ -f renamed-run/kernel_model.csv ]] || fail "no kernel model from the renamed folder"
   refused 2 "--kernel-from: nokernel holds no measured kernel" x "$step" --kernel-from nokernel --out x
   refused 2 "--kernel-from: absent holds no summary.json" x "$step" --kernel-from absent --out x
   refused 2 "--kernel-from runs beside the well-mixed model" x "$step" --kernel-from step --well-mixed off --out x
