@@ -70,6 +70,7 @@ public:
         }
         ReadNext(beads);
         counter_.Begin(free_, active_, next_, world.nInitiators);
+        CountInitiatorContacts(world);
     }
     void AfterPass(const Simulation& world) override {
         ReadNext(world.beads);
@@ -81,10 +82,39 @@ private:
         next_.resize(beads.size());
         for (std::size_t b = 0; b < beads.size(); ++b) next_[b] = index_.Of(beads[b]->next);
     }
+    // The waiting initiators' contacts with free beads at the pass's start,
+    // found from the positions: every one of them, where a search that found
+    // nothing shows none, since the start draw before it is not seen.
+    void CountInitiatorContacts(const Simulation& world) {
+        const std::vector<Bead*>& beads = world.beads;
+        chosen_.clear();
+        double waiting = 0, freeBeads = 0;
+        for (std::size_t b = 0; b < beads.size(); ++b) {
+            const bool initiator = active_[b] && static_cast<int>(b) < world.nInitiators && next_[b] < 0;
+            waiting += initiator;
+            freeBeads += free_[b];
+            if (initiator || free_[b]) chosen_.push_back(static_cast<int>(b));
+        }
+        if (waiting == 0) return;
+        xs_.resize(beads.size());
+        ys_.resize(beads.size());
+        for (int b : chosen_) {
+            xs_[static_cast<std::size_t>(b)] = beads[static_cast<std::size_t>(b)]->x;
+            ys_[static_cast<std::size_t>(b)] = beads[static_cast<std::size_t>(b)]->y;
+        }
+        finder_.Find(xs_, ys_, chosen_, world.SizeX, world.SizeY, pairs_);
+        double contacts = 0;
+        for (const auto& [x, y] : pairs_)
+            contacts += free_[static_cast<std::size_t>(x)] != free_[static_cast<std::size_t>(y)];
+        counter_.InitiatorContacts(waiting * freeBeads, contacts);
+    }
     ChainGrowthKernelCounter counter_{tally};
     BeadIndex index_;
+    ContactFinder finder_;
     std::vector<char> free_, active_;
-    std::vector<int> next_;
+    std::vector<int> next_, chosen_;
+    std::vector<double> xs_, ys_;
+    std::vector<std::pair<int, int>> pairs_;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lab/well_mixed/ConversionStages.hpp"
 #include "lab/well_mixed/SizeBins.hpp"
 
 void ChainGrowthKernelCounter::Begin(const std::vector<char>& free, const std::vector<char>& active,
@@ -23,7 +24,13 @@ void ChainGrowthKernelCounter::Begin(const std::vector<char>& free, const std::v
         }
         length_[static_cast<std::size_t>(end)] = length;
     }
+    stage_ = ConversionStageOf(free_.Count(), n);
     ++tally_.passes;
+}
+
+void ChainGrowthKernelCounter::InitiatorContacts(double pairs, double contacts) {
+    tally_.initiatorPairs[static_cast<std::size_t>(stage_)] += pairs;
+    tally_.initiatorContacts[static_cast<std::size_t>(stage_)] += contacts;
 }
 
 void ChainGrowthKernelCounter::End(const std::vector<int>& next) {
@@ -66,4 +73,7 @@ void ChainGrowthKernelCounter::AddTurn(const Turn& turn) {
     tally_.captures[bin] += captured ? 1 : 0;
     tally_.turns[bin] += 1;
     tally_.lengths[bin] += examined * static_cast<double>(turn.length);
+    const std::size_t staged = static_cast<std::size_t>(stage_) * static_cast<std::size_t>(tally_.bins) + bin;
+    tally_.stageExamined[staged] += examined;
+    tally_.stageCaptures[staged] += captured ? 1 : 0;
 }

@@ -12,9 +12,14 @@
 //                                           (in no chain), active (a waiting
 //                                           initiator or a growing end), and
 //                                           the bead it captured (-1 for none)
+//   InitiatorContacts(pairs, contacts)      optionally, the (waiting
+//                                           initiator, free bead) pairs of
+//                                           the pass's start and those in
+//                                           contact, where positions show them
 //   End(next)                               the captures after it
 //
-// The turns of the pass follow from the two: the active beads and the beads
+// Every count goes by the conversion stage of the pass's start. The turns
+// of the pass follow from the two: the active beads and the beads
 // captured at a higher index than their captor search, in index order, each
 // among the beads free at its turn, and captures the first in contact in
 // index order. So each search's examined pairs are the free beads up to the
@@ -25,6 +30,7 @@ public:
 
     void Begin(const std::vector<char>& free, const std::vector<char>& active, const std::vector<int>& next,
                int initiators);
+    void InitiatorContacts(double pairs, double contacts);
     void End(const std::vector<int>& next);
 
 private:
@@ -41,4 +47,5 @@ private:
     std::vector<Turn> turns_;
     IndexSet free_;
     int initiators_ = 0;
+    int stage_ = 0;  // the pass's conversion stage, from its free beads
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "lab/well_mixed/ConversionStages.hpp"
+
 namespace {
 
 void AddInto(std::vector<double>& sum, const std::vector<double>& more) {
@@ -16,6 +18,9 @@ void KernelTally::StartStepGrowth(int sizeBins) {
     const std::size_t cells = static_cast<std::size_t>(bins) * static_cast<std::size_t>(bins);
     for (std::vector<double>* table : {&exposure, &contacts, &bonds, &endSizes, &startSizes, &standing, &broken})
         table->assign(cells, 0);
+    stages = conversionStages;
+    for (std::vector<double>* table : {&stageExposure, &stageContacts})
+        table->assign(static_cast<std::size_t>(stages) * cells, 0);
 }
 
 void KernelTally::StartChainGrowth(int sizeBins, int beads, double startChance) {
@@ -24,6 +29,11 @@ void KernelTally::StartChainGrowth(int sizeBins, int beads, double startChance) 
         table->assign(static_cast<std::size_t>(bins), 0);
     waitingFree.assign(static_cast<std::size_t>(std::max(beads, 0)) + 1, 0);
     probBond = startChance;
+    stages = conversionStages;
+    for (std::vector<double>* table : {&stageExamined, &stageCaptures})
+        table->assign(static_cast<std::size_t>(stages) * static_cast<std::size_t>(bins), 0);
+    for (std::vector<double>* table : {&initiatorPairs, &initiatorContacts})
+        table->assign(static_cast<std::size_t>(stages), 0);
 }
 
 void KernelTally::Add(const KernelTally& other) {
@@ -34,7 +44,13 @@ void KernelTally::Add(const KernelTally& other) {
                              std::pair{&startSizes, &other.startSizes}, std::pair{&standing, &other.standing},
                              std::pair{&broken, &other.broken}, std::pair{&examined, &other.examined},
                              std::pair{&captures, &other.captures}, std::pair{&turns, &other.turns},
-                             std::pair{&lengths, &other.lengths}, std::pair{&waitingFree, &other.waitingFree}})
+                             std::pair{&lengths, &other.lengths}, std::pair{&waitingFree, &other.waitingFree},
+                             std::pair{&initiatorPairs, &other.initiatorPairs},
+                             std::pair{&initiatorContacts, &other.initiatorContacts}})
+        AddInto(*sum, *more);
+    stages = std::max(stages, other.stages);
+    for (auto [sum, more] : {std::pair{&stageExposure, &other.stageExposure}, std::pair{&stageContacts, &other.stageContacts},
+                             std::pair{&stageExamined, &other.stageExamined}, std::pair{&stageCaptures, &other.stageCaptures}})
         AddInto(*sum, *more);
     initiatorTurns += other.initiatorTurns;
     starts += other.starts;

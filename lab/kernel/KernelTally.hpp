@@ -28,6 +28,15 @@
 //   initiatorTurns, starts, startExamined (the examined pairs of the starts)
 //   waitingFree[F]  turns of a waiting initiator that did not start, with F
 //                   free beads
+//   initiatorPairs, initiatorContacts  by conversion stage: (waiting
+//                   initiator, free bead) pairs at a pass's start, and those
+//                   of them in contact, read from the positions (the box
+//                   only: a well-mixed run draws no contact it does not use)
+//
+// The same counts by conversion stage (lab/well_mixed/ConversionStages.hpp)
+// of the pass's start, [stage * cells + cell] with the cells above:
+//   stageExposure, stageContacts   step growth
+//   stageExamined, stageCaptures   chain growth
 struct KernelTally {
     int bins = 0;
     long passes = 0;
@@ -41,6 +50,10 @@ struct KernelTally {
     double startExamined = 0;
     std::vector<double> waitingFree;
     double probBond = 0;
+    std::vector<double> initiatorPairs, initiatorContacts;
+
+    int stages = 0;
+    std::vector<double> stageExposure, stageContacts, stageExamined, stageCaptures;
 
     // Empty tables of `bins` bins for step growth, or for chain growth with
     // `beads` beads.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lab/well_mixed/ConversionStages.hpp"
 #include "lab/well_mixed/SizeBins.hpp"
 
 void StepGrowthKernelCounter::Begin(const std::vector<int>& next, const std::vector<int>& prev) {
@@ -25,6 +26,9 @@ void StepGrowthKernelCounter::Begin(const std::vector<int>& next, const std::vec
         molecules_[bin] += 1;
         beadsIn_[bin] += static_cast<double>(size);
     }
+    long molecules = 0;
+    for (double m : molecules_) molecules += static_cast<long>(m);
+    stage_ = static_cast<std::size_t>(ConversionStageOf(molecules, static_cast<long>(n))) * Cell(tally_.bins, 0);
     AddExposure();
     ++tally_.passes;
 }
@@ -44,12 +48,14 @@ void StepGrowthKernelCounter::AddExposure() {
             if (a == 0 && b == 0) {
                 const double pairs = na * (na - 1) / 2;
                 tally_.exposure[cell] += pairs;
+                tally_.stageExposure[stage_ + cell] += pairs;
                 tally_.endSizes[cell] += pairs;
                 tally_.startSizes[cell] += pairs;
                 continue;
             }
             const bool same = a == b;
             tally_.exposure[cell] += na * nb - (same ? na : 0);
+            tally_.stageExposure[stage_ + cell] += na * nb - (same ? na : 0);
             tally_.endSizes[cell] += sa * nb - (same ? sa : 0);
             tally_.startSizes[cell] += na * sb - (same ? sb : 0);
         }
@@ -64,11 +70,10 @@ void StepGrowthKernelCounter::Contact(int x, int y) {
     const int binX = std::min(SizeBinOf(size_[i]), tally_.bins - 1);
     const int binY = std::min(SizeBinOf(size_[j]), tally_.bins - 1);
     // Both ways only for two monomers: one pair.
-    if (xEndYStart) {
-        tally_.contacts[Cell(binX, binY)] += 1;
-    } else if (yEndXStart) {
-        tally_.contacts[Cell(binY, binX)] += 1;
-    }
+    if (!xEndYStart && !yEndXStart) return;
+    const std::size_t cell = xEndYStart ? Cell(binX, binY) : Cell(binY, binX);
+    tally_.contacts[cell] += 1;
+    tally_.stageContacts[stage_ + cell] += 1;
 }
 
 void StepGrowthKernelCounter::End(const std::vector<int>& next) {

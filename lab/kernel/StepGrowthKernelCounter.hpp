@@ -14,7 +14,8 @@
 //   End(next)               the bonds after it
 //
 // Each molecule's size, bin and beads' places are those of the pass's start,
-// and every count goes by them (KernelTally.hpp says what each counts).
+// as is the pass's conversion stage, and every count goes by them
+// (KernelTally.hpp says what each counts).
 class StepGrowthKernelCounter {
 public:
     explicit StepGrowthKernelCounter(KernelTally& tally) : tally_(tally) {}
@@ -38,4 +39,5 @@ private:
     std::vector<long> size_;    // by bead, its molecule's size
     std::vector<long> place_;   // by bead, beads from its molecule's start to it, itself included
     std::vector<double> molecules_, beadsIn_;  // by bin: molecules, and their beads
+    std::size_t stage_ = 0;                    // the pass's conversion stage's first cell in the stage tables
 };

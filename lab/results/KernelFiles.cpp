@@ -11,6 +11,7 @@
 #include "lab/disk/AtomicFile.hpp"
 #include "lab/disk/CsvFormat.hpp"
 #include "lab/results/SettingFiles.hpp"
+#include "lab/well_mixed/ConversionStages.hpp"
 #include "lab/well_mixed/SizeBins.hpp"
 
 namespace {
@@ -44,7 +45,14 @@ void CaptureRows(std::ostringstream& out, const KernelEstimate& e, const ModelKe
     out << "initiator,1,1,1," << CsvNumber(i.turns) << ",," << CsvNumber(i.starts) << ','
         << CsvNumber(i.startsPerTurn.value) << ',' << CsvNumber(i.startsPerTurn.standardError) << ','
         << CsvNumber(i.k.value) << ',' << CsvNumber(i.k.standardError) << ',' << CsvNumber(i.k.value / k) << ','
-        << CsvNumber(m.kernel.initiation) << ',' << (i.starts > 0 ? "measured" : "fitted") << ',' << runId << '\n';
+        << (i.pairs > 0 ? "" : CsvNumber(m.kernel.initiation)) << ',' << (i.pairs > 0 ? "" : i.starts > 0 ? "measured" : "fitted")
+        << ',' << runId << '\n';
+    // The same initiators' contacts read from the positions, which the
+    // kernel model runs on where they were read.
+    if (i.pairs > 0)
+        out << "initiator_contacts,1,1,1,," << CsvNumber(i.pairs) << ',' << CsvNumber(i.contacts) << ",,,"
+            << CsvNumber(i.contactK.value) << ',' << CsvNumber(i.contactK.standardError) << ','
+            << CsvNumber(i.contactK.value / k) << ',' << CsvNumber(m.kernel.initiation) << ",measured," << runId << '\n';
     for (const CaptureBin& c : e.captures) {
         const std::size_t bin = static_cast<std::size_t>(c.length);
         out << "growing_end," << BinRange(c.length) << ',' << CsvNumber(c.meanLength) << ',' << CsvNumber(c.turns)
@@ -56,11 +64,48 @@ void CaptureRows(std::ostringstream& out, const KernelEstimate& e, const ModelKe
     }
 }
 
+// One row of kernel_stages.csv: the stage, its cell, its counts and K, and
+// the model's value there.
+void StageRow(std::ostringstream& out, const KernelEstimate& e, const ModelKernel& m, const StageBin& b, double k,
+              const std::string& runId) {
+    const std::size_t n = static_cast<std::size_t>(m.kernel.bins), stage = static_cast<std::size_t>(b.stage);
+    const std::size_t cells = e.chainGrowth ? n : n * n;
+    double model = std::nan("");
+    std::size_t at = 0;
+    if (b.first < 0) {
+        model = m.kernel.stageInitiation[stage];
+        at = static_cast<std::size_t>(m.kernel.stages) * cells + stage;
+        out << b.stage << ',' << CsvNumber(ConversionStageFrom(b.stage)) << ',' << CsvNumber(ConversionStageTo(b.stage))
+            << ",initiator,1,1,";
+    } else {
+        at = stage * cells + (e.chainGrowth ? static_cast<std::size_t>(b.first) : Cell(b.first, b.second, m.kernel.bins));
+        model = (e.chainGrowth ? m.kernel.stageCapture : m.kernel.stagePair)[at];
+        out << b.stage << ',' << CsvNumber(ConversionStageFrom(b.stage)) << ',' << CsvNumber(ConversionStageTo(b.stage))
+            << ',' << (e.chainGrowth ? "growing_end," : "") << BinRange(b.first) << ','
+            << (e.chainGrowth ? "" : BinRange(b.second) + ",");
+    }
+    out << CsvNumber(b.trials) << ',' << CsvNumber(b.events) << ',' << CsvNumber(b.k.value) << ','
+        << CsvNumber(b.k.standardError) << ',' << CsvNumber(b.k.value / k) << ',' << CsvNumber(model) << ','
+        << (at < m.fromPooled.size() && m.fromPooled[at] ? "pooled" : "measured") << ',' << runId << '\n';
+}
+
 }  // namespace
+
+std::string KernelStagesCsv(const LabModel& model, const LabSettings& settings, const KernelEstimate& e) {
+    const std::string runId = SettingRunId(model, settings);
+    const ModelKernel m = ModelKernelOfRun(e);
+    const double k = settings.WellMixedK();
+    std::ostringstream out;
+    out << "stage,conversion_from,conversion_to,"
+        << (e.chainGrowth ? "search,length_from,length_to," : "end_size_from,end_size_to,start_size_from,start_size_to,")
+        << "trials,events,k,k_se,k_over_k,model_k,model_k_source,run_id\n";
+    for (const StageBin& b : e.stageBins) StageRow(out, e, m, b, k, runId);
+    return out.str();
+}
 
 ModelKernel ModelKernelOfRun(const KernelEstimate& estimate) {
     ModelKernel m;
-    m.kernel = ModelKernelOf(estimate, estimate.bins, &m.fromFit);
+    m.kernel = ModelKernelOf(estimate, estimate.bins, &m.fromFit, &m.fromPooled);
     return m;
 }
 
@@ -96,6 +141,8 @@ void WriteKernelFiles(const std::string& dir, const LabModel& model, const LabSe
                       const KernelEstimate& estimate) {
     const std::filesystem::path folder(dir);
     WriteFileAtomically((folder / "kernel.csv").string(), KernelCsv(model, settings, estimate));
+    if (estimate.stages > 0)
+        WriteFileAtomically((folder / "kernel_stages.csv").string(), KernelStagesCsv(model, settings, estimate));
     double broken = 0;
     for (const UnbondingBin& u : estimate.unbonding) broken += u.broken;
     if (broken > 0)

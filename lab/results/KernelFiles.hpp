@@ -21,6 +21,11 @@
 //                         kernel model runs on with where it came from
 //   kernel_unbonding.csv  step growth, once a bond broke: the chance per pass
 //                         that a bond breaks, by the sizes its break leaves
+//   kernel_stages.csv     the kernel by conversion stage: one row per stage
+//                         and cell with trials (step growth's pairs of bins,
+//                         both orders pooled; chain growth's length bins and
+//                         initiators), its counts, K with its standard
+//                         error, K / k and the value the kernel model runs on
 // and the summary's "kernel" object: the bins, the fits with their errors,
 // and the kernel the kernel model runs on ("model_kernel"), which
 // --kernel-from reads back.
@@ -30,14 +35,17 @@
 struct ModelKernel {
     ContactKernel kernel;
     std::vector<char> fromFit;
+    std::vector<char> fromPooled;  // by stage and cell: took the pooled value
 };
 ModelKernel ModelKernelOfRun(const KernelEstimate& estimate);
 
 std::string KernelCsv(const LabModel& model, const LabSettings& settings, const KernelEstimate& estimate);
+std::string KernelStagesCsv(const LabModel& model, const LabSettings& settings, const KernelEstimate& estimate);
 std::string KernelUnbondingCsv(const LabModel& model, const LabSettings& settings, const KernelEstimate& estimate);
 nlohmann::json KernelJson(const LabSettings& settings, const KernelEstimate& estimate);
 
-// Writes kernel.csv (and kernel_unbonding.csv, when a bond broke) into dir.
+// Writes kernel.csv, kernel_stages.csv (when stages were measured) and
+// kernel_unbonding.csv (when a bond broke) into dir.
 // Throws std::runtime_error naming the file that failed.
 void WriteKernelFiles(const std::string& dir, const LabModel& model, const LabSettings& settings,
                       const KernelEstimate& estimate);

@@ -5,6 +5,7 @@
 
 #include "lab/core/JsonNumbers.hpp"
 #include "lab/results/KernelFiles.hpp"
+#include "lab/well_mixed/ConversionStages.hpp"
 #include "lab/well_mixed/SizeBins.hpp"
 
 namespace {
@@ -28,6 +29,26 @@ nlohmann::json FitJson(const KernelFit& fit, bool used) {
             {"kernel_model_uses_it", used}};
 }
 
+// The kernel by conversion stage: each stage's cells with trials.
+nlohmann::json StagesJson(const KernelEstimate& e, double k) {
+    nlohmann::json stages = nlohmann::json::array();
+    for (const StageBin& b : e.stageBins) {
+        nlohmann::json cell = {{"stage", b.stage},
+                               {"conversions", {NumberToJson(ConversionStageFrom(b.stage)), NumberToJson(ConversionStageTo(b.stage))}},
+                               {"trials", b.trials}, {"events", b.events}, {"k", ValueJson(b.k)},
+                               {"k_over_k", NumberToJson(b.k.value / k)}};
+        if (b.first < 0) {
+            cell["search"] = "initiator";
+        } else if (e.chainGrowth) {
+            cell["lengths"] = Sizes(b.first);
+        } else {
+            cell["sizes"] = {Sizes(b.first), Sizes(b.second)};
+        }
+        stages.push_back(cell);
+    }
+    return stages;
+}
+
 nlohmann::json MeasuredJson(const KernelEstimate& e, double k) {
     nlohmann::json j;
     if (e.chainGrowth) {
@@ -41,7 +62,10 @@ nlohmann::json MeasuredJson(const KernelEstimate& e, double k) {
         const InitiationBin& i = e.initiation;
         j["initiation"] = {{"turns", i.turns}, {"starts", i.starts}, {"prob_bond", NumberToJson(i.probBond)},
                            {"starts_per_turn", ValueJson(i.startsPerTurn)}, {"k", ValueJson(i.k)},
-                           {"k_over_k", NumberToJson(i.k.value / k)}};
+                           {"k_over_k", NumberToJson(i.k.value / k)},
+                           {"from_positions", {{"pairs", i.pairs}, {"contacts", i.contacts}, {"k", ValueJson(i.contactK)},
+                                               {"k_over_k", NumberToJson(i.contactK.value / k)}}}};
+        j["stages"] = StagesJson(e, k);
         return j;
     }
     nlohmann::json pairs = nlohmann::json::array();
@@ -56,6 +80,7 @@ nlohmann::json MeasuredJson(const KernelEstimate& e, double k) {
         unbonding.push_back({{"before_sizes", Sizes(u.before)}, {"after_sizes", Sizes(u.after)},
                              {"standing", u.standing}, {"broken", u.broken}, {"rate", ValueJson(u.rate)}});
     j["unbonding"] = unbonding;
+    j["stages"] = StagesJson(e, k);
     return j;
 }
 
@@ -71,6 +96,18 @@ nlohmann::json ModelKernelJson(const KernelEstimate& e) {
         j["pair"] = NumbersToJson(m.kernel.pair);
     }
     j["from_fit"] = fromFit;
+    if (m.kernel.stages > 0) {
+        j["stages"] = m.kernel.stages;
+        if (e.chainGrowth) {
+            j["stage_capture"] = NumbersToJson(m.kernel.stageCapture);
+            j["stage_initiation"] = NumbersToJson(m.kernel.stageInitiation);
+        } else {
+            j["stage_pair"] = NumbersToJson(m.kernel.stagePair);
+        }
+        j["stage_rule"] = "by conversion stage s (1 - p in (2^(-(s+1)/2), 2^(-s/2)]): each cell's measured K where it "
+                          "holds 30 events or more, the pooled value above otherwise; stage_pair[(s * bins + a) * bins + b], "
+                          "stage_capture[s * bins + b]";
+    }
     if (e.modelFit >= 0) {
         const KernelFit& fit = e.fits[static_cast<std::size_t>(e.modelFit)];
         j["fit"] = {{"form", FormName(fit.form)}, {"values", NumbersToJson(fit.values)}};

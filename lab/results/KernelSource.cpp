@@ -39,6 +39,29 @@ bool FitOf(const nlohmann::json& model, KernelForm& form, std::vector<double>& v
 
 double Middle(int bin) { return (static_cast<double>(SizeBinFirst(bin)) + static_cast<double>(SizeBinLast(bin))) / 2; }
 
+// The source's kernel by conversion stage, where it has one, over the bins
+// of `kernel` (pooled already): a cell past the source's bins takes the
+// pooled value.
+void StagesOver(const nlohmann::json& model, int measured, ContactKernel& kernel) {
+    if (!model.contains("stages")) return;
+    const int stages = static_cast<int>(WholeNumberFromJson(model.at("stages"), "stages", 1, 64));
+    const std::size_t s = static_cast<std::size_t>(stages), m = static_cast<std::size_t>(measured);
+    const std::size_t n = static_cast<std::size_t>(kernel.bins);
+    kernel.stages = stages;
+    if (model.contains("stage_capture")) {
+        const std::vector<double> capture = Values(model, "stage_capture", s * m);
+        kernel.stageInitiation = Values(model, "stage_initiation", s);
+        for (std::size_t t = 0; t < s; ++t)
+            for (std::size_t b = 0; b < n; ++b) kernel.stageCapture.push_back(b < m ? capture[t * m + b] : kernel.capture[b]);
+        return;
+    }
+    const std::vector<double> pair = Values(model, "stage_pair", s * m * m);
+    for (std::size_t t = 0; t < s; ++t)
+        for (std::size_t a = 0; a < n; ++a)
+            for (std::size_t b = 0; b < n; ++b)
+                kernel.stagePair.push_back(a < m && b < m ? pair[(t * m + a) * m + b] : kernel.pair[a * n + b]);
+}
+
 // The source's kernel over `bins` bins of this run.
 ContactKernel KernelOver(const nlohmann::json& model, int bins) {
     const int measured = static_cast<int>(WholeNumberFromJson(model.at("bins"), "bins", 1, 64));
@@ -59,6 +82,7 @@ ContactKernel KernelOver(const nlohmann::json& model, int bins) {
         kernel.initiation = NumberFromJson(model.at("initiation"));
         if (!std::isfinite(kernel.initiation) || kernel.initiation < 0) throw std::runtime_error("initiation is not 0 or more");
         for (int b = 0; b < kernel.bins; ++b) kernel.capture.push_back(value(b, 0, source.Capture(b)));
+        StagesOver(model, measured, kernel);
         return kernel;
     }
     source.pair = Values(model, "pair", static_cast<std::size_t>(measured) * static_cast<std::size_t>(measured));
@@ -66,6 +90,7 @@ ContactKernel KernelOver(const nlohmann::json& model, int bins) {
     for (int a = 0; a < kernel.bins; ++a)
         for (int b = 0; b < kernel.bins; ++b)
             kernel.pair[static_cast<std::size_t>(a) * n + static_cast<std::size_t>(b)] = value(a, b, source.Pair(a, b));
+    StagesOver(model, measured, kernel);
     return kernel;
 }
 

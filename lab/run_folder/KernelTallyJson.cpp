@@ -35,6 +35,60 @@ auto ChainGrowthTable(Tally& t, int i) {
     return tables[i];
 }
 
+// A table by conversion stage, mostly zeros: its cells that hold a count and
+// those counts.
+nlohmann::json SparseToJson(const std::vector<double>& table) {
+    nlohmann::json cells = nlohmann::json::array(), counts = nlohmann::json::array();
+    for (std::size_t c = 0; c < table.size(); ++c)
+        if (table[c] != 0) {
+            cells.push_back(c);
+            counts.push_back(NumberToJson(table[c]));
+        }
+    return {{"cells", cells}, {"counts", counts}};
+}
+
+std::vector<double> SparseFromJson(const nlohmann::json& json, const char* name, std::size_t size) {
+    const nlohmann::json& table = json.at(name);
+    const std::vector<long> cells = WholeNumbersFromJson(table.at("cells"), name, 0, static_cast<long>(size) - 1);
+    const std::vector<double> counts = NumbersFromJson(table.at("counts"));
+    if (counts.size() != cells.size()) throw std::runtime_error(std::string("kernel table ") + name + " of the wrong size");
+    std::vector<double> values(size, 0);
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        if (!(counts[k] >= 0) || !std::isfinite(counts[k]))
+            throw std::runtime_error(std::string("kernel table ") + name + " holds " + std::to_string(counts[k]));
+        values[static_cast<std::size_t>(cells[k])] = counts[k];
+    }
+    return values;
+}
+
+const char* const stagedTables[] = {"stage_exposure", "stage_contacts", "stage_examined", "stage_captures",
+                                    "initiator_pairs", "initiator_contacts"};
+
+template <class Tally>
+auto StagedTable(Tally& t, int i) {
+    decltype(&t.stageExposure) tables[] = {&t.stageExposure, &t.stageContacts,  &t.stageExamined,
+                                           &t.stageCaptures, &t.initiatorPairs, &t.initiatorContacts};
+    return tables[i];
+}
+
+void StagesToJson(const KernelTally& t, nlohmann::json& j) {
+    j["stages"] = t.stages;
+    for (int i = 0; i < 6; ++i)
+        if (!StagedTable(t, i)->empty()) j[stagedTables[i]] = SparseToJson(*StagedTable(t, i));
+}
+
+// A tally of the stages' tables, each of its size; none before they were kept.
+void StagesFromJson(const nlohmann::json& j, KernelTally& t) {
+    if (!j.contains("stages")) return;
+    t.stages = static_cast<int>(WholeNumberFromJson(j.at("stages"), "stages", 0, 64));
+    const std::size_t stages = static_cast<std::size_t>(t.stages), bins = static_cast<std::size_t>(t.bins);
+    const std::size_t sizes[] = {stages * bins * bins, stages * bins * bins, stages * bins, stages * bins, stages, stages};
+    const bool chainGrowth = j.contains("examined");
+    for (int i = chainGrowth ? 2 : 0; i < (chainGrowth ? 6 : 2); ++i)
+        *StagedTable(t, i) = j.contains(stagedTables[i]) ? SparseFromJson(j, stagedTables[i], sizes[i])
+                                                         : std::vector<double>(sizes[i], 0);
+}
+
 }  // namespace
 
 nlohmann::json KernelTallyToJson(const KernelTally& t) {
@@ -50,9 +104,11 @@ nlohmann::json KernelTallyToJson(const KernelTally& t) {
         j["initiators"] = {{"turns", NumberToJson(t.initiatorTurns)},  {"starts", NumberToJson(t.starts)},
                            {"start_examined", NumberToJson(t.startExamined)}, {"prob_bond", NumberToJson(t.probBond)},
                            {"waiting_free_beads", free}, {"waiting_turns", turns}};
+        StagesToJson(t, j);
         return j;
     }
     for (int i = 0; i < 7; ++i) j[stepGrowthTables[i]] = NumbersToJson(*StepGrowthTable(t, i));
+    StagesToJson(t, j);
     return j;
 }
 
@@ -63,6 +119,7 @@ KernelTally KernelTallyFromJson(const nlohmann::json& j, int beads) {
     const std::size_t bins = static_cast<std::size_t>(t.bins);
     if (!j.contains("examined")) {
         for (int i = 0; i < 7; ++i) *StepGrowthTable(t, i) = CountsFromJson(j, stepGrowthTables[i], bins * bins);
+        StagesFromJson(j, t);
         return t;
     }
     for (int i = 0; i < 4; ++i) *ChainGrowthTable(t, i) = CountsFromJson(j, chainGrowthTables[i], bins);
@@ -76,5 +133,6 @@ KernelTally KernelTallyFromJson(const nlohmann::json& j, int beads) {
     if (turns.size() != free.size()) throw std::runtime_error("kernel table waiting_turns of the wrong size");
     t.waitingFree.assign(static_cast<std::size_t>(std::max(beads, 0)) + 1, 0);
     for (std::size_t k = 0; k < free.size(); ++k) t.waitingFree[static_cast<std::size_t>(free[k])] = turns[k];
+    StagesFromJson(j, t);
     return t;
 }

@@ -202,6 +202,65 @@ void EstimateInitiation(const std::vector<KernelTally>& tallies, const std::vect
     std::vector<std::pair<double, double>> parts;
     for (const KernelTally& t : tallies) parts.emplace_back(t.starts, t.initiatorTurns);
     bin.startsPerTurn = Jackknife(parts, [](double s, double n) { return n > 0 ? s / n : notANumber; });
+    // From the positions: every replica's contacts and pairs over its stages.
+    parts.clear();
+    for (const KernelTally& t : tallies) {
+        double contacts = 0, pairs = 0;
+        for (std::size_t s = 0; s < t.initiatorPairs.size() && s < t.initiatorContacts.size(); ++s) {
+            contacts += t.initiatorContacts[s];
+            pairs += t.initiatorPairs[s];
+        }
+        parts.emplace_back(contacts, pairs);
+        bin.contacts += contacts;
+        bin.pairs += pairs;
+    }
+    bin.contactK = Jackknife(parts, [area](double c, double n) { return KernelOf(c, n, area); });
+}
+
+StageBin StageOf(int stage, int first, int second) {
+    StageBin bin;
+    bin.stage = stage;
+    bin.first = first;
+    bin.second = second;
+    return bin;
+}
+
+// One stage's cell of two staged tables, both orders of a pair pooled when
+// `mirror` differs from `cell`.
+void AddStageBin(const std::vector<KernelTally>& tallies, std::vector<double> KernelTally::*events,
+                 std::vector<double> KernelTally::*trials, std::size_t cell, std::size_t mirror, StageBin bin,
+                 double area, KernelEstimate& e) {
+    const auto parts = Parts(tallies, events, trials, cell, mirror);
+    for (const auto& [c, x] : parts) {
+        bin.events += c;
+        bin.trials += x;
+    }
+    if (!(bin.trials > 0)) return;
+    bin.k = Jackknife(parts, [area](double c, double x) { return KernelOf(c, x, area); });
+    e.stageBins.push_back(bin);
+}
+
+void EstimateStages(const std::vector<KernelTally>& tallies, const KernelTally& pooled, double area, KernelEstimate& e) {
+    e.stages = pooled.stages;
+    const std::size_t bins = static_cast<std::size_t>(e.bins);
+    for (int s = 0; s < e.stages; ++s) {
+        const std::size_t stage = static_cast<std::size_t>(s);
+        if (e.chainGrowth) {
+            for (int b = 0; b < e.bins; ++b) {
+                const std::size_t cell = stage * bins + static_cast<std::size_t>(b);
+                AddStageBin(tallies, &KernelTally::stageCaptures, &KernelTally::stageExamined, cell, cell, StageOf(s, b, 0),
+                            area, e);
+            }
+            AddStageBin(tallies, &KernelTally::initiatorContacts, &KernelTally::initiatorPairs, stage, stage,
+                        StageOf(s, -1, 0), area, e);
+            continue;
+        }
+        for (int a = 0; a < e.bins; ++a)
+            for (int b = a; b < e.bins; ++b)
+                AddStageBin(tallies, &KernelTally::stageContacts, &KernelTally::stageExposure,
+                            stage * bins * bins + Cell(a, b, e.bins), stage * bins * bins + Cell(b, a, e.bins),
+                            StageOf(s, a, b), area, e);
+    }
 }
 
 std::vector<KernelObservation> ObservationsOf(const KernelTally& t, bool chainGrowth) {
@@ -260,6 +319,7 @@ KernelEstimate EstimateKernel(const std::vector<KernelTally>& tallies, double ar
     } else {
         EstimateStepGrowth(measured, area, e);
     }
+    EstimateStages(measured, pooled, area, e);
     FitForms(groups, pooled, area, e);
     return e;
 }
@@ -280,7 +340,38 @@ double ModelValue(const KernelEstimate& e, double events, double measured, doubl
 
 }  // namespace
 
-ContactKernel ModelKernelOf(const KernelEstimate& e, int bins, std::vector<char>* fromFit) {
+namespace {
+
+// The stages' tables from the pooled kernel, each cell measured with enough
+// contacts or captures taking its own value.
+void StagesOfModel(const KernelEstimate& e, ContactKernel& kernel, std::vector<char>* fromPooled) {
+    kernel.stages = e.stages;
+    const std::size_t stages = static_cast<std::size_t>(e.stages), n = static_cast<std::size_t>(kernel.bins);
+    const std::size_t cells = e.chainGrowth ? n : n * n;
+    std::vector<double>& table = e.chainGrowth ? kernel.stageCapture : kernel.stagePair;
+    table.resize(stages * cells);
+    for (std::size_t s = 0; s < stages; ++s)
+        std::copy_n((e.chainGrowth ? kernel.capture : kernel.pair).begin(), cells, table.begin() + static_cast<std::ptrdiff_t>(s * cells));
+    if (e.chainGrowth) kernel.stageInitiation.assign(stages, kernel.initiation);
+    if (fromPooled) fromPooled->assign(stages * (cells + (e.chainGrowth ? 1 : 0)), 1);
+    for (const StageBin& bin : e.stageBins) {
+        if (bin.events < modelBinMinimumEvents || !std::isfinite(bin.k.value) || bin.second >= kernel.bins) continue;
+        const std::size_t stage = static_cast<std::size_t>(bin.stage);
+        if (bin.first < 0) {
+            kernel.stageInitiation[stage] = bin.k.value;
+            if (fromPooled) (*fromPooled)[stages * cells + stage] = 0;
+            continue;
+        }
+        const std::size_t a = static_cast<std::size_t>(bin.first), b = static_cast<std::size_t>(bin.second);
+        const std::size_t cell = e.chainGrowth ? a : a * n + b, mirror = e.chainGrowth ? a : b * n + a;
+        table[stage * cells + cell] = table[stage * cells + mirror] = bin.k.value;
+        if (fromPooled) (*fromPooled)[stage * cells + cell] = (*fromPooled)[stage * cells + mirror] = 0;
+    }
+}
+
+}  // namespace
+
+ContactKernel ModelKernelOf(const KernelEstimate& e, int bins, std::vector<char>* fromFit, std::vector<char>* fromPooled) {
     ContactKernel kernel;
     kernel.bins = std::max(bins, 1);
     const std::size_t n = static_cast<std::size_t>(kernel.bins);
@@ -295,8 +386,11 @@ ContactKernel ModelKernelOf(const KernelEstimate& e, int bins, std::vector<char>
                                                                      seen ? bin->meanLength : MiddleSize(b), 1, fitted);
             if (fromFit) (*fromFit)[static_cast<std::size_t>(b)] = fitted;
         }
-        const bool started = e.initiation.starts > 0 && std::isfinite(e.initiation.k.value);
-        kernel.initiation = ModelValue(e, started ? modelBinMinimumEvents : 0, e.initiation.k.value, 1, 1, fitted);
+        const InitiationBin& i = e.initiation;
+        const bool seen = i.pairs > 0 && std::isfinite(i.contactK.value);
+        const bool started = i.starts > 0 && std::isfinite(i.k.value);
+        kernel.initiation = ModelValue(e, seen || started ? modelBinMinimumEvents : 0, seen ? i.contactK.value : i.k.value, 1, 1, fitted);
+        if (e.stages > 0) StagesOfModel(e, kernel, fromPooled);
         return kernel;
     }
     kernel.pair.assign(n * n, 0);
@@ -310,5 +404,6 @@ ContactKernel ModelKernelOf(const KernelEstimate& e, int bins, std::vector<char>
             kernel.pair[Cell(a, b, kernel.bins)] = kernel.pair[Cell(b, a, kernel.bins)] = value;
             if (fromFit) (*fromFit)[Cell(a, b, kernel.bins)] = (*fromFit)[Cell(b, a, kernel.bins)] = fitted;
         }
+    if (e.stages > 0) StagesOfModel(e, kernel, fromPooled);
     return kernel;
 }

@@ -48,8 +48,23 @@ struct CaptureBin {
 // Chain growth: the waiting initiators (lab/statistics/InitiationChance.hpp).
 struct InitiationBin {
     double turns = 0, starts = 0, probBond = 0;
-    KernelValue k;            // per free bead, once the start draw succeeded
+    KernelValue k;            // per free bead, once the start draw succeeded, from the starts
     KernelValue startsPerTurn;
+    // From the positions (the box only): (waiting initiator, free bead)
+    // pairs at the passes' starts and those in contact, and their kernel.
+    double pairs = 0, contacts = 0;
+    KernelValue contactK;
+};
+
+// One cell of the kernel at one conversion stage
+// (lab/well_mixed/ConversionStages.hpp): step growth's pair of bins (both
+// orders pooled, first <= second), chain growth's length bin (second 0), or
+// chain growth's initiators (first -1).
+struct StageBin {
+    int stage = 0;
+    int first = 0, second = 0;
+    double trials = 0, events = 0;  // exposure and contacts, examined pairs and captures
+    KernelValue k;
 };
 
 struct KernelEstimate {
@@ -63,6 +78,8 @@ struct KernelEstimate {
     std::vector<UnbondingBin> unbonding;
     std::vector<CaptureBin> captures;
     InitiationBin initiation;
+    int stages = 0;
+    std::vector<StageBin> stageBins;  // every cell of every stage with trials
     std::vector<KernelFit> fits;  // step growth: the three pair forms; chain growth: power of length
     int modelFit = -1;            // the fit of highest likelihood, which stands in for thin bins
 };
@@ -80,5 +97,10 @@ KernelEstimate EstimateKernel(const std::vector<KernelTally>& tallies, double ar
 // value when it holds modelBinMinimumEvents events or more, otherwise the
 // best fit's at its mean sizes (at the bin's middle sizes past the measured
 // bins); `fromFit` says which bins took the fit. Chain growth's initiation
-// is measured whenever a start was seen, otherwise the capture fit's at 1.
-ContactKernel ModelKernelOf(const KernelEstimate& estimate, int bins, std::vector<char>* fromFit = nullptr);
+// is the one from the positions where they were read, else the one from the
+// starts whenever a start was seen, otherwise the capture fit's at 1. By
+// conversion stage, each cell's measured value when it holds
+// modelBinMinimumEvents events or more, otherwise the pooled value above;
+// `fromPooled` says which cells took it.
+ContactKernel ModelKernelOf(const KernelEstimate& estimate, int bins, std::vector<char>* fromFit = nullptr,
+                            std::vector<char>* fromPooled = nullptr);

@@ -15,14 +15,30 @@
 //                 a free bead; initiation: a waiting initiator, once its
 //                 start draw succeeded, with a free bead
 // A bin past the table takes the last one's value.
+//
+// The kernel may also be given by conversion stage
+// (lab/well_mixed/ConversionStages.hpp): with `stages` above 0, the pass's
+// stage picks its own table, stagePair[stage][a][b], stageCapture[stage][b]
+// and stageInitiation[stage], and the tables above are the kernel pooled
+// over the stages. A stage past the tables takes the last one's.
 struct ContactKernel {
     int bins = 0;
     std::vector<double> pair;     // bins x bins
     std::vector<double> capture;  // bins
     double initiation = 0;
 
+    int stages = 0;
+    std::vector<double> stagePair;     // stages x bins x bins
+    std::vector<double> stageCapture;  // stages x bins
+    std::vector<double> stageInitiation;  // stages
+
     double Pair(int a, int b) const;
     double Capture(int bin) const;
+    // At a pass of conversion stage `stage`: its own value where the kernel
+    // has stages, the pooled one otherwise.
+    double Pair(int stage, int a, int b) const;
+    double Capture(int stage, int bin) const;
+    double Initiation(int stage) const;
 
     // K = k for every pair, capture and initiation, over `bins` bins.
     static ContactKernel Constant(double k, int bins);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "lab/well_mixed/ConversionStages.hpp"
 #include "lab/well_mixed/SizeBins.hpp"
 
 KernelStepGrowth::KernelStepGrowth(const WellMixedSetup& setup, ContactKernel contactKernel)
@@ -64,11 +65,13 @@ void KernelStepGrowth::DrawContacts() {
     contacts_.clear();
     SortBeadsByBin();
     const int bins = static_cast<int>(members_.size());
+    // Every bond joins two molecules: the pass's conversion is 1 - molecules / beads.
+    const int stage = ConversionStageOf(molecules, beads);
     for (int a = 0; a < bins; ++a) {
         if (members_[static_cast<std::size_t>(a)].empty()) continue;
         for (int b = a; b < bins; ++b) {
             if (members_[static_cast<std::size_t>(b)].empty()) continue;
-            const double pairRate = kernel.Pair(a, b) / area;
+            const double pairRate = kernel.Pair(stage, a, b) / area;
             if (a == b) {
                 DrawWithin(members_[static_cast<std::size_t>(a)], pairRate);
             } else {

@@ -9,7 +9,8 @@
 // in contact at a pass with a chance that depends on the sizes of the
 // molecules its beads belong to at the pass's start: 1 - exp(-K(a, b) / A),
 // K from a measured kernel, a and b the size bins (lab/well_mixed/SizeBins.hpp)
-// of the two molecules. With K = k everywhere it is the well-mixed model in
+// of the two molecules, and the pass's conversion stage where the kernel has
+// stages (lab/well_mixed/ConversionStages.hpp). With K = k everywhere it is the well-mixed model in
 // law (its draws differ). Every turn after the contacts is the well-mixed
 // model's.
 //

@@ -1,6 +1,7 @@
 // The kernel estimator on runs whose kernel is known: measured as the box's
 // is, the well-mixed model's kernel is k in every bin, and a kernel model's
-// is the kernel it runs on, within each bin's standard error. A count that
+// is the kernel it runs on, within each bin's standard error, pooled and by
+// conversion stage. A count that
 // took a pair twice, a bin that took another's pairs or a search that
 // examined the wrong knownBeads would move a bin by many of its errors.
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "lab/kernel/WellMixedKernelPass.hpp"
 #include "lab/statistics/KernelEstimates.hpp"
 #include "lab/well_mixed/ContactChance.hpp"
+#include "lab/well_mixed/ConversionStages.hpp"
 #include "lab/well_mixed/KernelChainGrowth.hpp"
 #include "lab/well_mixed/KernelStepGrowth.hpp"
 #include "lab/well_mixed/SizeBins.hpp"
@@ -41,6 +43,21 @@ ContactKernel SteppedKernel() {
     return kernel;
 }
 
+// SteppedKernel again, each conversion stage's tables its own: stage s at
+// 1 + 0.15 s times the pooled values, so that a cell counted in the wrong
+// stage, or a stage taken from the wrong conversion, lands many errors off.
+ContactKernel StagedKernel() {
+    ContactKernel kernel = SteppedKernel();
+    kernel.stages = conversionStages;
+    for (int s = 0; s < kernel.stages; ++s) {
+        const double factor = 1 + 0.15 * s;
+        for (double k : kernel.pair) kernel.stagePair.push_back(factor * k);
+        for (double k : kernel.capture) kernel.stageCapture.push_back(factor * k);
+        kernel.stageInitiation.push_back(factor * kernel.initiation);
+    }
+    return kernel;
+}
+
 struct KnownCase {
     const char* name;
     bool chainGrowth;
@@ -49,7 +66,10 @@ struct KnownCase {
     long passes;
     int replicas;
     bool kernelModel;  // a kernel model on SteppedKernel, else the well-mixed model (k)
+    bool staged = false;  // the kernel model on StagedKernel
 };
+
+ContactKernel KernelOf(const KnownCase& t) { return t.staged ? StagedKernel() : SteppedKernel(); }
 
 KernelEstimate Measure(const KnownCase& t) {
     std::vector<KernelTally> tallies;
@@ -63,14 +83,14 @@ KernelEstimate Measure(const KnownCase& t) {
             tally.StartChainGrowth(knownBins, knownBeads, t.probBond);
             ChainGrowthKernelCounter counter(tally);
             WellMixedChainGrowth plain(setup);
-            KernelChainGrowth stepped(setup, SteppedKernel());
+            KernelChainGrowth stepped(setup, KernelOf(t));
             WellMixedChainGrowth& run = t.kernelModel ? stepped : plain;
             for (long p = 0; p < t.passes; ++p) MeasuredPass(run, counter);
         } else {
             tally.StartStepGrowth(knownBins);
             StepGrowthKernelCounter counter(tally);
             WellMixedStepGrowth plain(setup);
-            KernelStepGrowth stepped(setup, SteppedKernel());
+            KernelStepGrowth stepped(setup, KernelOf(t));
             WellMixedStepGrowth& run = t.kernelModel ? stepped : plain;
             for (long p = 0; p < t.passes; ++p) MeasuredPass(run, counter);
         }
@@ -90,15 +110,29 @@ class KnownKernelTest : public testing::TestWithParam<KnownCase> {};
 TEST_P(KnownKernelTest, EveryBinMeasuresTheKernelItRanOn) {
     const KnownCase& t = GetParam();
     const KernelEstimate e = Measure(t);
-    const ContactKernel truth = t.kernelModel ? SteppedKernel() : ContactKernel::Constant(ContactRingArea(), knownBins);
+    const ContactKernel truth = t.kernelModel ? KernelOf(t) : ContactKernel::Constant(ContactRingArea(), knownBins);
     int checked = 0;
-    for (const PairBin& p : e.pairs)
-        ExpectWithin(p.k, p.contacts, truth.Pair(p.end, p.start),
-                     "pair bin (" + std::to_string(p.end) + ", " + std::to_string(p.start) + ")", checked);
-    for (const CaptureBin& c : e.captures)
-        ExpectWithin(c.k, c.captures, truth.Capture(c.length), "length bin " + std::to_string(c.length), checked);
-    if (t.chainGrowth) ExpectWithin(e.initiation.k, e.initiation.starts, truth.initiation, "initiation", checked);
-    EXPECT_GE(checked, t.chainGrowth ? 4 : 10);
+    if (!t.staged) {
+        for (const PairBin& p : e.pairs)
+            ExpectWithin(p.k, p.contacts, truth.Pair(p.end, p.start),
+                         "pair bin (" + std::to_string(p.end) + ", " + std::to_string(p.start) + ")", checked);
+        for (const CaptureBin& c : e.captures)
+            ExpectWithin(c.k, c.captures, truth.Capture(c.length), "length bin " + std::to_string(c.length), checked);
+        if (t.chainGrowth) ExpectWithin(e.initiation.k, e.initiation.starts, truth.initiation, "initiation", checked);
+    }
+    // By conversion stage, every run: the well-mixed model's is k at every
+    // stage, a kernel model's the stage's own (its pooled one without stages).
+    int staged = 0;
+    for (const StageBin& b : e.stageBins) {
+        const double value = b.first < 0 ? truth.Initiation(b.stage)
+                             : t.chainGrowth ? truth.Capture(b.stage, b.first)
+                                             : truth.Pair(b.stage, b.first, b.second);
+        ExpectWithin(b.k, b.events, value,
+                     "stage " + std::to_string(b.stage) + " cell (" + std::to_string(b.first) + ", " + std::to_string(b.second) + ")",
+                     staged);
+    }
+    EXPECT_GE(checked + staged, t.chainGrowth ? 4 : 10);
+    EXPECT_GE(staged, t.chainGrowth ? 3 : 10);
 }
 
 // Step growth to high conversion, with unbonding too (bonds broken and made
@@ -112,7 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
                     KnownCase{"kernel_model_step_growth", false, 0, 0, 0, 400, 24, true},
                     KnownCase{"well_mixed_fast_starts", true, 30, 1, 0, 300, 24, false},
                     KnownCase{"well_mixed_slow_starts", true, 30, 0.01f, 0, 300, 24, false},
-                    KnownCase{"kernel_model_chain_growth", true, 30, 0.05f, 0, 300, 24, true}),
+                    KnownCase{"kernel_model_chain_growth", true, 30, 0.05f, 0, 300, 24, true},
+                    KnownCase{"staged_kernel_model_step_growth", false, 0, 0, 0, 400, 24, true, true},
+                    KnownCase{"staged_kernel_model_chain_growth", true, 30, 0.05f, 0, 300, 24, true, true}),
     CaseName());
 
 }  // namespace

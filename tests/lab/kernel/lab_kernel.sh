@@ -31,7 +31,21 @@ assert sum(f["kernel_model_uses_it"] for f in kernel["fits"]) == 1
 assert "not a prediction" in kernel["fits_note"]
 model = kernel["model_kernel"]
 assert model["bins"] >= 1 and len(model["from_fit"]) in (model["bins"], model["bins"] ** 2)
+# By conversion stage: a table per stage, and the stages measured.
+stages, bins = model["stages"], model["bins"]
+assert stages == 16, stages
+if "stage_pair" in model:
+    assert len(model["stage_pair"]) == stages * bins * bins
+else:
+    assert len(model["stage_capture"]) == stages * bins and len(model["stage_initiation"]) == stages
+    # The initiators' kernel from the positions, which the model runs on.
+    positions = kernel["initiation"]["from_positions"]
+    assert positions["pairs"] > 0 and positions["contacts"] > 0, positions
+    assert model["initiation"] == positions["k"]["value"], (model["initiation"], positions)
+assert kernel["stages"] and all(0 <= c["stage"] < stages for c in kernel["stages"])
 PY
+    [[ $(header $run/kernel_stages.csv) == stage,conversion_from,conversion_to,* ]] ||
+      fail "$run: kernel_stages.csv header: $(header $run/kernel_stages.csv)"
   done
   "$step" "${small_step[@]}" --replicas 2 --well-mixed off --out off
   [[ ! -e off/kernel.csv ]] && ! grep -q '"kernel"' off/summary.json || fail "a kernel measured with --well-mixed off"
