@@ -28,10 +28,11 @@ refused_rows() {
   done
 }
 
-# Waits until FILE (a find pattern) appears under FOLDER, or PID ends.
+# Waits until FILE (a find pattern) appears under FOLDER; status 1 if PID
+# ends first, or after 300 s (a guard against a hang, not a measure).
 wait_for_file() {
-  local folder=$1 pattern=$2 pid=$3
-  for _ in $(seq 1 3000); do
+  local folder=$1 pattern=$2 pid=$3 deadline=$((SECONDS + 300))
+  while ((SECONDS < deadline)); do
     [[ -n $(find "$folder" -name "$pattern" 2>/dev/null | head -n 1) ]] && return 0
     kill -0 "$pid" 2>/dev/null || return 1
     sleep 0.01
@@ -41,17 +42,9 @@ wait_for_file() {
 
 # Waits until PID has taken SIGNAL (INT or TERM): it is no longer pending.
 taken() {
-  local bit
-  bit=$(($(kill -l "$2") - 1))
-  for _ in $(seq 1 3000); do
-    pending=$(awk '/^(SigPnd|ShdPnd):/ { print $2 }' "/proc/$1/status" 2>/dev/null | tr '\n' ' ')
-    read -r own shared <<<"$pending"
-    [[ -z "$own" ]] && return 0
-    (((0x$own | 0x$shared) >> bit & 1)) || return 0
-    sleep 0.001
-  done
-  fail "$1 never took SIG$2"
+  await "process $1 taking SIG$2" not_pending "$1" "$2"
 }
+not_pending() { ! pending "$@"; }
 
 # Every file under FOLDER is whole and no temporary is left, as
 # lab_files_check.py reads them.
@@ -166,8 +159,15 @@ signals_in_each_phase)
   # phase | signals sent | what stderr says. A stop keeps every complete file
   # and no temporary; a resumed run then ends with the files of a run never
   # stopped. "replicas" signals while workers run; "writing" once the first
-  # setting's data are written; "plots" once its first plot is.
-  long=(--beads 300 --passes 200 --sample-every 50 --sweep unbonding=0,50 --replicas 3 --jobs 2 --plots none)
+  # setting's data are written; "plots" once its first plot is. Each stop
+  # lands in its phase however loaded the machine: in "replicas" the workers
+  # that run are held (stopped, and seen stopped) before the run is
+  # signalled, so that it can go no further, and let go only once the stop
+  # has reached them; in the others the run itself is held once it is in
+  # its phase, and seen not past it. The replicas are long enough (1000
+  # passes, about 0.4 s each on one processor) that the test sees a worker
+  # running many times over before the last one ends.
+  long=(--beads 300 --passes 1000 --sample-every 50 --sweep unbonding=0,50 --replicas 3 --jobs 2 --plots none)
   many=(--beads 60 --passes 5 --sweep unbonding=0:100:5 --replicas 1 --jobs 4 --plots png)
   "$step" "${long[@]}" --quiet --out long_whole
   "$step" "${many[@]}" --quiet --out many_whole
@@ -179,24 +179,42 @@ signals_in_each_phase)
     pid=$!
     workers=""
     case $phase in
-    replicas) workers=$(workers_of "$pid" 2) ;;
-    writing) wait_for_file out summary.json "$pid" || fail "$phase $signals: no summary.json was written" ;;
-    plots) wait_for_file out '*.png' "$pid" || fail "$phase $signals: no plot was written" ;;
+    replicas)
+      workers=$(held_workers "$pid")
+      [[ -n $workers ]] || fail "$phase $signals: the run ended before a worker was seen running"
+      ;;
+    writing | plots)
+      first=summary.json
+      [[ $phase == plots ]] && first='*.png'
+      wait_for_file out "$first" "$pid" || fail "$phase $signals: no $first was written"
+      hold "$pid" || fail "$phase $signals: the run ended before it was held"
+      # The sweep's own files come after every setting's.
+      [[ ! -e out/sweep.csv ]] || fail "$phase $signals: the run was past its settings' files when held"
+      ;;
     esac
     read -r -a sent <<<"$signals"
     if [[ ${#sent[@]} == 1 ]]; then
       kill "-${sent[0]}" "$pid"
+      if [[ -n $workers ]]; then
+        # The held workers go on once the run has passed the stop on to them.
+        taken "$pid" "${sent[0]}"
+        for worker in $workers; do await "$phase $signals: the stop passed on to worker $worker" pending "$worker" INT; done
+        # shellcheck disable=SC2086
+        kill -CONT $workers
+      else
+        kill -CONT "$pid"
+      fi
     elif [[ ${sent[0]} == "${sent[1]}" ]]; then
-      # The same signal twice: the workers are held, so that the first stop
-      # cannot end the run, and the second is sent once the first has been
+      # The same signal twice, to a run whose workers are held, so that the
+      # first stop cannot end it; the second is sent once the first has been
       # taken (the kernel would merge two pending ones).
-      for worker in $workers; do kill -STOP "$worker"; done
+      [[ -n $workers ]] || fail "$phase $signals: a signal twice needs workers held"
       kill "-${sent[0]}" "$pid"
       taken "$pid" "${sent[0]}"
       kill "-${sent[1]}" "$pid"
     else
       # Two signals at once: sent to the held run, taken one after the other.
-      kill -STOP "$pid"
+      if [[ -n $workers ]]; then hold "$pid" || fail "$phase $signals: the run ended before it was held"; fi
       kill "-${sent[0]}" "$pid"
       kill "-${sent[1]}" "$pid"
       kill -CONT "$pid"
@@ -249,15 +267,20 @@ parent_killed)
 processes_run_out)
   # Under a limit on processes, fork fails with EAGAIN: replicas wait for a
   # free worker and none is lost. Root is not held to the limit, so the run
-  # goes as another user then.
+  # goes as another user then: one of this test's own, which no other
+  # process has, since the limit counts every process of the user on the
+  # machine. A user that others share (nobody, say, which the other tree's
+  # run of this case and the damaged-resource tests use too) would leave
+  # the run a room that changes under it: too wide to be met, or so narrow
+  # that no worker can start, nor the leak checker's thread at the end.
   args=(--beads 60 --passes 20 --replicas 20 --jobs 8 --plots none)
   "$step" "${args[@]}" --quiet --out reference
   chmod 777 "$work"
   as_user=()
   user=$(id -u)
   if [[ $user == 0 ]]; then
-    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-    user=65534
+    user=$((3000000000 + $$))  # a process number is unique while it runs
+    as_user=(setpriv --reuid="$user" --regid="$user" --clear-groups)
   fi
   # Room for the run and three workers beside what the user already runs.
   limit=$(($(pgrep -c -u "$user" || true) + 4))

@@ -69,3 +69,70 @@ workers_of() {
   done
   echo $children
 }
+
+# The state of process PID as the kernel shows it (R, S, D, T, Z, ...), in
+# the variable `state`; empty once the process is gone.
+read_state() {
+  local stat=""
+  { read -r stat <"/proc/$1/stat"; } 2>/dev/null || true
+  stat=${stat##*) }  # past the command's name, which may hold spaces
+  state=${stat%% *}
+}
+
+# hold PID: stops PID with SIGSTOP and waits until it shows stopped; status
+# 1 if it ended instead. A process stops only once it is scheduled, which on
+# a loaded machine may take a while: the wait ends on the state alone, so
+# that no stop is left pending behind it to strike later.
+hold() {
+  kill -STOP "$1" 2>/dev/null || return 1
+  await "process $1 stopped or ended" ended_or_stopped "$1"
+  [[ $state == T ]]
+}
+ended_or_stopped() {
+  read_state "$1"
+  [[ $state == T || $state == Z || -z $state ]]
+}
+
+# held_workers PARENT: the worker processes of PARENT that run now, each held
+# (stopped and seen stopped), on one line; tried again until one at least is
+# held, empty if PARENT ends first. A worker that has already ended (a zombie
+# its parent has not yet reaped) is never held. While one is held, the run
+# cannot end by itself: its pool waits for every worker it started. SIGCONT
+# lets them go on.
+held_workers() {
+  local parent=$1 child held state
+  while read_state "$parent" && [[ -n $state && $state != Z ]]; do
+    held=()
+    for child in $(pgrep -P "$parent" || true); do
+      hold "$child" && held+=("$child")
+    done
+    if ((${#held[@]} > 0)); then
+      echo "${held[@]}"
+      return
+    fi
+    sleep 0.01
+  done
+}
+
+# pending PID SIGNAL: SIGNAL (INT, TERM, ...) waits to be taken by PID, sent
+# to the process or to one of its threads.
+pending() {
+  local bit key value mask=0
+  bit=$(($(kill -l "$2") - 1))
+  while read -r key value; do
+    [[ $key == SigPnd: || $key == ShdPnd: ]] && mask=$((mask | 0x$value))
+  done 2>/dev/null <"/proc/$1/status"
+  ((mask >> bit & 1))
+}
+
+# await WHAT COMMAND...: waits until COMMAND succeeds, and fails, naming
+# WHAT, if it has not after 300 s: a guard against a hang far beyond what the
+# most loaded machine needs, not a measure of speed.
+await() {
+  local what=$1 deadline=$((SECONDS + 300))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || fail "$what: not within 300 s"
+    sleep 0.005
+  done
+}

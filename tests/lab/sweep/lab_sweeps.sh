@@ -17,45 +17,38 @@ run_split() {
   "$program" merge "${parts[@]}" --out "$name" --quiet || fail "merge of $name failed"
 }
 
-# One worker process of the given parent.
-worker_of() {
-  local workers
-  workers=$(workers_of "$1" 1)
-  echo "${workers%% *}"
-}
-
 # interrupted COMMAND...: runs COMMAND (stderr to err.txt) and sends it
-# SIGINT once one of its workers runs; sets worker, that worker (empty if
-# none was seen), and status, the command's exit status.
+# SIGINT while its workers run: those that run are held (held_workers)
+# before it is signalled, and let go once it has passed the stop on to
+# them, so that the stop lands inside their replicas however loaded the
+# machine. Sets worker, one of them (empty if the command ended before one
+# was seen), and status, the command's exit status.
 interrupted() {
   set +e
   "$@" 2>err.txt &
-  local parent=$!
-  worker=$(worker_of "$parent")
+  local parent=$! held one
+  held=$(held_workers "$parent")
+  worker=${held%% *}
   kill -INT "$parent"
+  if [[ -n $held ]]; then
+    for one in $held; do await "the stop passed on to worker $one" pending "$one" INT; done
+    # shellcheck disable=SC2086
+    kill -CONT $held
+  fi
   wait "$parent"
   status=$?
   set -e
 }
 
-# A worker of the given parent caught while it runs: stopped with SIGSTOP,
-# which a worker that has already ended (a zombie not yet reaped) never
-# shows, so that a signal sent to it next lands inside its task. Empty if
-# the parent ended first.
+# A worker of the given parent caught while it runs and held (stopped), so
+# that a signal sent to it next lands inside its task; the others held with
+# it go on. Empty if the parent ended first.
 running_worker_of() {
-  local parent=$1 child state
-  while kill -0 "$parent" 2>/dev/null; do
-    for child in $(pgrep -P "$parent" || true); do
-      kill -STOP "$child" 2>/dev/null || continue
-      for _ in $(seq 1 100); do
-        state=$(awk '{ print $3 }' "/proc/$child/stat" 2>/dev/null || true)
-        [[ $state == T || $state == Z || -z $state ]] && break
-        sleep 0.01
-      done
-      [[ $state == T ]] && { echo "$child"; return; }
-    done
-    sleep 0.01
-  done
+  local held
+  held=$(held_workers "$1")
+  # shellcheck disable=SC2086
+  [[ $held == *" "* ]] && kill -CONT ${held#* }
+  echo "${held%% *}"
 }
 
 case "$case_name" in
@@ -370,7 +363,10 @@ killed_worker_then_resume)
   ;;
 
 sigint_then_resume)
-  args=(--beads 300 --passes 100 --sample-every 50 --plots none --sweep unbonding=0,50 --replicas 3)
+  # Replicas long enough (1000 passes, about 0.4 s each on one processor)
+  # that the test sees a worker running many times over before the last
+  # one ends.
+  args=(--beads 300 --passes 1000 --sample-every 50 --plots none --sweep unbonding=0,50 --replicas 3)
   "$step" "${args[@]}" --quiet --jobs 3 --out whole
   interrupted "$step" "${args[@]}" --jobs 3 --out stopped
   [[ -n "$worker" ]] || fail "no worker was seen running"
