@@ -35,10 +35,15 @@ if [[ -n ${SLURM_CONF:-}${TAVIR_SLURM_CLUSTER:-} ]]; then
   exec env -u SLURM_CONF -u TAVIR_SLURM_CLUSTER bash "$0" "$@"
 fi
 
-# Seconds to wait for the node to come up, and for processes to end after
-# SIGTERM before they get SIGKILL: generous, since a loaded machine is slow.
-start_timeout=60
+# Seconds on the clock to wait for the node to come up, for processes to end
+# after SIGTERM before they get SIGKILL, and after SIGKILL before the stop
+# is said to have failed: the node is idle within 2 s here, and a loaded
+# machine (a load of 15 times its processors, its memory nearly full) makes
+# that many times longer, so each is a guard against a hang rather than a
+# measure.
+start_timeout=300
 term_timeout=10
+kill_timeout=60
 
 die() {
   echo "slurm_cluster: $*" >&2
@@ -98,12 +103,13 @@ cluster_running() {
 # wait_until_gone SECONDS: waits for every process of the cluster to end;
 # fails, with their pids in `rest`, if some still run.
 wait_until_gone() {
-  for ((tenth = 0; tenth < $1 * 10; tenth++)); do
+  local deadline=$((SECONDS + $1))
+  while :; do
     mapfile -t rest < <(cluster_running)
     ((${#rest[@]} == 0)) && return 0
+    ((SECONDS < deadline)) || return 1
     sleep 0.1
   done
-  return 1
 }
 
 stop_cluster() {
@@ -113,8 +119,8 @@ stop_cluster() {
   if [[ -n $(daemon_pids) ]]; then
     mapfile -t jobs < <(SLURM_CONF=$conf timeout 10 squeue -h -o %A 2>/dev/null)
     ((${#jobs[@]} == 0)) || SLURM_CONF=$conf timeout 10 scancel "${jobs[@]}" 2>/dev/null || true
-    for ((tenth = 0; tenth < term_timeout * 10; tenth++)); do
-      [[ -z $(SLURM_CONF=$conf timeout 10 squeue -h -o %A 2>/dev/null) ]] && break
+    local deadline=$((SECONDS + term_timeout))
+    while [[ -n $(SLURM_CONF=$conf timeout 10 squeue -h -o %A 2>/dev/null) ]] && ((SECONDS < deadline)); do
       sleep 0.1
     done
   fi
@@ -128,7 +134,7 @@ stop_cluster() {
   if ! wait_until_gone "$term_timeout"; then
     echo "slurm_cluster: SIGKILL for ${rest[*]}, still running ${term_timeout} s after SIGTERM" >&2
     kill -KILL "${rest[@]}" 2>/dev/null || true
-    wait_until_gone 5 || true
+    wait_until_gone "$kill_timeout" || true
   fi
   rm -f "$dir"/{munged,slurmctld,slurmd}.pid
   if ((${#rest[@]} > 0)); then
@@ -203,14 +209,13 @@ launch() {
 }
 
 wait_for() {
-  local what=$1
+  local what=$1 deadline=$((SECONDS + start_timeout))
   shift
-  for ((tenth = 0; tenth < start_timeout * 10; tenth++)); do
-    "$@" >/dev/null 2>&1 && return 0
+  until "$@" >/dev/null 2>&1; do
     daemons_alive || die "a daemon ended while waiting for $what"
+    ((SECONDS < deadline)) || die "no $what after ${start_timeout} s"
     sleep 0.1
   done
-  die "no $what after ${start_timeout} s"
 }
 daemons_alive() {
   local name
@@ -261,11 +266,13 @@ SchedulerType=sched/builtin
 # A job whose dependency can never be met (a task failed) is cancelled
 # rather than left pending.
 DependencyParameters=kill_invalid_depend
-# No accounting daemon: finished jobs stay visible to scontrol for 300 s.
+# No accounting daemon: finished jobs stay visible to scontrol for an hour
+# (Slurm's default is 300 s), so that a case on a loaded machine still reads
+# the first tasks of an array once its last has ended.
 AccountingStorageType=accounting_storage/none
 JobAcctGatherType=jobacct_gather/none
 JobCompType=jobcomp/none
-MinJobAge=300
+MinJobAge=3600
 MailProg=/bin/true
 ReturnToService=2
 NodeName=$node NodeAddr=127.0.0.1 CPUs=$cpus State=UNKNOWN

@@ -16,7 +16,8 @@
 // Usage: Monkey PROGRAM TITLE chain|step [options]
 //   --events N        random input actions to send (default 5000)
 //   --restarts N      restarts watched for memory growth (default 200)
-//   --rss-limit-kb N  fail if the floor of the resident memory rises more than
+//   --rss-limit-kb N  fail if the floor of the memory the program owns (its
+//                     anonymous and shared memory, resident or swapped) rises more than
 //                     N/2 kB in each half of the restarts, as a leak of N kB
 //                     over them would (0: report only, as under the
 //                     sanitizers)
@@ -114,16 +115,36 @@ public:
     long actions = 0, clicks = 0, keys = 0, drags = 0, xEvents = 0;
     long runsStarted = 0, randomRunPresses = 0, livenessChecks = 0;
     long rssStartKb = 0, rssMiddleKb = 0, rssEndKb = 0, framesWaited = 0;
+    // The same floors of the resident file pages, which are reported only.
+    long fileStartKb = 0, fileMiddleKb = 0, fileEndKb = 0;
     int crashes = 0;
     bool noWindow = false;  // the program ended at start-up with noWindowStatus
 };
 
-long ResidentKb(pid_t pid) {
+// A program's memory as /proc/PID/status counts it, in kB: what it owns
+// (its anonymous and shared memory, resident or swapped out), which a leak
+// grows and only the program gives back; and the pages of files it has
+// mapped (its libraries, the GL driver's code, the font) that are resident,
+// which the kernel drops and reads again as it needs memory: on a machine
+// whose memory is nearly full their share of the resident memory moves by
+// megabytes with the other work, leak or none.
+class Memory {
+public:
+    long ownedKb = 0, fileKb = 0;
+};
+
+Memory MemoryOf(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    return -1;
+    Memory memory;
+    const auto field = [&](const char* name) {
+        return line.rfind(name, 0) == 0 ? std::atol(line.c_str() + std::strlen(name)) : 0;
+    };
+    while (std::getline(status, line)) {
+        memory.ownedKb += field("RssAnon:") + field("RssShmem:") + field("VmSwap:");
+        memory.fileKb += field("RssFile:");
+    }
+    return memory;
 }
 
 class Driver {
@@ -414,7 +435,13 @@ public:
         return false;
     }
 
-    // The resident memory is read after every restart. It moves by itself:
+    // The memory the program owns (MemoryOf) is read after every restart;
+    // its resident file pages are read beside it and only reported, since
+    // they follow the machine's other work: paged out every half second and
+    // then less and less often, as on a machine whose memory is nearly full
+    // and then less so, chain_growth's rose from 49.1 to 50.8 MB between the
+    // start and the middle of the restarts while what it owns stayed within
+    // 8 kB. What it owns moves by itself as well:
     // it rises by a few hundred kB for tens of restarts and falls back, and
     // now and then it steps up once by as much as a megabyte and stays (the
     // allocator and the GL driver keep and return blocks). So growth is
@@ -427,11 +454,17 @@ public:
         if (!StartFreshRun()) return;
         const int warmUp = 50;  // glyph caches and the heap settle first
         const std::size_t floorSpan = 20;
-        std::vector<long> readings;
+        std::vector<long> readings, fileReadings;
+        const auto read = [&] {
+            const Memory memory = MemoryOf(pid);
+            readings.push_back(memory.ownedKb);
+            fileReadings.push_back(memory.fileKb);
+        };
         for (int i = 0; i < warmUp + options.restarts && Alive(); ++i) {
-            if (i >= warmUp) readings.push_back(ResidentKb(pid));
+            if (i >= warmUp) read();
             if (i > warmUp && (i - warmUp) % 50 == 0)
-                std::fprintf(stderr, "monkey: %ld kB after %d restarts\n", readings.back(), i - warmUp);
+                std::fprintf(stderr, "monkey: %ld kB owned, %ld kB of files resident after %d restarts\n",
+                             readings.back(), fileReadings.back(), i - warmUp);
             // Pause and restart, one pair a frame; should a frame come too
             // soon, it handles two pairs, which makes no difference.
             ClickAt(runButton.CentreX(), runButton.CentreY(), 1, 2);
@@ -439,21 +472,25 @@ public:
             if (!WaitFrames(1)) return;
         }
         if (!WaitFrames(4)) return;
-        readings.push_back(ResidentKb(pid));
+        read();
         if (readings.size() < 3 * floorSpan) return;
-        const auto floorFrom = [&](std::size_t first) {
-            const auto begin = readings.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto floorFrom = [&](const std::vector<long>& of, std::size_t first) {
+            const auto begin = of.begin() + static_cast<std::ptrdiff_t>(first);
             return *std::min_element(begin, begin + static_cast<std::ptrdiff_t>(floorSpan));
         };
-        const long start = floorFrom(0);
-        const long middle = floorFrom(readings.size() / 2 - floorSpan / 2);
-        const long end = floorFrom(readings.size() - floorSpan);
+        const std::size_t middleFrom = readings.size() / 2 - floorSpan / 2, endFrom = readings.size() - floorSpan;
+        const long start = floorFrom(readings, 0);
+        const long middle = floorFrom(readings, middleFrom);
+        const long end = floorFrom(readings, endFrom);
         figures.rssStartKb = start;
         figures.rssMiddleKb = middle;
         figures.rssEndKb = end;
+        figures.fileStartKb = floorFrom(fileReadings, 0);
+        figures.fileMiddleKb = floorFrom(fileReadings, middleFrom);
+        figures.fileEndKb = floorFrom(fileReadings, endFrom);
         const long half = options.rssLimitKb / 2;
         if (options.rssLimitKb > 0 && middle - start > half && end - middle > half)
-            Fail("the floor of the resident memory rose from " + std::to_string(start) + " kB to " +
+            Fail("the floor of the memory it owns rose from " + std::to_string(start) + " kB to " +
                  std::to_string(middle) + " kB and on to " + std::to_string(end) + " kB over " +
                  std::to_string(options.restarts) + " restarts");
         CheckStillDrawing("after the restarts");
@@ -561,10 +598,12 @@ public:
         std::printf(
             "monkey %s: events sent %ld (clicks %ld, keys %ld, right-button drags %ld; %ld X input events), "
             "runs started %ld (plus %ld random presses of the run button), liveness checks %ld, crashes %d, "
-            "resident memory floor %ld kB -> %ld kB -> %ld kB over %d restarts, frames waited for %ld\n",
+            "floor of the memory it owns %ld kB -> %ld kB -> %ld kB over %d restarts (of its files resident "
+            "%ld kB -> %ld kB -> %ld kB), frames waited for %ld\n",
             options.kind.c_str(), figures.actions, figures.clicks, figures.keys, figures.drags, figures.xEvents,
             figures.runsStarted, figures.randomRunPresses, figures.livenessChecks, figures.crashes, figures.rssStartKb,
-            figures.rssMiddleKb, figures.rssEndKb, options.restarts, figures.framesWaited);
+            figures.rssMiddleKb, figures.rssEndKb, options.restarts, figures.fileStartKb, figures.fileMiddleKb,
+            figures.fileEndKb, figures.framesWaited);
         XCloseDisplay(dpy);
         if (figures.noWindow) return noWindowStatus;
         return failures.empty() ? 0 : 1;

@@ -175,18 +175,22 @@ states() {
     print task, state, code }' | sort -n
 }
 
-# finished ID: waits until every task of job ID has ended, within a bound
-# that a loaded machine keeps far below, and sets `ended` to their states.
-# It runs in this shell, not in a subshell, so that no poll outlives the test.
+# finished ID: waits until every task of job ID has ended and sets `ended`
+# to their states. Its bound, 900 s on the clock, is a guard against a job
+# that hangs: a job here ends within seconds, and the most loaded machine
+# seen makes that minutes (the cluster keeps a finished job's record for an
+# hour, slurm_cluster.sh). It runs in this shell, not in a subshell, so that
+# no poll outlives the test.
 finished() {
-  for ((tenth = 0; tenth < 1800; tenth++)); do
+  local deadline=$((SECONDS + 900))
+  while :; do
     ended=$(states "$1") || fail "scontrol does not know job $1"
     if ! awk '$2 ~ /^(PENDING|RUNNING|CONFIGURING|COMPLETING|REQUEUED|RESIZING|SUSPENDED)/ { busy = 1 } END { exit !busy }' <<<"$ended"; then
       return
     fi
+    ((SECONDS < deadline)) || fail "job $1 has not ended after 900 s: $ended"
     sleep 0.1
   done
-  fail "job $1 has not ended after 180 s: $ended"
 }
 
 all_completed() {

@@ -19,6 +19,13 @@ import time
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
+# How long a wait for the page may last before the test fails: a guard
+# against a page that hangs, far beyond what the most loaded machine needs (a
+# page opens in about a second and shows 30 frames a second; on a machine
+# loaded many times over its processors a frame may take seconds), never a
+# measure of its speed.
+GUARD_SECONDS = 300
+
 CHROMIUM_FLAGS = [
     "--headless=new",
     "--disable-gpu",
@@ -66,7 +73,7 @@ class Browser:
             options.add_argument("--no-sandbox")
         service = Service(executable_path=chromedriver_binary(), log_output=os.devnull)
         self.driver = webdriver.Chrome(service=service, options=options)
-        self.driver.set_script_timeout(120)
+        self.driver.set_script_timeout(GUARD_SECONDS)
         # The page's viewport exactly, whatever the window's frame takes.
         self.driver.execute_cdp_cmd(
             "Emulation.setDeviceMetricsOverride",
@@ -86,7 +93,7 @@ class Browser:
         self.close()
 
     # --- The page.
-    def open(self, url, timeout=30):
+    def open(self, url, timeout=GUARD_SECONDS):
         """Opens the page and waits until its core has started."""
         self.driver.get(url)
         self.wait_for("return window.tavir && (window.tavir.ready || window.tavir.problem === 'no module')", timeout)
@@ -94,7 +101,7 @@ class Browser:
     def run(self, script, *args):
         return self.driver.execute_script(script, *args)
 
-    def wait_for(self, script, timeout=30, *args):
+    def wait_for(self, script, timeout=GUARD_SECONDS, *args):
         """Polls a script until it returns a true value; returns that value."""
         deadline = time.monotonic() + timeout
         while True:
@@ -108,7 +115,7 @@ class Browser:
     def frames(self):
         return self.run("return window.tavir.frames")
 
-    def wait_frames(self, count, timeout=30):
+    def wait_frames(self, count, timeout=GUARD_SECONDS):
         """Waits until `count` more frames have been shown."""
         target = self.frames() + count
         self.wait_for("return window.tavir.frames >= arguments[0]", timeout, target)

@@ -173,7 +173,7 @@ class PageTest(unittest.TestCase):
         # The statistics move as the run goes: four different conversions.
         self.browser.run("window.seen = new Set(); tavir.onFrame = () => "
                          "seen.add(document.getElementById('Conversion').textContent);")
-        self.browser.wait_for("return seen.size >= 4", 60)
+        self.browser.wait_for("return seen.size >= 4")
         seen = self.browser.run("tavir.onFrame = null; return Array.from(seen);")
         self.assertTrue(all(s.startswith("Conversion: 0.") and len(s) == len("Conversion: 0.000000") for s in seen), seen)
         self.assertNotEqual(self.browser.text("AvgChain"), "M_n: 0")

@@ -105,7 +105,7 @@ def core_traces(node, served, model, runs):
 
 def page_traces(dist, model, runs):
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-    from browser import Browser
+    from browser import GUARD_SECONDS, Browser
 
     traces = {}
     with Browser() as browser:
@@ -122,7 +122,7 @@ def page_traces(dist, model, runs):
             )
             browser.driver.find_element("id", "btnGO").click()
             browser.wait_for(
-                "return trace.length > 0 && trace[trace.length - 1][0] >= arguments[0]", 120, STEPS
+                "return trace.length > 0 && trace[trace.length - 1][0] >= arguments[0]", GUARD_SECONDS, STEPS
             )
             trace = browser.run("tavir.onFrame = null; return trace;")
             traces[(name, seed)] = {steps: fingerprint for steps, fingerprint in trace if steps > 0}

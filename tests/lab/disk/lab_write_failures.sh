@@ -38,6 +38,12 @@ fail() {
 }
 
 page=4  # kB
+# guarded COMMAND...: COMMAND, ended with status 124 if it has not ended by
+# itself after 300 s: a guard against a run that hangs, far above what one
+# run takes on the most loaded machine (under a second here), not a measure
+# of its speed. The test's own time is the sum of some 130 to 160 runs, so
+# CTest's bound on the whole is wide (tests/lab/CMakeLists.txt).
+guarded() { timeout 300 "$@"; }
 # try_size BIN ARGUMENTS SIZE: one run on a disk of SIZE kB, checked; sets
 # named_at to the file it could not write ("" after a success) and adds it to
 # failed_names.
@@ -46,11 +52,13 @@ try_size() {
   rm -rf "${disk:?}"/*
   mount -o remount,size=${size}k "$disk"
   # shellcheck disable=SC2086
-  "$bin" $arguments --quiet --out "$disk/run" >"$work/out" 2>"$work/err"
+  guarded "$bin" $arguments --quiet --out "$disk/run" >"$work/out" 2>"$work/err"
   status=$?
   what="$bin $arguments at ${size} kB"
   named=""
-  if [[ $status == 0 ]]; then
+  if [[ $status == 124 ]]; then
+    fail "$what: still running after 300 s"
+  elif [[ $status == 0 ]]; then
     [[ "$(cd "$disk/run" && find . -type f | sort)" == "$expected" ]] || fail "$what: status 0 with files missing"
   elif [[ $status == 1 ]]; then
     named=$(grep -o "cannot write [^ :]*" "$work/err" | head -1 | sed 's/^cannot write //')
@@ -63,7 +71,7 @@ try_size() {
   else
     fail "$what: status $status: $(head -c 300 "$work/err")"
   fi
-  if [[ -d "$disk/run" ]] && ! python3 "$check" "$disk/run" >"$work/problems"; then
+  if [[ -d "$disk/run" ]] && ! guarded python3 "$check" "$disk/run" >"$work/problems"; then
     fail "$what (status $status): damaged files: $(head -5 "$work/problems")"
   fi
   named_at=${named##*/}
@@ -78,7 +86,7 @@ while IFS='|' read -r program arguments kinds; do
   mount -o remount,size=64m "$disk"
   rm -rf "${disk:?}"/*
   # shellcheck disable=SC2086
-  "$bin" $arguments --quiet --out "$disk/run" || { fail "$program $arguments: the roomy run failed"; continue; }
+  guarded "$bin" $arguments --quiet --out "$disk/run" || { fail "$program $arguments: the roomy run failed"; continue; }
   expected=$(cd "$disk/run" && find . -type f | sort)
   need=$(du -sk "$disk" | cut -f1)
   failed_names=""
