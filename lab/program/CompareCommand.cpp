@@ -18,7 +18,8 @@ public:
     void Add(CLI::App& app) override {
         app.add_option("DIR", request_.dirs, "the two folders, A then B, each a run's --out or a sweep's setting folder")
             ->required()
-            ->expected(2);
+            ->expected(2)
+            ->default_str("");  // no default: the help shows none
         app.add_option("--out", request_.out, "also write the comparison as JSON to this file")->default_str("none");
         app.add_option("--seed", request_.seed, "seed of the random splits that give the distance's noise, 0 to 2^32-1")
             ->transform(UnsignedWholeNumberUpTo(4294967295u, "7"));

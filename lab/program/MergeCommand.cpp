@@ -16,7 +16,7 @@ public:
     explicit MergeCommand(const LabModel& model) : model_(model) {}
 
     void Add(CLI::App& app) override {
-        app.add_option("DIR", request_.parts, "the shard folders, all K of them")->required();
+        app.add_option("DIR", request_.parts, "the shard folders, all K of them")->required()->default_str("");
         app.add_option("--out", request_.out, "the folder for the merged run")->required();
         app.add_flag("--force", request_.force, "empty the output folder of an earlier run's files first");
         app.add_flag("--quiet", request_.quiet, "no messages except errors");
