@@ -1,6 +1,31 @@
 #include "drawing/DisplayConnection.hpp"
 
+#include <atomic>
+#include <cstdio>
+
+#include <GL/glx.h>
 #include <X11/Xlib.h>
+
+namespace {
+
+std::atomic<bool> displayLost{false};
+std::atomic<Display*> survivor{nullptr};
+
+// Xlib calls the handler on the connection that broke, marks the connection
+// so that every later call on it returns at once, then calls the
+// connection's exit handler, whose default ends the process: another
+// connection than the window's still ends it, with a line that says why.
+int NoteLostDisplay(Display* display) {
+    if (display != survivor.load()) {
+        std::fprintf(stderr, "the connection to the X display %s broke\n", DisplayString(display));
+        return 0;
+    }
+    displayLost = true;
+    return 0;
+}
+void StayAfterLoss(Display*, void*) {}
+
+}  // namespace
 
 bool DisplayReachable() {
     Display* display = XOpenDisplay(nullptr);
@@ -8,3 +33,17 @@ bool DisplayReachable() {
     XCloseDisplay(display);
     return true;
 }
+
+// SFML keeps its connection to itself; the window's context is made on it,
+// so the current context names it. Xlib reads the exit handler before it
+// calls the handler, so it is set here, not when the connection breaks.
+bool SurviveLostDisplay() {
+    Display* display = glXGetCurrentDisplay();
+    if (!display) return false;
+    XSetIOErrorExitHandler(display, StayAfterLoss, nullptr);
+    survivor = display;
+    XSetIOErrorHandler(NoteLostDisplay);
+    return true;
+}
+
+bool DisplayLost() { return displayLost.load(); }

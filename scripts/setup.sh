@@ -26,7 +26,7 @@ esac
 # which takes the pages' screenshots headless.
 packages=(
   g++ cmake ninja-build pkg-config
-  libsfml-dev libx11-dev fonts-liberation
+  libsfml-dev libx11-dev libglx-dev fonts-liberation
   libcli11-dev nlohmann-json3-dev libplplot-dev plplot-driver-cairo libcairo2-dev libglib2.0-dev libfontconfig-dev libpng-dev parallel
   xvfb xauth xdotool imagemagick x11-utils
   emscripten chromium

@@ -57,11 +57,15 @@ public:
         if (settings_.watch && !WatchCanStart(model_)) return statusFailed;
         // A plain run is a sweep of one setting, run in worker processes.
         if (!settings_.watch) return RunSweep(model_, settings_, args);
-        return RunSweep(model_, settings_, args, [this](const InProcessTask& task, const std::atomic<bool>& othersDone) {
-            return WatchReplica(model_, watch_, task.settings,
-                                WatchedTask{task.replica, task.setting, task.settingIndex, task.settingCount},
-                                othersDone);
-        });
+        const int status =
+            RunSweep(model_, settings_, args, [this](const InProcessTask& task, const std::atomic<bool>& othersDone) {
+                return WatchReplica(model_, watch_, task.settings,
+                                    WatchedTask{task.replica, task.setting, task.settingIndex, task.settingCount},
+                                    othersDone);
+            });
+        // A run cut short by the window's display going is no stop of the
+        // user's: its files are written, and it failed.
+        return DisplayLost() && status == statusStopped ? statusFailed : status;
     }
 
 private:

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "drawing/DisplayConnection.hpp"
 #include "drawing/WindowStartup.hpp"
 #include "lab/processes/WorkerPool.hpp"
 
@@ -56,6 +57,9 @@ void WatchSession::OpenWindow(bool fullscreen) {
     if (start.outcome == WindowStart::noWindow) throw std::runtime_error("cannot open the window");
     if (start.outcome == WindowStart::badResource) throw std::runtime_error("cannot load " + start.failedFile);
     fullscreen_ = fullscreen;
+    // A display that goes ends the view as Escape does (Events).
+    window_.setActive(true);
+    SurviveLostDisplay();
     ApplyLayout();
 }
 
@@ -78,6 +82,12 @@ void WatchSession::Events() {
             ApplyLayout();
         }
         if (event.type == sf::Event::KeyPressed) OnKey(event.key.code);
+    }
+    if (DisplayLost() && window_.isOpen()) {
+        std::cerr << model_.programName
+                  << ": the window's display is gone (its X server ended, or the window was killed); the run ends "
+                     "as at Escape\n";
+        window_.close();
     }
     if (StopRequested().load()) window_.close();
     if (!window_.isOpen()) return;

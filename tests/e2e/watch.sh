@@ -170,31 +170,52 @@ scenario_save() {
   expect_exit 130
 }
 
-# end_by HOW: Escape, the close button, or a signal (SIGINT, SIGTERM) sent
-# to the program.
+# end_by HOW: Escape, the close button, a signal (SIGINT, SIGTERM) sent to
+# the program, its window's client killed by the X server (killed), or the X
+# server itself ended (server_gone, on a display of the scenario's own).
 end_by() {
   case $1 in
     Escape) press_key Escape ;;
     close) press_close_button ;;
     SIG*) kill -s "$1" "$APP_PID" ;;
+    killed) x xdotool windowkill "$WID" || fail "could not kill the window's client" ;;
+    server_gone) stop_xvfb ;;
   esac
+}
+# The display a scenario may end: a fresh X server of its own, which dies
+# with the script (scripts/xvfb.sh).
+own_display_for() {
+  [[ $1 == server_gone ]] || return 0
+  start_xvfb || fail "no display of the scenario's own could be started"
+}
+# A window that lost its display said so in one line of the program's, not
+# in Xlib's words before it ended the process.
+said_display_gone() {
+  grep -q "the window's display is gone" "$PROGRAM_ERRORS" || fail "the program did not say its display was gone"
+  ! grep -q "X connection to .* broken" "$PROGRAM_ERRORS" || fail "Xlib ended the program"
 }
 
 # Ended while the replica runs: what was measured is written, marked
-# incomplete, the lock file removed, and the status is a stop's. A signal
-# ends the window as Escape does: one signal is not taken for two.
+# incomplete, the lock file removed, and the status is a stop's (130), or a
+# failure's (1) when the window's display went. A signal ends the window as
+# Escape does: one signal is not taken for two.
 ended_running() {
+  local status=${2:-130}
+  own_display_for "$1"
   start_watch --passes 100000 --replicas 3
   end_by "$1"
-  expect_exit 130
+  expect_exit "$status"
   [[ -f $RUN_DIR/summary.json && -f $RUN_DIR/replicas/r00000.json ]] || fail "no files after $1"
   [[ $(jq .complete "$RUN_DIR/summary.json") == false ]] || fail "summary.json does not say the run is incomplete"
   [[ ! -e $RUN_DIR/run.lock ]] || fail "run.lock was left after $1"
   ! grep -q "stopped at once" "$PROGRAM_ERRORS" || fail "one $1 ended the run at once"
+  ((status == 130)) || said_display_gone
 }
 scenario_escape_running() { ended_running Escape; }
 scenario_sigint_running() { ended_running SIGINT; }
 scenario_sigterm_running() { ended_running SIGTERM; }
+scenario_killed_running() { ended_running killed 1; }
+scenario_server_gone_running() { ended_running server_gone 1; }
 
 scenario_close_running() {
   start_watch --passes 100000 --replicas 1
@@ -209,6 +230,7 @@ scenario_close_running() {
 ended_finished() {
   local args=(--passes 40 --replicas 3 --seed 5)
   PLOTS=()
+  own_display_for "$1"
   start_watch "${args[@]}"
   wait_until 30 grep -q "every replica has finished" "$PROGRAM_ERRORS" || fail "the run did not finish"
   if [[ ${2:-} == restarted ]]; then
@@ -222,6 +244,7 @@ ended_finished() {
   fi
   end_by "$1"
   expect_exit 0
+  [[ $1 != killed && $1 != server_gone ]] || said_display_gone
   "$PROGRAM" --out "$TMP_DIR/plain" "${MODEL_ARGS[@]}" "${args[@]}" --quiet ||
     fail "the run without --watch failed"
   diff -r "$RUN_DIR" "$TMP_DIR/plain" >&2 || fail "the files differ from those of the run without --watch"
@@ -229,6 +252,7 @@ ended_finished() {
 scenario_files_equal() { ended_finished Escape; }
 scenario_sigint_finished() { ended_finished SIGINT; }
 scenario_restart_finished() { ended_finished Escape restarted; }
+scenario_server_gone_finished() { ended_finished server_gone; }
 
 # --- Lessons: a preset, a paused start, the pace, a restart -------------------
 
