@@ -131,6 +131,10 @@ ParseOutcome ParseCommandLine(const CommandTitle& title, CommandOptions& options
         outcome.output = std::string(version.what()) + "\n";
         return outcome;
     } catch (const CLI::ParseError& error) {
+        // A mistyped option leaves what it named missing: the option the
+        // user typed is the error to name ("--outt", not "--out is required").
+        for (const std::string& word : app.remaining())
+            if (LooksLikeOption(word)) return Refused(title, UnknownOptionText(title, app, word));
         return Refused(title, ParseErrorText(title, error, args));
     }
     const std::string extra = ExtraArgumentsText(title, app, args, app.remaining());

@@ -128,4 +128,49 @@ TEST(CommandLine, AWordOfACommandNamesTheCommand) {
     EXPECT_EQ(outcome.error, "step_growth_lab merge: unexpected argument 'extra' (step_growth_lab merge --help says what it takes)");
 }
 
+// A command with a required option, as merge's --out.
+class CommandWithRequired : public CommandOptions {
+public:
+    std::vector<std::string> dirs;
+    std::string out;
+
+    void Add(CLI::App& app) override {
+        app.add_option("DIR", dirs, "folders")->required();
+        app.add_option("--out", out, "the output")->required();
+    }
+    std::string Check() override { return ""; }
+};
+
+class RequiredUsageErrorOf : public testing::TestWithParam<UsageLineCase> {};
+
+// A mistyped option leaves the option it meant missing: the line names the
+// word typed, not the option missing because of it.
+TEST_P(RequiredUsageErrorOf, NamesTheMistypedOptionFirst) {
+    CommandTitle title = SmallTitle();
+    title.command = "merge";
+    title.usage = "DIR... --out OUT";
+    title.commands.clear();
+    CommandWithRequired command;
+    const ParseOutcome outcome = ParseCommandLine(title, command, GetParam().args);
+    EXPECT_FALSE(outcome.run);
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RequiredUsageErrorOf,
+    testing::Values(UsageLineCase{"MistypedRequiredOption",
+                                  {"a", "--outt", "b"},
+                                  "step_growth_lab merge: unknown option --outt (did you mean --out?)"},
+                    UsageLineCase{"MistypedWithNoFolder",
+                                  {"--outt=b"},
+                                  "step_growth_lab merge: unknown option --outt (did you mean --out?)"},
+                    UsageLineCase{"RequiredOptionMissing",
+                                  {"a"},
+                                  "step_growth_lab merge: --out is required (usage: step_growth_lab merge DIR... --out OUT)"},
+                    UsageLineCase{"FolderMissing",
+                                  {"--out", "b"},
+                                  "step_growth_lab merge: DIR is required (usage: step_growth_lab merge DIR... --out OUT)"}),
+    CaseName());
+
 }  // namespace
