@@ -95,6 +95,21 @@ int LongestOf(const std::vector<std::vector<long>>& histograms) {
     return longest;
 }
 
+// The number fractions of single lengths from minLength on, as points with
+// their standard errors (`errors`), or as a line up to maxLength.
+PlotSeries SingleLengths(const DistributionEstimate& distribution, const std::string& label, int minLength,
+                         int maxLength, bool errors) {
+    PlotSeries s;
+    s.label = label;
+    for (const DistributionRow& row : distribution.rows) {
+        if (row.length < minLength || (!errors && row.length > maxLength)) continue;
+        s.x.push_back(row.length);
+        s.y.push_back(row.numberFraction.mean);
+        if (errors) s.error.push_back(row.numberFraction.standardError);
+    }
+    return s;
+}
+
 // The distribution plot of the theory's chains in `histograms` (one per
 // replica), against the law's number fractions `law` (index = length), and
 // the chains of `reference` (the well-mixed model's replicas), when given,
@@ -109,7 +124,6 @@ Plot DistributionPlot(const LabModel& model, const LabSettings& settings, const 
     for (const auto& h : histograms) chosen.push_back(ChainsFrom(h, minLength));
     if (reference)
         for (const auto& h : *reference) mixed.push_back(ChainsFrom(h, minLength));
-    const DistributionEstimate measured = DistributionOf(chosen);
     double chains = 0;
     for (const auto& h : chosen)
         for (long c : h) chains += static_cast<double>(c);
@@ -133,25 +147,9 @@ Plot DistributionPlot(const LabModel& model, const LabSettings& settings, const 
             BinnedSeries(chosen, bins, label + " in bins 1, 2, 3-4, 5-8, ... (\u25BC: a bar cut that reaches 0)"));
         if (reference) plot.measured.push_back(BinnedSeries(mixed, bins, referenceLabel + ", the same bins"));
     } else {
-        PlotSeries points;
-        points.label = label;
-        for (const DistributionRow& row : measured.rows) {
-            if (row.length < minLength) continue;
-            points.x.push_back(row.length);
-            points.y.push_back(row.numberFraction.mean);
-            points.error.push_back(row.numberFraction.standardError);
-        }
-        plot.measured.push_back(points);
-        if (reference) {
-            PlotSeries line;
-            line.label = referenceLabel;
-            for (const DistributionRow& row : DistributionOf(mixed).rows) {
-                if (row.length < minLength || row.length > maxLength) continue;
-                line.x.push_back(row.length);
-                line.y.push_back(row.numberFraction.mean);
-            }
-            plot.theory.push_back(line);
-        }
+        plot.measured.push_back(SingleLengths(DistributionOf(chosen), label, minLength, maxLength, true));
+        if (reference)
+            plot.theory.push_back(SingleLengths(DistributionOf(mixed), referenceLabel, minLength, maxLength, false));
     }
     if (!law.empty()) {
         PlotSeries line;
@@ -322,6 +320,146 @@ std::string LawName(const nlohmann::json& theory) {
     return theory.at("law").value("law", std::string("law"));
 }
 
+// The texts every time plot of a setting shares: its subtitle, the box's
+// mean, what a replica that stopped at the target shows, and the
+// well-mixed model's mean; whether the model counts chains (chain growth)
+// rather than molecules.
+struct TimePlotTexts {
+    std::string note, mean, held, mixedMean;
+    bool chains = false;
+};
+
+TimePlotTexts TimePlotTextsOf(const LabModel& model, const LabSettings& settings, const Aggregate& aggregate,
+                              const WellMixedComparison* wellMixed) {
+    TimePlotTexts texts;
+    texts.note = SettingsNote(model, settings, aggregate.replicas, aggregate.complete);
+    texts.chains = FigureIndex(aggregate, "started_pdi") >= 0;
+    texts.mean = "mean of " + Replicas(aggregate.replicas);
+    const bool carried = settings.untilConversion >= 0;
+    texts.held = carried ? ", a replica that stopped at the target held at its last value" : "";
+    if (wellMixed) texts.mixedMean = "well-mixed model, mean of " + Replicas(wellMixed->wellMixed.replicas);
+    return texts;
+}
+
+// The conversion against passes: the box's, the well-mixed model's and the
+// kernel model's, with the monomers' conversion where the model has one.
+Plot ConversionPlot(const LabSettings& settings, const Aggregate& aggregate, const TimePlotTexts& texts,
+                    const WellMixedComparison* wellMixed, const WellMixedComparison* kernelModel) {
+    const bool chains = texts.chains;
+    Plot conversion;
+    conversion.title = "Conversion, mean +/- one standard error";
+    conversion.xLabel = "reaction passes";
+    conversion.yLabel = chains ? "conversion (fraction of beads in chains)" : "extent of reaction p (ends bonded)";
+    conversion.note = texts.note;
+    AddIfPresent(conversion.measured,
+                 SeriesOf(aggregate, "conversion",
+                          (chains ? "beads in chains, " : "extent of reaction p, ") + texts.mean + texts.held));
+    AddIfPresent(conversion.measured, SeriesOf(aggregate, "monomer_conversion", "monomers in chains, " + texts.mean));
+    if (wellMixed) {
+        AddIfPresent(conversion.measured, SeriesOf(wellMixed->wellMixed, "conversion",
+                                                   (chains ? "beads in chains, " : "p, ") + texts.mixedMean));
+        AddIfPresent(conversion.measured,
+                     SeriesOf(wellMixed->wellMixed, "monomer_conversion", "monomers in chains, " + texts.mixedMean));
+    }
+    AddKernelModel(conversion, settings, kernelModel,
+                   {{"conversion", chains ? "beads in chains, " : "p, "}, {"monomer_conversion", "monomers in chains, "}});
+    return conversion;
+}
+
+// The PDI against passes, as the conversion, with the law's one PDI at the
+// end as the table gives it.
+Plot PdiPlot(const LabSettings& settings, const Aggregate& aggregate, const nlohmann::json& theory,
+             const TimePlotTexts& texts, const WellMixedComparison* wellMixed, const WellMixedComparison* kernelModel) {
+    const bool chains = texts.chains;
+    Plot pdi;
+    pdi.title = "Dispersity, mean +/- one standard error";
+    pdi.xLabel = "reaction passes";
+    pdi.yLabel = "PDI = X_w / X_n";
+    pdi.note = texts.note;
+    pdi.legendLeft = true;
+    AddIfPresent(pdi.measured, SeriesOf(aggregate, "pdi",
+                                        (chains ? "all chains (waiting initiators too), " : "molecules, ") + texts.mean +
+                                            texts.held));
+    AddIfPresent(pdi.measured, SeriesOf(aggregate, "started_pdi", "started chains, " + texts.mean + texts.held));
+    if (wellMixed) {
+        AddIfPresent(pdi.measured,
+                     SeriesOf(wellMixed->wellMixed, "pdi", (chains ? "all chains, " : "molecules, ") + texts.mixedMean));
+        AddIfPresent(pdi.measured, SeriesOf(wellMixed->wellMixed, "started_pdi", "started chains, " + texts.mixedMean));
+    }
+    AddKernelModel(pdi, settings, kernelModel,
+                   {{"pdi", chains ? "all chains, " : "molecules, "}, {"started_pdi", "started chains, "}});
+    double lawPdi = 0;
+    std::string lawLabel;
+    if (LawPdi(theory, lawPdi, lawLabel) && !aggregate.series.empty()) {
+        PlotSeries point;
+        point.label = lawLabel;
+        point.x = {static_cast<double>(aggregate.series.back().pass)};
+        point.y = {lawPdi};
+        pdi.theory.push_back(point);
+    }
+    return pdi;
+}
+
+// k_eff by conversion, against the k it is measured with; without the
+// well-mixed model, an empty plot that is not written.
+Plot KEffPlot(const WellMixedComparison* wellMixed, const std::string& note) {
+    Plot keff;
+    keff.title = "Effective k: k x box rate / well-mixed rate";
+    keff.xLabel = "conversion at the pass's start (bin middle)";
+    keff.yLabel = "k_eff (box units^2)";
+    keff.note = note;
+    if (!wellMixed) return keff;
+    PlotSeries box;
+    long leftOut = 0;
+    for (const RateBin& bin : wellMixed->rates) {
+        if (!bin.estimated || !std::isfinite(bin.kEff)) {
+            ++leftOut;
+            continue;
+        }
+        box.x.push_back((bin.conversionLow + bin.conversionHigh) / 2);
+        box.y.push_back(bin.kEff);
+        box.error.push_back(bin.kEffStandardError);
+    }
+    box.label = "box, k_eff by conversion +/- one standard error over the replicas";
+    if (leftOut > 0)
+        box.label +=
+            "; " + std::to_string(leftOut) + (leftOut == 1 ? " bin" : " bins") + " with too few events to estimate left out";
+    keff.measured.push_back(box);
+    if (!box.x.empty()) {
+        PlotSeries k;
+        k.label = "k, the contact ring's area";
+        k.x = {box.x.front(), box.x.back()};
+        k.y = {wellMixed->k, wellMixed->k};
+        keff.theory.push_back(k);
+    }
+    return keff;
+}
+
+// The distribution at each snapshot some replica reached, from the replicas
+// that reached it, in every format.
+void WriteSnapshotPlots(const std::filesystem::path& folder, const LabModel& model, const LabSettings& settings,
+                        const std::vector<ReplicaResult>& results, const Aggregate& aggregate) {
+    for (const SnapshotEstimate& snapshot : aggregate.snapshots) {
+        if (snapshot.pass.count == 0) continue;
+        std::vector<std::vector<long>> reached;
+        for (const ReplicaResult& r : results)
+            for (const Snapshot& s : r.snapshots)
+                if (s.target == snapshot.target) reached.push_back(s.lengthCounts);
+        const Aggregate then = AggregateAtSnapshot(model, settings, aggregate, snapshot);
+        const int end = then.finalTheoryChains.rows.empty() ? 0 : then.finalTheoryChains.rows.back().length;
+        const nlohmann::json thenTheory = model.CompareWithTheory(settings, then);
+        const Plot plot = DistributionPlot(model, settings, reached, model.TheoryNumberFractions(settings, then, end),
+                                           LawName(thenTheory),
+                                           "at conversion " + CsvNumber(snapshot.target) + " (" +
+                                               Replicas(snapshot.pass.count) + " reached it)",
+                                           aggregate.complete);
+        std::string stem = SnapshotFileName(snapshot.target);
+        stem = stem.substr(0, stem.size() - 4);  // without ".csv"
+        for (const std::string& format : settings.plots)
+            WriteDistributionPlot(plot, (folder / (stem + "." + format)).string());
+    }
+}
+
 }  // namespace
 
 std::string SettingsNote(const LabModel& model, const LabSettings& settings, long replicas, bool complete,
@@ -384,62 +522,13 @@ void WriteSettingPlots(const std::string& dir, const LabModel& model, const LabS
                        const nlohmann::json& theory, const WellMixedComparison* wellMixed,
                        const WellMixedComparison* kernelModel) {
     if (settings.plots.empty() || aggregate.replicas == 0) return;
-    const std::string note = SettingsNote(model, settings, aggregate.replicas, aggregate.complete);
-    const bool chains = FigureIndex(aggregate, "started_pdi") >= 0;
-    const std::string mean = "mean of " + Replicas(aggregate.replicas);
-    const bool carried = settings.untilConversion >= 0;
-    const std::string held = carried ? ", a replica that stopped at the target held at its last value" : "";
-
-    Plot conversion;
-    conversion.title = "Conversion, mean +/- one standard error";
-    conversion.xLabel = "reaction passes";
-    conversion.yLabel = chains ? "conversion (fraction of beads in chains)" : "extent of reaction p (ends bonded)";
-    conversion.note = note;
-    AddIfPresent(conversion.measured,
-                 SeriesOf(aggregate, "conversion",
-                          (chains ? "beads in chains, " : "extent of reaction p, ") + mean + held));
-    AddIfPresent(conversion.measured, SeriesOf(aggregate, "monomer_conversion", "monomers in chains, " + mean));
-    const std::string mixedMean =
-        wellMixed ? "well-mixed model, mean of " + Replicas(wellMixed->wellMixed.replicas) : std::string();
-    if (wellMixed) {
-        AddIfPresent(conversion.measured, SeriesOf(wellMixed->wellMixed, "conversion",
-                                                   (chains ? "beads in chains, " : "p, ") + mixedMean));
-        AddIfPresent(conversion.measured,
-                     SeriesOf(wellMixed->wellMixed, "monomer_conversion", "monomers in chains, " + mixedMean));
-    }
-    AddKernelModel(conversion, settings, kernelModel,
-                   {{"conversion", chains ? "beads in chains, " : "p, "}, {"monomer_conversion", "monomers in chains, "}});
-
-    Plot pdi;
-    pdi.title = "Dispersity, mean +/- one standard error";
-    pdi.xLabel = "reaction passes";
-    pdi.yLabel = "PDI = X_w / X_n";
-    pdi.note = note;
-    pdi.legendLeft = true;
+    const TimePlotTexts texts = TimePlotTextsOf(model, settings, aggregate, wellMixed);
+    const Plot conversion = ConversionPlot(settings, aggregate, texts, wellMixed, kernelModel);
+    const Plot pdi = PdiPlot(settings, aggregate, theory, texts, wellMixed, kernelModel);
     const int minLength = model.TheoryMinLength(settings);
     const std::string prefix = minLength > 1 ? std::string(model.theoryPopulation) + "_" : "";
-    AddIfPresent(pdi.measured, SeriesOf(aggregate, "pdi",
-                                        (chains ? "all chains (waiting initiators too), " : "molecules, ") + mean + held));
-    AddIfPresent(pdi.measured, SeriesOf(aggregate, "started_pdi", "started chains, " + mean + held));
-    if (wellMixed) {
-        AddIfPresent(pdi.measured,
-                     SeriesOf(wellMixed->wellMixed, "pdi", (chains ? "all chains, " : "molecules, ") + mixedMean));
-        AddIfPresent(pdi.measured, SeriesOf(wellMixed->wellMixed, "started_pdi", "started chains, " + mixedMean));
-    }
-    AddKernelModel(pdi, settings, kernelModel,
-                   {{"pdi", chains ? "all chains, " : "molecules, "}, {"started_pdi", "started chains, "}});
-    Plot xn = XnPlot(aggregate, prefix, note, mean + held, wellMixed);
+    Plot xn = XnPlot(aggregate, prefix, texts.note, texts.mean + texts.held, wellMixed);
     AddKernelModel(xn, settings, kernelModel, {{prefix + "xn", ""}});
-    // The law's one PDI, at the end, as the table gives it.
-    double lawPdi = 0;
-    std::string lawLabel;
-    if (LawPdi(theory, lawPdi, lawLabel) && !aggregate.series.empty()) {
-        PlotSeries point;
-        point.label = lawLabel;
-        point.x = {static_cast<double>(aggregate.series.back().pass)};
-        point.y = {lawPdi};
-        pdi.theory.push_back(point);
-    }
 
     std::vector<std::vector<long>> finals;
     for (const ReplicaResult& r : results) finals.push_back(r.finalCounts);
@@ -449,40 +538,10 @@ void WriteSettingPlots(const std::string& dir, const LabModel& model, const LabS
         wellMixed ? "well-mixed at the box's final conversion, mean of " +
                         Replicas(static_cast<long>(wellMixed->equalConversionHistograms.size()))
                   : std::string();
-    Plot distribution = DistributionPlot(model, settings, finals, lawFractions, LawName(theory), "at the end",
-                                         aggregate.complete, wellMixed ? &wellMixed->equalConversionHistograms : nullptr,
-                                         mixedAtEqual);
-    // k_eff by conversion, against the k it is measured with.
-    Plot keff;
-    keff.title = "Effective k: k x box rate / well-mixed rate";
-    keff.xLabel = "conversion at the pass's start (bin middle)";
-    keff.yLabel = "k_eff (box units^2)";
-    keff.note = note;
-    if (wellMixed) {
-        PlotSeries box;
-        long leftOut = 0;
-        for (const RateBin& bin : wellMixed->rates) {
-            if (!bin.estimated || !std::isfinite(bin.kEff)) {
-                ++leftOut;
-                continue;
-            }
-            box.x.push_back((bin.conversionLow + bin.conversionHigh) / 2);
-            box.y.push_back(bin.kEff);
-            box.error.push_back(bin.kEffStandardError);
-        }
-        box.label = "box, k_eff by conversion +/- one standard error over the replicas";
-        if (leftOut > 0)
-            box.label += "; " + std::to_string(leftOut) + (leftOut == 1 ? " bin" : " bins") +
-                         " with too few events to estimate left out";
-        keff.measured.push_back(box);
-        if (!box.x.empty()) {
-            PlotSeries k;
-            k.label = "k, the contact ring's area";
-            k.x = {box.x.front(), box.x.back()};
-            k.y = {wellMixed->k, wellMixed->k};
-            keff.theory.push_back(k);
-        }
-    }
+    const Plot distribution = DistributionPlot(model, settings, finals, lawFractions, LawName(theory), "at the end",
+                                               aggregate.complete,
+                                               wellMixed ? &wellMixed->equalConversionHistograms : nullptr, mixedAtEqual);
+    const Plot keff = KEffPlot(wellMixed, texts.note);
 
     const std::filesystem::path folder(dir);
     for (const std::string& format : settings.plots) {
@@ -492,30 +551,10 @@ void WriteSettingPlots(const std::string& dir, const LabModel& model, const LabS
         WriteDistributionPlot(distribution, (folder / ("distribution." + format)).string());
         if (wellMixed) {
             WriteSweepPlot(keff, (folder / ("k_eff." + format)).string());
-            WriteBandPlot(CdfPlot(model, settings, finals, *wellMixed, lawFractions, LawName(theory), note),
+            WriteBandPlot(CdfPlot(model, settings, finals, *wellMixed, lawFractions, LawName(theory), texts.note),
                           (folder / ("distribution_cdf." + format)).string());
-            WriteBandPlot(GapPlot(model, *wellMixed, note), (folder / ("well_mixed_gap." + format)).string());
+            WriteBandPlot(GapPlot(model, *wellMixed, texts.note), (folder / ("well_mixed_gap." + format)).string());
         }
     }
-
-    // Each snapshot some replica reached, from the replicas that reached it.
-    for (const SnapshotEstimate& snapshot : aggregate.snapshots) {
-        if (snapshot.pass.count == 0) continue;
-        std::vector<std::vector<long>> reached;
-        for (const ReplicaResult& r : results)
-            for (const Snapshot& s : r.snapshots)
-                if (s.target == snapshot.target) reached.push_back(s.lengthCounts);
-        const Aggregate then = AggregateAtSnapshot(model, settings, aggregate, snapshot);
-        const int end = then.finalTheoryChains.rows.empty() ? 0 : then.finalTheoryChains.rows.back().length;
-        const nlohmann::json thenTheory = model.CompareWithTheory(settings, then);
-        const Plot plot = DistributionPlot(model, settings, reached, model.TheoryNumberFractions(settings, then, end),
-                                           LawName(thenTheory),
-                                           "at conversion " + CsvNumber(snapshot.target) + " (" +
-                                               Replicas(snapshot.pass.count) + " reached it)",
-                                           aggregate.complete);
-        std::string stem = SnapshotFileName(snapshot.target);
-        stem = stem.substr(0, stem.size() - 4);  // without ".csv"
-        for (const std::string& format : settings.plots)
-            WriteDistributionPlot(plot, (folder / (stem + "." + format)).string());
-    }
+    WriteSnapshotPlots(folder, model, settings, results, aggregate);
 }

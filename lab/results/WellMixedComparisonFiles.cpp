@@ -142,16 +142,11 @@ std::string EqualConversionCsv(const LabModel& model, const LabSettings& setting
     return out.str();
 }
 
-nlohmann::json WellMixedJson(const LabModel& model, const LabSettings& settings, const WellMixedComparison& c) {
-    nlohmann::json j;
-    j["replicas"] = c.wellMixedReplicas;
-    j["k"] = NumberToJson(c.k);
-    j["k_source"] = settings.wellMixedK > 0 ? "--well-mixed-k"
-                                            : "the contact ring's area, pi (2.04^2 - 1.96^2), from the capture test; "
-                                              "not fitted";
-    j["rules"] = "the box's reaction rules per pass without positions: each pair of beads that could bond is in "
-                 "contact independently with chance 1 - exp(-k / A), once a pass whichever of its beads searches, and "
-                 "a searching end takes the lowest-index candidate in contact";
+namespace {
+
+// Each figure's series: the box's and the well-mixed model's means and
+// standard errors, the gaps and their one-sample levels, by pass.
+nlohmann::json SeriesJson(const LabModel& model, const WellMixedComparison& c) {
     nlohmann::json series;
     nlohmann::json passes = nlohmann::json::array();
     for (const SampleGaps& s : c.series) passes.push_back(s.pass);
@@ -173,44 +168,47 @@ nlohmann::json WellMixedJson(const LabModel& model, const LabSettings& settings,
                                         {"mean", mean},            {"standard_error", se},
                                         {"gap_in_box_se", gap},    {"gap_level_95", level}};
     }
-    j["series"] = series;
-    nlohmann::json finals;
+    return series;
+}
+
+// Each figure's largest gap over the curve, at its sample, with the
+// curve-wide level; a figure without one is left out.
+nlohmann::json LargestGapJson(const LabModel& model, const WellMixedComparison& c) {
     nlohmann::json largest;
     for (std::size_t f = 0; f < model.figureNames.size(); ++f) {
-        finals[model.figureNames[f]] = GapJson(c.final.figures[f], f);
         const CurveGap& curve = c.largestGap[f];
-        if (curve.sample >= 0) {
-            FigureGap g = c.series[static_cast<std::size_t>(curve.sample)].figures[f];
-            g.level95 = curve.level95;
-            nlohmann::json at = GapJson(g, f);
-            at["pass"] = c.series[static_cast<std::size_t>(curve.sample)].pass;
-            at["samples"] = curve.samples;
-            at["ratio_level_95"] = NumberToJson(curve.ratioLevel95);
-            at["level_from"] = "each sample's |gap| against its own one-sample level, the largest over the curve; "
-                               "the level of that largest ratio over the same samples in each null draw, here in "
-                               "this sample's gap units (ratio_level_95 x its one-sample level): a level for the "
-                               "whole curve";
-            largest[model.figureNames[f]] = at;
-        }
+        if (curve.sample < 0) continue;
+        FigureGap g = c.series[static_cast<std::size_t>(curve.sample)].figures[f];
+        g.level95 = curve.level95;
+        nlohmann::json at = GapJson(g, f);
+        at["pass"] = c.series[static_cast<std::size_t>(curve.sample)].pass;
+        at["samples"] = curve.samples;
+        at["ratio_level_95"] = NumberToJson(curve.ratioLevel95);
+        at["level_from"] = "each sample's |gap| against its own one-sample level, the largest over the curve; "
+                           "the level of that largest ratio over the same samples in each null draw, here in "
+                           "this sample's gap units (ratio_level_95 x its one-sample level): a level for the "
+                           "whole curve";
+        largest[model.figureNames[f]] = at;
     }
-    j["final"] = finals;
-    j["largest_gap"] = largest;
-    j["distribution"] = {{"population", c.population},
-                         {"at_end", DistanceJson(c.atEnd, false)},
-                         {"at_equal_conversion", DistanceJson(c.atEqualConversion, true)},
-                         {"equal_conversion", NumberToJson(FloatShortest(c.equalConversionTarget))},
-                         {"equal_conversion_pass", EstimateJson(c.equalConversionPass)},
-                         {"equal_conversion_replicas", c.equalConversionDistribution.replicas}};
+    return largest;
+}
+
+// The shape figures at equal conversion, on which the verdicts on shape are.
+nlohmann::json EqualConversionJson(const LabModel& model, const WellMixedComparison& c) {
     nlohmann::json shapes;
     for (const ShapeGap& shape : c.equalConversionShapes) {
         shapes[shape.figure] = GapJson(shape.gap, FigureIndexOf(model, shape.figure));
         shapes[shape.figure]["chains"] = shape.chains;
     }
-    j["equal_conversion"] = {{"conversion", NumberToJson(FloatShortest(c.equalConversionTarget))},
-                             {"meaning", "the box's shape figures at its end against the well-mixed model's where each "
-                                         "of its replicas first reached its box replica's final conversion; the "
-                                         "verdicts on shape are these"},
-                             {"figures", shapes}};
+    return {{"conversion", NumberToJson(FloatShortest(c.equalConversionTarget))},
+            {"meaning", "the box's shape figures at its end against the well-mixed model's where each "
+                        "of its replicas first reached its box replica's final conversion; the "
+                        "verdicts on shape are these"},
+            {"figures", shapes}};
+}
+
+// k_eff by conversion bin, with its standard errors and the bins left out.
+nlohmann::json KEffJson(const WellMixedComparison& c) {
     nlohmann::json from = nlohmann::json::array(), keff = nlohmann::json::array(), keffSe = nlohmann::json::array();
     long leftOut = 0;
     for (const RateBin& b : c.rates) {
@@ -219,17 +217,44 @@ nlohmann::json WellMixedJson(const LabModel& model, const LabSettings& settings,
         keffSe.push_back(NumberToJson(b.kEffStandardError));
         leftOut += !b.estimated;
     }
-    j["k_eff"] = {{"conversion_from", from},
-                  {"bin_width", 1.0 / rateBins},
-                  {"k_eff", keff},
-                  {"standard_error", keffSe},
-                  {"bins_left_out", leftOut},
-                  {"meaning", "k x (the box's reactions per searching end and pass) / (the well-mixed model's), "
-                              "by the conversion at the pass's start, counting only ends that still have a "
-                              "candidate; the standard error from the replicas (ratio estimates); a bin is left out "
-                              "(null) with fewer than 100 ends on a side, fewer than 10 reactions well mixed or "
-                              "expected in the box at the well-mixed rate, or fewer than 2 box replicas; k_eff.csv "
-                              "has the counts"}};
+    return {{"conversion_from", from},
+            {"bin_width", 1.0 / rateBins},
+            {"k_eff", keff},
+            {"standard_error", keffSe},
+            {"bins_left_out", leftOut},
+            {"meaning", "k x (the box's reactions per searching end and pass) / (the well-mixed model's), "
+                        "by the conversion at the pass's start, counting only ends that still have a "
+                        "candidate; the standard error from the replicas (ratio estimates); a bin is left out "
+                        "(null) with fewer than 100 ends on a side, fewer than 10 reactions well mixed or "
+                        "expected in the box at the well-mixed rate, or fewer than 2 box replicas; k_eff.csv "
+                        "has the counts"}};
+}
+
+}  // namespace
+
+nlohmann::json WellMixedJson(const LabModel& model, const LabSettings& settings, const WellMixedComparison& c) {
+    nlohmann::json j;
+    j["replicas"] = c.wellMixedReplicas;
+    j["k"] = NumberToJson(c.k);
+    j["k_source"] = settings.wellMixedK > 0 ? "--well-mixed-k"
+                                            : "the contact ring's area, pi (2.04^2 - 1.96^2), from the capture test; "
+                                              "not fitted";
+    j["rules"] = "the box's reaction rules per pass without positions: each pair of beads that could bond is in "
+                 "contact independently with chance 1 - exp(-k / A), once a pass whichever of its beads searches, and "
+                 "a searching end takes the lowest-index candidate in contact";
+    j["series"] = SeriesJson(model, c);
+    nlohmann::json finals;
+    for (std::size_t f = 0; f < model.figureNames.size(); ++f) finals[model.figureNames[f]] = GapJson(c.final.figures[f], f);
+    j["final"] = finals;
+    j["largest_gap"] = LargestGapJson(model, c);
+    j["distribution"] = {{"population", c.population},
+                         {"at_end", DistanceJson(c.atEnd, false)},
+                         {"at_equal_conversion", DistanceJson(c.atEqualConversion, true)},
+                         {"equal_conversion", NumberToJson(FloatShortest(c.equalConversionTarget))},
+                         {"equal_conversion_pass", EstimateJson(c.equalConversionPass)},
+                         {"equal_conversion_replicas", c.equalConversionDistribution.replicas}};
+    j["equal_conversion"] = EqualConversionJson(model, c);
+    j["k_eff"] = KEffJson(c);
     j["verdicts"] = WellMixedVerdicts(model, c);
     return j;
 }

@@ -131,48 +131,51 @@ DistributionGap DistributionGapOf(const std::vector<std::vector<long>>& measured
     return g;
 }
 
-WellMixedComparison CompareWithWellMixed(const LabModel& model, const LabSettings& settings,
-                                         const std::vector<ReplicaResult>& boxResults, const Aggregate& box,
-                                         const std::vector<WellMixedTaskResult>& tasks) {
-    WellMixedComparison c;
-    c.wellMixedReplicas = settings.WellMixedReplicas();
-    c.k = settings.WellMixedK();
+namespace {
+
+// The well-mixed replicas of every task in replica order, each with its
+// histogram and pass at the box's final conversion (empty and NaN where it
+// never reached it); the reaction tallies in the tasks' order.
+struct WellMixedReplicas {
+    std::vector<ReplicaResult> results;
     std::vector<std::vector<long>> equalCounts;
     std::vector<double> equalPasses;
-    std::vector<RateTally> boxRates, wellMixedRates;
+    std::vector<RateTally> boxRates, rates;
+};
+
+WellMixedReplicas InReplicaOrder(const std::vector<WellMixedTaskResult>& tasks) {
+    WellMixedReplicas gathered;
+    std::vector<ReplicaResult> results;
+    std::vector<std::vector<long>> equalCounts;
+    std::vector<double> equalPasses;
     for (const WellMixedTaskResult& task : tasks) {
-        boxRates.push_back(task.boxRates);
+        gathered.boxRates.push_back(task.boxRates);
         for (std::size_t i = 0; i < task.replicas.size(); ++i) {
-            c.wellMixedResults.push_back(task.replicas[i]);
-            wellMixedRates.push_back(task.rates[i]);
+            results.push_back(task.replicas[i]);
+            gathered.rates.push_back(task.rates[i]);
             equalCounts.push_back(task.equalConversionCounts[i]);
             equalPasses.push_back(task.equalConversionPasses[i] >= 0
                                       ? static_cast<double>(task.equalConversionPasses[i])
                                       : notANumber);
         }
     }
-    // In replica order, the histograms at equal conversion with them.
-    std::vector<std::size_t> order(c.wellMixedResults.size());
+    std::vector<std::size_t> order(results.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return c.wellMixedResults[a].replica < c.wellMixedResults[b].replica;
-    });
-    std::vector<ReplicaResult> sorted;
-    std::vector<std::vector<long>> sortedEqual;
-    std::vector<double> sortedPasses;
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return results[a].replica < results[b].replica; });
     for (std::size_t i : order) {
-        sorted.push_back(c.wellMixedResults[i]);
-        sortedEqual.push_back(equalCounts[i]);
-        sortedPasses.push_back(equalPasses[i]);
+        gathered.results.push_back(results[i]);
+        gathered.equalCounts.push_back(equalCounts[i]);
+        gathered.equalPasses.push_back(equalPasses[i]);
     }
-    c.wellMixedResults = sorted;
-    LabSettings mixedSettings = settings;
-    mixedSettings.replicas = c.wellMixedReplicas;
-    c.wellMixed = AggregateReplicas(model, mixedSettings, c.wellMixedResults);
+    return gathered;
+}
 
-    const std::uint32_t seed = NoiseSeed(settings) ^ subsetStream;
+// The curves: each sample's gap with its one-sample level, the end's gaps,
+// and each figure's largest gap over the curve against its curve-wide level.
+void CompareCurves(const LabModel& model, const LabSettings& settings, const std::vector<ReplicaResult>& boxResults,
+                   const Aggregate& box, std::uint32_t seed, WellMixedComparison& c) {
     const std::size_t figures = model.figureNames.size();
-    c.boxReplicas = static_cast<long>(boxResults.size());
     // Each figure's values by sample, by replica (NaN where one has none),
     // for the curve-wide level.
     std::vector<std::vector<std::vector<double>>> boxCurves(figures), mixedCurves(figures);
@@ -198,8 +201,15 @@ WellMixedComparison CompareWithWellMixed(const LabModel& model, const LabSetting
         c.largestGap.push_back(
             LargestGapOverCurve(boxCurves[f], mixedCurves[f], scales, seed + 16 + static_cast<std::uint32_t>(f)));
     }
+}
 
-    // Distributions, of the chains the model's theory describes.
+// The final distributions, of the chains the model's theory describes: the
+// box's against the well-mixed model's at its end and at equal conversion,
+// and the well-mixed model at equal conversion (its target, pass and
+// distribution).
+void CompareDistributions(const LabModel& model, const LabSettings& settings,
+                          const std::vector<ReplicaResult>& boxResults, const WellMixedReplicas& mixed,
+                          const std::vector<WellMixedTaskResult>& tasks, std::uint32_t seed, WellMixedComparison& c) {
     const int minLength = model.TheoryMinLength(settings);
     c.population = minLength > 1 ? std::string(model.theoryPopulation) + " chains (" + std::to_string(minLength) +
                                        " beads or more)"
@@ -207,35 +217,60 @@ WellMixedComparison CompareWithWellMixed(const LabModel& model, const LabSetting
     std::vector<std::vector<long>> boxFinal, mixedFinal, mixedEqual;
     for (const ReplicaResult& r : boxResults) boxFinal.push_back(ChainsFrom(r.finalCounts, minLength));
     for (const ReplicaResult& r : c.wellMixedResults) mixedFinal.push_back(ChainsFrom(r.finalCounts, minLength));
-    for (const std::vector<long>& h : sortedEqual)
+    for (const std::vector<long>& h : mixed.equalCounts)
         if (!h.empty()) mixedEqual.push_back(ChainsFrom(h, minLength));
     c.atEnd = DistributionGapOf(boxFinal, mixedFinal, seed + 1);
     c.atEqualConversion = DistributionGapOf(boxFinal, mixedEqual, seed + 2);
     double targets = 0;
     for (const WellMixedTaskResult& task : tasks) targets += task.equalConversionTarget;
     c.equalConversionTarget = tasks.empty() ? notANumber : targets / static_cast<double>(tasks.size());
-    c.equalConversionPass = EstimateOf(sortedPasses);
+    c.equalConversionPass = EstimateOf(mixed.equalPasses);
     std::vector<std::vector<long>> reached;
-    for (const std::vector<long>& h : sortedEqual)
+    for (const std::vector<long>& h : mixed.equalCounts)
         if (!h.empty()) reached.push_back(h);
     c.equalConversionDistribution = DistributionOf(reached);
     c.equalConversionHistograms = reached;
+}
 
-    // The PDI at equal conversion, of all chains and of the theory's, each
-    // from the histograms on both sides.
+// The PDI at equal conversion, of all chains and of the theory's, each from
+// the histograms on both sides.
+void CompareShapes(const LabModel& model, const LabSettings& settings, const std::vector<ReplicaResult>& boxResults,
+                   std::uint32_t seed, WellMixedComparison& c) {
+    const int minLength = model.TheoryMinLength(settings);
     std::vector<int> shapeLengths = {1};
     if (minLength > 1) shapeLengths.push_back(minLength);
     for (int from : shapeLengths) {
         std::vector<double> boxPdi, mixedPdi;
         for (const ReplicaResult& r : boxResults) boxPdi.push_back(FiguresOfLengths(r.finalCounts, from).dispersity);
-        for (const std::vector<long>& h : reached) mixedPdi.push_back(FiguresOfLengths(h, from).dispersity);
+        for (const std::vector<long>& h : c.equalConversionHistograms)
+            mixedPdi.push_back(FiguresOfLengths(h, from).dispersity);
         ShapeGap shape;
         shape.figure = from > 1 ? std::string(model.theoryPopulation) + "_pdi" : "pdi";
         shape.chains = from > 1 ? c.population : "all chains";
         shape.gap = GapOf(boxPdi, mixedPdi, seed + 3 + static_cast<std::uint32_t>(from));
         c.equalConversionShapes.push_back(shape);
     }
+}
 
-    c.rates = EffectiveKBins(boxRates, wellMixedRates, c.k);
+}  // namespace
+
+WellMixedComparison CompareWithWellMixed(const LabModel& model, const LabSettings& settings,
+                                         const std::vector<ReplicaResult>& boxResults, const Aggregate& box,
+                                         const std::vector<WellMixedTaskResult>& tasks) {
+    WellMixedComparison c;
+    c.wellMixedReplicas = settings.WellMixedReplicas();
+    c.k = settings.WellMixedK();
+    const WellMixedReplicas mixed = InReplicaOrder(tasks);
+    c.wellMixedResults = mixed.results;
+    LabSettings mixedSettings = settings;
+    mixedSettings.replicas = c.wellMixedReplicas;
+    c.wellMixed = AggregateReplicas(model, mixedSettings, c.wellMixedResults);
+
+    const std::uint32_t seed = NoiseSeed(settings) ^ subsetStream;
+    c.boxReplicas = static_cast<long>(boxResults.size());
+    CompareCurves(model, settings, boxResults, box, seed, c);
+    CompareDistributions(model, settings, boxResults, mixed, tasks, seed, c);
+    CompareShapes(model, settings, boxResults, seed, c);
+    c.rates = EffectiveKBins(mixed.boxRates, mixed.rates, c.k);
     return c;
 }

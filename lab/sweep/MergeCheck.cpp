@@ -67,17 +67,13 @@ std::string RunDifference(const RunRecord& other, const RunRecord& one) {
     return "";
 }
 
-std::string MergeRefusal(const std::vector<PartFolder>& parts) {
-    if (parts.empty()) return "merge: no folders to merge";
-    const PartFolder& first = parts.front();
-    const RunRecord& one = first.record;
-    for (const PartFolder& part : parts) {
-        const std::string difference = RunDifference(part.record, one);
-        if (!difference.empty()) return "merge: " + Quote(part) + " and " + Quote(first) + " " + difference;
-    }
+namespace {
 
-    // Distinct parts.
-    std::map<int, const PartFolder*> byIndex;
+using PartsByIndex = std::map<int, const PartFolder*>;
+using Holders = std::map<std::pair<std::string, int>, const PartFolder*>;
+
+// Distinct parts: each shard once, filed by its index.
+std::string OverlappingShards(const std::vector<PartFolder>& parts, PartsByIndex& byIndex) {
     for (const PartFolder& part : parts) {
         const auto [at, fresh] = byIndex.emplace(part.record.shard.index, &part);
         if (!fresh) {
@@ -85,8 +81,13 @@ std::string MergeRefusal(const std::vector<PartFolder>& parts) {
                    part.record.shard.Text();
         }
     }
-    // No (setting, replica) twice, and none outside its folder's part.
-    std::map<std::pair<std::string, int>, const PartFolder*> holder;
+    return "";
+}
+
+// No (setting, replica) twice, and none outside its run: each filed by the
+// part that holds it.
+std::string OverlappingReplicas(const std::vector<PartFolder>& parts, Holders& holder) {
+    const RunRecord& one = parts.front().record;
     const std::set<std::string> folders(one.folders.begin(), one.folders.end());
     for (const PartFolder& part : parts) {
         for (const auto* found : {&part.complete, &part.incomplete}) {
@@ -105,7 +106,11 @@ std::string MergeRefusal(const std::vector<PartFolder>& parts) {
             }
         }
     }
-    // Every part present.
+    return "";
+}
+
+// Every part present.
+std::string MissingShards(const RunRecord& one, const PartsByIndex& byIndex) {
     std::string missing;
     int missingCount = 0;
     for (int index = 1; index <= one.shard.count; ++index) {
@@ -114,11 +119,13 @@ std::string MergeRefusal(const std::vector<PartFolder>& parts) {
             ++missingCount;
         }
     }
-    if (missingCount > 0) {
-        return "merge: parts are missing: shard" + std::string(missingCount > 1 ? "s " : " ") + missing +
-               (missingCount > 1 ? " are" : " is") + " not among the folders";
-    }
-    // Every task of every part complete on disk.
+    if (missingCount == 0) return "";
+    return "merge: parts are missing: shard" + std::string(missingCount > 1 ? "s " : " ") + missing +
+           (missingCount > 1 ? " are" : " is") + " not among the folders";
+}
+
+// Every task of every part complete on disk, with its well-mixed file.
+std::string MissingTasks(const RunRecord& one, const PartsByIndex& byIndex, const Holders& holder) {
     for (std::size_t task = 0; task < one.TaskCount(); ++task) {
         const std::string& folder = one.folders[one.PointOf(task)];
         const int replica = one.ReplicaOf(task);
@@ -139,4 +146,22 @@ std::string MergeRefusal(const std::vector<PartFolder>& parts) {
         }
     }
     return "";
+}
+
+}  // namespace
+
+std::string MergeRefusal(const std::vector<PartFolder>& parts) {
+    if (parts.empty()) return "merge: no folders to merge";
+    const PartFolder& first = parts.front();
+    for (const PartFolder& part : parts) {
+        const std::string difference = RunDifference(part.record, first.record);
+        if (!difference.empty()) return "merge: " + Quote(part) + " and " + Quote(first) + " " + difference;
+    }
+    PartsByIndex byIndex;
+    Holders holder;
+    std::string refusal = OverlappingShards(parts, byIndex);
+    if (refusal.empty()) refusal = OverlappingReplicas(parts, holder);
+    if (refusal.empty()) refusal = MissingShards(first.record, byIndex);
+    if (refusal.empty()) refusal = MissingTasks(first.record, byIndex, holder);
+    return refusal;
 }

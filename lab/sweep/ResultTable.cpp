@@ -99,28 +99,38 @@ std::string LawSentence(const std::string& label, const std::string& key, const 
     return sentence + ".";
 }
 
-}  // namespace
+// The law the theory comparison names, if any, and whether its
+// parameters were fitted to the box.
+struct TableLaw {
+    nlohmann::json law;
+    bool hasLaw = false, fitted = false;
+    std::string name;
+};
 
-ResultTable HeadlineTable(const LabModel& model, const LabSettings& settings, const Aggregate& aggregate,
-                          const nlohmann::json& theory, const nlohmann::json* wellMixed) {
-    ResultTable table;
-    table.title = std::string(model.programName) + ", " + std::to_string(aggregate.replicas) + " replica" +
-                  (aggregate.replicas == 1 ? "" : "s") + (aggregate.complete ? "" : ", INCOMPLETE");
-    const nlohmann::json law = theory.is_object() && theory.contains("law") ? theory.at("law") : nlohmann::json();
-    const bool hasLaw = law.is_object();
-    const bool fitted = theory.is_object() && theory.value("parameters_fitted_from_box", false);
-    const std::string lawName = hasLaw ? law.value("law", std::string("law")) : "";
+TableLaw TableLawOf(const nlohmann::json& theory) {
+    TableLaw t;
+    t.law = theory.is_object() && theory.contains("law") ? theory.at("law") : nlohmann::json();
+    t.hasLaw = t.law.is_object();
+    t.fitted = theory.is_object() && theory.value("parameters_fitted_from_box", false);
+    t.name = t.hasLaw ? t.law.value("law", std::string("law")) : "";
+    return t;
+}
+
+// A row's figure: its key in the sentences, and its well-mixed record.
+struct Shown {
+    std::string key;
+    const nlohmann::json* record;
+};
+
+// A row for each figure the model has (conversion, X_n, X_w, PDI, of the
+// chains its theory describes), with the well-mixed model's and the law's
+// values beside the box's.
+std::vector<Shown> AddFigureRows(ResultTable& table, const LabModel& model, const LabSettings& settings,
+                                 const Aggregate& aggregate, const TableLaw& law, const nlohmann::json* wellMixed) {
     const bool mixed = wellMixed && wellMixed->is_object();
-    if (mixed) table.referenceNames.push_back("well-mixed");
-    table.referenceNames.push_back(hasLaw ? "theory: " + lawName + (fitted ? " (fitted to the box)" : "") : "theory");
-
     const bool subset = model.TheoryMinLength(settings) > 1;
     const std::string prefix = subset ? std::string(model.theoryPopulation) + "_" : "";
     const std::string population = subset ? std::string(", ") + model.theoryPopulation + " chains" : "";
-    struct Shown {
-        std::string key, label;
-        const nlohmann::json* record;
-    };
     std::vector<Shown> shown;
     auto add = [&](const std::string& figure, const std::string& name, const std::string& key, const char* lawKey) {
         const int index = FigureIndex(aggregate, figure);
@@ -132,50 +142,59 @@ ResultTable HeadlineTable(const LabModel& model, const LabSettings& settings, co
             row.references.push_back(record ? NumberAtKey(record->at("well_mixed"), "mean") : noValue);
             row.referenceErrors.push_back(record ? NumberAtKey(record->at("well_mixed"), "standard_error") : noValue);
         }
-        row.references.push_back(lawKey && hasLaw ? NumberAtKey(law, lawKey) : noValue);
+        row.references.push_back(lawKey && law.hasLaw ? NumberAtKey(law.law, lawKey) : noValue);
         row.referenceErrors.push_back(noValue);
         table.rows.push_back(row);
-        shown.push_back(Shown{key, name, record});
+        shown.push_back(Shown{key, record});
     };
     if (!model.figureNames.empty()) add(model.figureNames.front(), "conversion", "conversion", nullptr);
     add(prefix + "xn", "X_n" + population, "xn", "xn");
     add(prefix + "xw", "X_w" + population, "xw", "xw");
     add(prefix + "pdi", "PDI" + population, "pdi", "pdi");
+    return shown;
+}
 
-    // One sentence per figure: against the well-mixed reactor, then the law.
+// Where the reactor without space misses the law's shape as well (its PDI
+// at the same conversion, by more than its own 95 % level), the law's gap
+// is no measure of space: the note that says so, or nothing.
+std::string WithoutSpaceNote(const ResultRow& row, double lawValue) {
+    const double mixedValue = row.references.front();
+    const double mixedSe = row.referenceErrors.front();
+    if (!std::isfinite(mixedValue) || !(std::fabs(mixedValue - lawValue) > 1.96 * mixedSe)) return "";
+    return " A well-mixed reactor without space gives " + Plain(mixedValue) + " (" +
+           Plain(std::fabs(mixedValue - lawValue) / mixedSe) +
+           " of its standard errors from the law): the law is not reached without space either, "
+           "and only the box's difference from the well-mixed reactor is what space does.";
+}
+
+// One sentence per figure: against the well-mixed reactor, then the law;
+// below the replicas a verdict needs, the one line that says so.
+void AddSentences(ResultTable& table, const std::vector<Shown>& shown, const Aggregate& aggregate, const TableLaw& law,
+                  const nlohmann::json* wellMixed) {
     if (aggregate.replicas < verdictMinimumReplicas) {
         table.lines.push_back(TooFewReplicasText(aggregate.replicas));
-    } else {
-        const std::string equal =
-            mixed && wellMixed->contains("equal_conversion")
-                ? "at the same conversion (" + Plain(NumberAtKey(wellMixed->at("equal_conversion"), "conversion")) +
-                      ") "
-                : "";
-        for (std::size_t i = 0; i < table.rows.size(); ++i) {
-            const ResultRow& row = table.rows[i];
-            if (shown[i].record)
-                table.lines.push_back(WellMixedSentence(row.name, shown[i].key, *shown[i].record,
-                                                        shown[i].key == "pdi" ? equal : "at the same pass "));
-            const double lawValue = row.references.back();
-            if (!std::isfinite(lawValue)) continue;
-            std::string sentence =
-                LawSentence(row.name, shown[i].key, row, lawValue, lawName, fitted, aggregate.replicas);
-            // Where the reactor without space misses the law's shape as
-            // well (its PDI at the same conversion, by more than its own 95 %
-            // level), the law's gap is no measure of space.
-            if (shown[i].key == "pdi" && mixed && shown[i].record) {
-                const double mixedValue = row.references.front();
-                const double mixedSe = row.referenceErrors.front();
-                if (std::isfinite(mixedValue) && std::fabs(mixedValue - lawValue) > 1.96 * mixedSe)
-                    sentence += " A well-mixed reactor without space gives " + Plain(mixedValue) + " (" +
-                                Plain(std::fabs(mixedValue - lawValue) / mixedSe) +
-                                " of its standard errors from the law): the law is not reached without space either, "
-                                "and only the box's difference from the well-mixed reactor is what space does.";
-            }
-            table.lines.push_back(sentence);
-        }
+        return;
     }
+    const bool mixed = wellMixed && wellMixed->is_object();
+    const std::string equal =
+        mixed && wellMixed->contains("equal_conversion")
+            ? "at the same conversion (" + Plain(NumberAtKey(wellMixed->at("equal_conversion"), "conversion")) + ") "
+            : "";
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const ResultRow& row = table.rows[i];
+        if (shown[i].record)
+            table.lines.push_back(WellMixedSentence(row.name, shown[i].key, *shown[i].record,
+                                                    shown[i].key == "pdi" ? equal : "at the same pass "));
+        const double lawValue = row.references.back();
+        if (!std::isfinite(lawValue)) continue;
+        std::string sentence = LawSentence(row.name, shown[i].key, row, lawValue, law.name, law.fitted, aggregate.replicas);
+        if (shown[i].key == "pdi" && mixed && shown[i].record) sentence += WithoutSpaceNote(row, lawValue);
+        table.lines.push_back(sentence);
+    }
+}
 
+// The final distribution against the theory, or why there is no theory.
+void AddDistanceLine(ResultTable& table, const nlohmann::json& theory) {
     const nlohmann::json distance =
         theory.is_object() && theory.contains("distance") ? theory.at("distance") : nlohmann::json();
     if (distance.is_object()) {
@@ -192,6 +211,22 @@ ResultTable HeadlineTable(const LabModel& model, const LabSettings& settings, co
     } else if (theory.is_object() && theory.contains("reason") && theory.at("reason").is_string()) {
         table.lines.push_back("no theory: " + theory.at("reason").get<std::string>());
     }
+}
+
+}  // namespace
+
+ResultTable HeadlineTable(const LabModel& model, const LabSettings& settings, const Aggregate& aggregate,
+                          const nlohmann::json& theory, const nlohmann::json* wellMixed) {
+    ResultTable table;
+    table.title = std::string(model.programName) + ", " + std::to_string(aggregate.replicas) + " replica" +
+                  (aggregate.replicas == 1 ? "" : "s") + (aggregate.complete ? "" : ", INCOMPLETE");
+    const TableLaw law = TableLawOf(theory);
+    if (wellMixed && wellMixed->is_object()) table.referenceNames.push_back("well-mixed");
+    table.referenceNames.push_back(law.hasLaw ? "theory: " + law.name + (law.fitted ? " (fitted to the box)" : "")
+                                              : "theory");
+    const std::vector<Shown> shown = AddFigureRows(table, model, settings, aggregate, law, wellMixed);
+    AddSentences(table, shown, aggregate, law, wellMixed);
+    AddDistanceLine(table, theory);
     return table;
 }
 
