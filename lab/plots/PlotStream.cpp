@@ -10,10 +10,10 @@
 #include <plplot/plstream.h>
 
 #include "lab/disk/AtomicFile.hpp"
+#include "lab/plots/PlotData.hpp"
 #include "lab/plots/PlotFile.hpp"
 #include "lab/plots/PlotFont.hpp"
 #include "lab/plots/PlotProcess.hpp"
-#include "lab/plots/Plots.hpp"
 #include "lab/plots/PlplotLock.hpp"
 
 namespace {

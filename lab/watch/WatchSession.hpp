@@ -11,13 +11,13 @@
 #include "drawing/Panning.hpp"
 #include "lab/core/LabModel.hpp"
 #include "lab/core/LabSettings.hpp"
+#include "lab/watch/FrameRecord.hpp"
 #include "lab/watch/LiveData.hpp"
 #include "lab/watch/LivePlotThread.hpp"
 #include "lab/watch/WatchLayout.hpp"
 #include "lab/watch/WatchModel.hpp"
 #include "lab/watch/WatchPace.hpp"
 #include "lab/watch/WatchText.hpp"
-#include "lab/watch/WatchWindow.hpp"
 #include "lab/watch/WatchedRun.hpp"
 
 // One live view from its window's opening to its end: the loop's steps,

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <atomic>
-#include <vector>
 
 #include "lab/core/LabModel.hpp"
 #include "lab/core/LabSettings.hpp"
 #include "lab/core/ReplicaResult.hpp"
+#include "lab/watch/FrameRecord.hpp"
 #include "lab/watch/WatchModel.hpp"
 #include "lab/watch/WatchText.hpp"
 
@@ -32,13 +32,6 @@
 //
 // With `record` (the frame benchmark), the window ends by itself after
 // record->frames frames and records how long each took.
-struct FrameRecord {
-    long frames = 0;
-    std::vector<double> workMilliseconds;      // from a frame's start until it is handed to display
-    std::vector<double> intervalMilliseconds;  // from one frame shown to the next
-    long plotPages = 0;                        // pages the plots' thread drew meanwhile
-    long passes = 0;                           // reaction passes the replica made meanwhile
-};
 ReplicaResult WatchReplica(const LabModel& model, const WatchModel& watch, const LabSettings& settings,
                            const WatchedTask& task, const std::atomic<bool>& othersDone,
                            FrameRecord* record = nullptr);
