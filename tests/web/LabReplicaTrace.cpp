@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "tests/web/LabReplicaTrace.hpp"
-#include "tests/web/LabReplicaTrace.hpp"
 #include "lab/core/LabModel.hpp"
 #include "lab/replica/ReplicaStepper.hpp"
 #include "lab/run/LabOptions.hpp"
