@@ -145,6 +145,16 @@ std::string CheckFlags(const LabSettings& settings, bool progressGiven) {
     return "";
 }
 
+// The live view's own options, which a run without it would silently
+// ignore.
+std::string CheckLiveViewOptions(const LabSettings& settings, const std::vector<std::string>& given) {
+    if (settings.watch) return "";
+    for (const char* name : {"--paused", "--speed"})
+        if (std::find(given.begin(), given.end(), name) != given.end())
+            return std::string(name) + " is an option of the live view: give --watch with it";
+    return "";
+}
+
 }  // namespace
 
 void RunOptions::Add(CLI::App& app) {
@@ -282,6 +292,7 @@ std::string RunOptions::Check() {
     for (const CLI::Option* option : app_->get_options())
         if (option->count() > 0 && !option->get_lnames().empty()) given_.push_back("--" + option->get_lnames().front());
     std::string problem = CheckFlags(settings_, progress_->count() > 0);
+    if (problem.empty()) problem = CheckLiveViewOptions(settings_, given_);
     if (problem.empty()) problem = ApplyPreset();
     if (problem.empty()) problem = ReadLists();
     if (!problem.empty()) return problem;

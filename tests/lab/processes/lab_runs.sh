@@ -348,6 +348,9 @@ step|step_growth_lab merge: unknown option --seed (step_growth_lab merge --help 
 step|step_growth_lab compare: DIR: at least 2 required but received 1|compare a
 step|--snapshot-at: '2' is not a fraction from 0 to 1, such as 0.5|--snapshot-at 0.5,2
 step|--angles|--angles on
+step|step_growth_lab merge: unknown option --outt (did you mean --out?)|merge a --outt b
+chain|--paused is an option of the live view: give --watch with it|--paused
+step|--speed is an option of the live view: give --watch with it|--speed 5
 TABLE
   # Every option that takes a number says what it takes, with an example,
   # when given a word.
