@@ -40,7 +40,9 @@ void AddOptions(CLI::App& app, LabSettings& s) {
 
 std::string Validate(const LabSettings& s) {
     if (s.initiators < 0) return "--initiators must be 0 or more";
-    if (s.initiators > s.beads) return "--initiators must not exceed --beads";
+    if (s.initiators > s.beads)
+        return "--initiators " + std::to_string(s.initiators) + " is more than --beads " + std::to_string(s.beads) +
+               " (initiators are beads of the box)";
     if (!std::isfinite(s.termination)) return "--termination must be a finite number";
     if (s.termination < 0) return "--termination must be 0 or more";
     if (!std::isfinite(s.maxAngle)) return "--max-angle must be a finite number";

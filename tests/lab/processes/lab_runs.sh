@@ -351,6 +351,8 @@ step|--angles|--angles on
 step|step_growth_lab merge: unknown option --outt (did you mean --out?)|merge a --outt b
 chain|--paused is an option of the live view: give --watch with it|--paused
 step|--speed is an option of the live view: give --watch with it|--speed 5
+chain|chain_growth_lab: --initiators 400 is more than --beads 300 (initiators are beads of the box)|--initiators 400
+chain|--initiators 20 is more than --beads 10|--sweep beads=10,300 --initiators 20
 TABLE
   # Every option that takes a number says what it takes, with an example,
   # when given a word.
