@@ -7,6 +7,7 @@
 #include "lab/core/LabVersion.hpp"
 #include "lab/core/Shard.hpp"
 #include "lab/run/LabOptions.hpp"
+#include "lab/run/OptionHints.hpp"
 #include "lab/run/RunArguments.hpp"
 #include "lab/run_folder/ReplicaFile.hpp"
 #include "lab/sweep/SweepAxis.hpp"
@@ -31,7 +32,16 @@ std::vector<SweepAxis> ReadAxes(const LabModel& model, const LabSettings& base, 
     std::vector<SweepAxis> axes;
     try {
         const std::vector<std::string> names = SweepableOptionNames(model);
-        for (const std::string& text : base.sweep.axes) axes.push_back(ParseSweepAxis(text, names));
+        for (const std::string& text : base.sweep.axes) {
+            // An option of the other program's model is named as such.
+            const std::string name = text.substr(0, text.find('='));
+            const OtherProgram other = OtherProgramWith(program, "--" + name);
+            if (!name.empty() && !other.program.empty() &&
+                std::find(names.begin(), names.end(), name) == names.end())
+                throw UsageError(program + ": --sweep: '" + name + "' is an option of " + other.program + " (" +
+                                 other.model + "), not of " + program);
+            axes.push_back(ParseSweepAxis(text, names));
+        }
         plan.points = SweepGrid(axes);
         if (!base.sweep.shard.empty()) plan.record.shard = ParseShard(base.sweep.shard);
     } catch (const std::invalid_argument& error) {

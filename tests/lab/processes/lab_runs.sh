@@ -353,6 +353,8 @@ chain|--paused is an option of the live view: give --watch with it|--paused
 step|--speed is an option of the live view: give --watch with it|--speed 5
 chain|chain_growth_lab: --initiators 400 is more than --beads 300 (initiators are beads of the box)|--initiators 400
 chain|--initiators 20 is more than --beads 10|--sweep beads=10,300 --initiators 20
+step|step_growth_lab: --sweep: 'termination' is an option of chain_growth_lab (chain growth), not of step_growth_lab|--sweep termination=1,2
+chain|--sweep: 'unbonding' is an option of step_growth_lab (step growth), not of chain_growth_lab|--sweep unbonding=0:50:25
 TABLE
   # Every option that takes a number says what it takes, with an example,
   # when given a word.
