@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fstream>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -91,7 +93,11 @@ struct ArrayTooLong {};
 
 }  // namespace
 
-nlohmann::json ParseJson(const std::string& text, std::size_t longestArray, bool& tooLong) {
+namespace {
+
+// Parses `input` (a text or a stream) as the bounded ParseJson does.
+template <typename Input>
+nlohmann::json ParseBounded(Input&& input, std::size_t longestArray, bool& tooLong) {
     using Event = nlohmann::json::parse_event_t;
     // The values so far of each open container, innermost last; an object's
     // members are not counted.
@@ -103,7 +109,7 @@ nlohmann::json ParseJson(const std::string& text, std::size_t longestArray, bool
     tooLong = false;
     try {
         return nlohmann::json::parse(
-            text,
+            std::forward<Input>(input),
             [&](int, Event event, nlohmann::json&) {
                 switch (event) {
                     case Event::object_start:
@@ -129,4 +135,18 @@ nlohmann::json ParseJson(const std::string& text, std::size_t longestArray, bool
         tooLong = true;
         return nlohmann::json(nlohmann::json::value_t::discarded);
     }
+}
+
+}  // namespace
+
+nlohmann::json ParseJson(const std::string& text, std::size_t longestArray, bool& tooLong) {
+    return ParseBounded(text, longestArray, tooLong);
+}
+
+nlohmann::json ParseJsonFile(const std::string& path, std::size_t longestArray, bool& tooLong, bool& readable) {
+    std::ifstream file(path, std::ios::binary);
+    readable = file.is_open();
+    tooLong = false;
+    if (!readable) return nlohmann::json(nlohmann::json::value_t::discarded);
+    return ParseBounded(file, longestArray, tooLong);
 }

@@ -24,3 +24,9 @@ nlohmann::json ParseJson(const std::string& text);
 // stops at the first array that holds more than `longestArray` values, before
 // the rest of it is read, and `tooLong` is set (the value is then discarded).
 nlohmann::json ParseJson(const std::string& text, std::size_t longestArray, bool& tooLong);
+
+// As the bounded ParseJson, for the file at `path`, read only as far as it
+// is parsed: a file whose list is too long is left unread past that list,
+// however large it is. `readable` is false (and the value discarded) when
+// the file cannot be opened.
+nlohmann::json ParseJsonFile(const std::string& path, std::size_t longestArray, bool& tooLong, bool& readable);

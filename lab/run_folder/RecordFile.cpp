@@ -9,7 +9,6 @@
 
 #include "lab/disk/AtomicFile.hpp"
 #include "lab/disk/JsonText.hpp"
-#include "lab/disk/WholeFile.hpp"
 #include "lab/run_folder/RunFolderNames.hpp"
 
 namespace fs = std::filesystem;
@@ -29,13 +28,12 @@ void WriteRecordFile(const std::string& settingDir, const RecordKind& kind, int 
 
 bool ReadRecordFile(const std::string& path, const RecordKind& kind, nlohmann::json& identity, nlohmann::json& body,
                     std::string& error, std::size_t longestArray) {
-    std::string text;
-    if (!ReadWholeFile(path, text)) {
+    bool tooLong = false, readable = false;
+    nlohmann::json j = ParseJsonFile(path, longestArray, tooLong, readable);
+    if (!readable) {
         error = "cannot read " + path;
         return false;
     }
-    bool tooLong = false;
-    nlohmann::json j = ParseJson(text, longestArray, tooLong);
     if (tooLong) {
         error = path + " holds a list of more than " + std::to_string(longestArray) + " values, longer than any " +
                 kind.noun + " file of its run";

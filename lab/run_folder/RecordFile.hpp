@@ -25,7 +25,7 @@ void WriteRecordFile(const std::string& settingDir, const RecordKind& kind, int 
 
 // Reads one record file: false, with a one-line reason naming it, when it is
 // missing, unreadable or not a file of this kind, or holds an array of more
-// than `longestArray` values (refused before the rest of it is read).
+// than `longestArray` values (refused there, the rest of the file unread).
 bool ReadRecordFile(const std::string& path, const RecordKind& kind, nlohmann::json& identity, nlohmann::json& body,
                     std::string& error, std::size_t longestArray = std::numeric_limits<std::size_t>::max());
 
