@@ -25,6 +25,19 @@ int NoteLostDisplay(Display* display) {
 }
 void StayAfterLoss(Display*, void*) {}
 
+// A request on the window's connection that names a window or drawable that
+// is gone: another client destroyed the window (xdotool windowclose), and
+// the window is lost as with its display. Any other failed request goes to
+// Xlib's own handler, which ends the process as before.
+XErrorHandler otherRequestFailed = nullptr;
+int NoteLostWindow(Display* display, XErrorEvent* error) {
+    if (display == survivor.load() && (error->error_code == BadWindow || error->error_code == BadDrawable)) {
+        displayLost = true;
+        return 0;
+    }
+    return otherRequestFailed ? otherRequestFailed(display, error) : 0;
+}
+
 }  // namespace
 
 bool DisplayReachable() {
@@ -43,6 +56,8 @@ bool SurviveLostDisplay() {
     XSetIOErrorExitHandler(display, StayAfterLoss, nullptr);
     survivor = display;
     XSetIOErrorHandler(NoteLostDisplay);
+    const XErrorHandler previous = XSetErrorHandler(NoteLostWindow);
+    if (previous != NoteLostWindow) otherRequestFailed = previous;
     return true;
 }
 

@@ -171,7 +171,8 @@ scenario_save() {
 }
 
 # end_by HOW: Escape, the close button, a signal (SIGINT, SIGTERM) sent to
-# the program, its window's client killed by the X server (killed), or the X
+# the program, its window's client killed by the X server (killed), its window
+# destroyed by another client (destroyed), or the X
 # server itself ended (server_gone, on a display of the scenario's own).
 end_by() {
   case $1 in
@@ -179,6 +180,7 @@ end_by() {
     close) press_close_button ;;
     SIG*) kill -s "$1" "$APP_PID" ;;
     killed) x xdotool windowkill "$WID" || fail "could not kill the window's client" ;;
+    destroyed) x xdotool windowclose "$WID" || fail "could not destroy the window" ;;
     server_gone) stop_xvfb ;;
   esac
 }
@@ -215,6 +217,7 @@ scenario_escape_running() { ended_running Escape; }
 scenario_sigint_running() { ended_running SIGINT; }
 scenario_sigterm_running() { ended_running SIGTERM; }
 scenario_killed_running() { ended_running killed 1; }
+scenario_destroyed_running() { ended_running destroyed 1; }
 scenario_server_gone_running() { ended_running server_gone 1; }
 
 scenario_close_running() {
