@@ -8,6 +8,8 @@
 #include "lab/chain_growth_lab/ChainGrowthPanel.hpp"
 #include "lab/statistics/Theory.hpp"
 #include "lab/statistics/TheoryComparison.hpp"
+#include "sim/ElementaryFunctions.hpp"
+#include "sim/Logarithm.hpp"
 
 namespace {
 
@@ -51,7 +53,7 @@ Theory ChooseTheory(const LabSettings& settings, const Aggregate& aggregate) {
         // with chance q: alpha = a / (a + (1 - a) q), with a from the first
         // pool of N - I monomers (the finite pool narrows the chains below it).
         const double side = settings.BoxSide();
-        const double a = -std::expm1(-settings.WellMixedK() * (settings.beads - settings.initiators) / (side * side));
+        const double a = -ExponentialMinusOne(-settings.WellMixedK() * (settings.beads - settings.initiators) / (side * side));
         const double q = chances.termination;
         return GeometricFromTwoTheory(a / (a + (1 - a) * q),
                                       "the settings: a / (a + (1 - a) q), a = 1 - exp(-k (N - I) / A) the capture "
@@ -66,11 +68,11 @@ Theory ChooseTheory(const LabSettings& settings, const Aggregate& aggregate) {
         const double waiting = WellMixedFinal(aggregate, "waiting_fraction");
         const std::string ratioSource = "1 / the initiation chance per pass";
         if (std::isfinite(waiting) && waiting > 0)
-            return GoldTheory(1 / chances.initiation, -std::log(waiting), ratioSource,
+            return GoldTheory(1 / chances.initiation, -Logarithm(waiting), ratioSource,
                               "-ln(fraction of initiators waiting at the end), the well-mixed model's");
         const int f = FigureIndex(aggregate, "waiting_fraction");
         const double boxWaiting = f >= 0 ? aggregate.finalFigures[static_cast<std::size_t>(f)].mean : std::nan("");
-        Theory t = GoldTheory(1 / chances.initiation, -std::log(boxWaiting), ratioSource,
+        Theory t = GoldTheory(1 / chances.initiation, -Logarithm(boxWaiting), ratioSource,
                               "-ln(fraction of initiators waiting at the end), the box's own, over " + replicas);
         t.fittedFromBox = true;
         return t;

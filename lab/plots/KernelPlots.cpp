@@ -21,6 +21,10 @@ std::string Text(const char* format, double value) {
     return text;
 }
 
+// The C library's log10 here only places points on a plot's axis, as
+// PLplot's own drawing does with the C library's maths: it changes no
+// number of a data file, and the plot files are checked to be the same
+// under the C library's plain maths (tests/lab/program/lab_kernels.sh).
 // Bin b spans sizes first - 1/2 to last + 1/2, on a log10 axis.
 double Low(int bin) { return std::log10(static_cast<double>(SizeBinFirst(bin)) - 0.5); }
 double High(int bin) { return std::log10(static_cast<double>(SizeBinLast(bin)) + 0.5); }

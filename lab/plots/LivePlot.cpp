@@ -11,6 +11,8 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 
 // The value as drawn on the plot's y axis: its exponent of ten on the log
 // scale, NaN where it cannot be drawn.
+// The C library's log10 places points on a live plot's axis, drawn on the
+// screen only: it changes no file.
 double DrawnY(double y, bool logY) {
     if (!std::isfinite(y)) return std::nan("");
     if (!logY) return y;

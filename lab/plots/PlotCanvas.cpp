@@ -53,6 +53,8 @@ struct Box {
     int columns;  // pixel columns of the plot box
 };
 
+// The C library's log10 places points on a live plot's axis, drawn on the
+// screen only: it changes no file.
 double DrawnY(double y, const Box& box, bool logY) {
     if (!std::isfinite(y)) return std::nan("");
     if (!logY) return y;

@@ -27,6 +27,10 @@ double ErrorAt(const PlotSeries& s, std::size_t i) {
     return s.error.empty() || !std::isfinite(s.error[i]) ? 0.0 : std::fabs(s.error[i]);
 }
 
+// The C library's log10 here only places points on a plot's axis, as
+// PLplot's own drawing does with the C library's maths: it changes no
+// number of a data file, and the plot files are checked to be the same
+// under the C library's plain maths (tests/lab/program/lab_kernels.sh).
 double Drawn(double y, bool logY) {
     if (!std::isfinite(y)) return std::numeric_limits<double>::quiet_NaN();
     if (!logY) return y;

@@ -160,6 +160,10 @@ void Draw(plstream& pls, const Plot& plot, Style style, bool logY) {
     // to the cap: above it the legend stands over the data, in the corner
     // chosen for it.
     box.yMax = box.yMin + (box.yMax - box.yMin) / (1 - LegendRoom(plot));
+    // The C library's log10 only sets an axis's end, as PLplot's own drawing
+    // takes the C library's maths: it changes no number of a data file, and
+    // the plot files are checked to be the same under the C library's plain
+    // maths (tests/lab/program/lab_kernels.sh); so below.
     if (std::isfinite(plot.yCap) && (!logY || plot.yCap > 0))
         box.yMax = std::min(box.yMax, logY ? std::log10(plot.yCap) : plot.yCap);
 

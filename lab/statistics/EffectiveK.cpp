@@ -63,7 +63,11 @@ std::vector<RateBin> EffectiveKBins(const std::vector<RateTally>& box, const std
         // No reaction in the box: k_eff 0, its error from the well-mixed
         // side's count alone is no measure of the box's; left unknown.
         const double boxError = inBox.rate > 0 ? inBox.relativeError : noValue;
-        bin.kEffStandardError = bin.estimated ? bin.kEff * std::hypot(boxError, mixed.relativeError) : noValue;
+        // The two relative errors in quadrature, by IEEE operations alone
+        // (the C library's hypot rounds its own way in each library).
+        bin.kEffStandardError =
+            bin.estimated ? bin.kEff * std::sqrt(boxError * boxError + mixed.relativeError * mixed.relativeError)
+                          : noValue;
         bins.push_back(bin);
     }
     return bins;

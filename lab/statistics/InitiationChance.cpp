@@ -3,14 +3,17 @@
 #include <cmath>
 #include <limits>
 
+#include "sim/ElementaryFunctions.hpp"
+#include "sim/Logarithm.hpp"
+
 namespace {
 
 double LogLikelihood(double c, double q, double starts, double startExamined, const std::vector<double>& waitingFree) {
-    double sum = starts * std::log(c) + (startExamined - starts) * std::log1p(-c);
+    double sum = starts * Logarithm(c) + (startExamined - starts) * LogarithmOnePlus(-c);
     for (std::size_t f = 0; f < waitingFree.size(); ++f) {
         if (waitingFree[f] == 0) continue;
-        const double unmet = std::exp(static_cast<double>(f) * std::log1p(-c));  // (1 - c)^F
-        sum += waitingFree[f] * std::log(1 - q + q * unmet);
+        const double unmet = Exponential(static_cast<double>(f) * LogarithmOnePlus(-c));  // (1 - c)^F
+        sum += waitingFree[f] * Logarithm(1 - q + q * unmet);
     }
     return sum;
 }
@@ -24,9 +27,9 @@ double InitiationChance(double probBond, double starts, double startExamined, co
     if (starts <= 0) return 0;
     // On log c from 10^-12 to just below 1, where the likelihood has its
     // one maximum.
-    double low = std::log(1e-12), high = std::log1p(-1e-12);
+    double low = Logarithm(1e-12), high = LogarithmOnePlus(-1e-12);
     const double ratio = (std::sqrt(5.0) - 1) / 2;
-    auto value = [&](double logC) { return LogLikelihood(std::exp(logC), probBond, starts, startExamined, waitingFree); };
+    auto value = [&](double logC) { return LogLikelihood(Exponential(logC), probBond, starts, startExamined, waitingFree); };
     double a = high - ratio * (high - low), b = low + ratio * (high - low);
     double va = value(a), vb = value(b);
     for (int step = 0; step < 200 && high - low > 1e-12; ++step) {
@@ -44,5 +47,5 @@ double InitiationChance(double probBond, double starts, double startExamined, co
             va = value(a);
         }
     }
-    return std::exp((low + high) / 2);
+    return Exponential((low + high) / 2);
 }

@@ -7,6 +7,7 @@
 
 #include "lab/statistics/InitiationChance.hpp"
 #include "lab/well_mixed/SizeBins.hpp"
+#include "sim/ElementaryFunctions.hpp"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr int fitGroups = 20;
 
 double KernelOf(double events, double trials, double area) {
     if (!(trials > 0)) return notANumber;
-    return -area * std::log1p(-std::min(events / trials, 1.0));
+    return -area * LogarithmOnePlus(-std::min(events / trials, 1.0));
 }
 
 // The jackknife standard error of `value` over parts: value(all) is
@@ -187,7 +188,7 @@ std::vector<double> GroupErrors(const std::vector<KernelTally>& groups,
 
 double InitiationKOf(const KernelTally& t, double area) {
     const double c = InitiationChance(t.probBond, t.starts, t.startExamined, t.waitingFree);
-    return std::isfinite(c) ? -area * std::log1p(-std::min(c, 1.0)) : notANumber;
+    return std::isfinite(c) ? -area * LogarithmOnePlus(-std::min(c, 1.0)) : notANumber;
 }
 
 void EstimateInitiation(const std::vector<KernelTally>& tallies, const std::vector<KernelTally>& groups,

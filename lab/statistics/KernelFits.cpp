@@ -4,6 +4,9 @@
 #include <functional>
 #include <limits>
 
+#include "sim/ElementaryFunctions.hpp"
+#include "sim/Logarithm.hpp"
+
 namespace {
 
 const double notANumber = std::numeric_limits<double>::quiet_NaN();
@@ -17,7 +20,7 @@ struct Range {
 
 Range RangeOf(KernelForm form, int parameter) {
     const bool exponent = parameter == 1 && form != KernelForm::MeetingInSeries;
-    return exponent ? Range{-3, 3, false} : Range{std::log(1e-4), std::log(1e4), true};
+    return exponent ? Range{-3, 3, false} : Range{Logarithm(1e-4), Logarithm(1e4), true};
 }
 
 // The maximum of f on [low, high], found by golden-section search: 40 steps
@@ -52,13 +55,13 @@ double LogLikelihood(KernelForm form, const std::vector<double>& values, const s
         if (o.trials <= 0) continue;
         const double k = FormValue(form, values, o.i, o.j);
         if (!(k > 0)) return -std::numeric_limits<double>::infinity();
-        const double chance = -std::expm1(-k / area);
-        sum += o.events * std::log(chance) + (o.trials - o.events) * std::log1p(-chance);
+        const double chance = -ExponentialMinusOne(-k / area);
+        sum += o.events * Logarithm(chance) + (o.trials - o.events) * LogarithmOnePlus(-chance);
     }
     return std::isfinite(sum) ? sum : -std::numeric_limits<double>::infinity();
 }
 
-double FromSearched(const Range& r, double x) { return r.logarithmic ? std::exp(x) : x; }
+double FromSearched(const Range& r, double x) { return r.logarithmic ? Exponential(x) : x; }
 
 }  // namespace
 
@@ -90,10 +93,10 @@ std::vector<std::string> ParameterNames(KernelForm form) {
 double FormValue(KernelForm form, const std::vector<double>& v, double i, double j) {
     if (v.size() < 2) return notANumber;
     switch (form) {
-        case KernelForm::MeanOfPowers: return v[0] * (std::pow(i, -v[1]) + std::pow(j, -v[1])) / 2;
-        case KernelForm::PowerOfProduct: return v[0] * std::pow(i * j, -v[1] / 2);
+        case KernelForm::MeanOfPowers: return v[0] * (Power(i, -v[1]) + Power(j, -v[1])) / 2;
+        case KernelForm::PowerOfProduct: return v[0] * Power(i * j, -v[1] / 2);
         case KernelForm::MeetingInSeries: return 1 / (1 / v[0] + 1 / (v[1] * (1 / i + 1 / j)));
-        case KernelForm::PowerOfLength: return v[0] * std::pow(i, -v[1]);
+        case KernelForm::PowerOfLength: return v[0] * Power(i, -v[1]);
     }
     return notANumber;
 }

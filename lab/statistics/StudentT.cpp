@@ -3,6 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "sim/ElementaryFunctions.hpp"
+#include "sim/Logarithm.hpp"
+
 namespace {
 
 const double notANumber = std::numeric_limits<double>::quiet_NaN();
@@ -42,8 +45,8 @@ double BetaFraction(double x, double a, double b) {
 double RegularisedIncompleteBeta(double x, double a, double b) {
     if (!(x >= 0 && x <= 1) || !(a > 0) || !(b > 0)) return notANumber;
     if (x == 0 || x == 1) return x;
-    const double logFront = std::lgamma(a + b) - std::lgamma(a) - std::lgamma(b) + a * std::log(x) + b * std::log1p(-x);
-    const double front = std::exp(logFront);
+    const double logFront = LogGamma(a + b) - LogGamma(a) - LogGamma(b) + a * Logarithm(x) + b * LogarithmOnePlus(-x);
+    const double front = Exponential(logFront);
     if (x < (a + 1) / (a + b + 2)) return front * BetaFraction(x, a, b) / a;
     return 1 - front * BetaFraction(1 - x, b, a) / b;
 }

@@ -7,6 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "sim/ElementaryFunctions.hpp"
+#include "sim/Logarithm.hpp"
+
 namespace {
 
 // A law tabulated further than this many lengths keeps the rest as missing
@@ -26,21 +29,21 @@ double BinomialPmf(long n, double q, long k) {
     if (q >= 1) return k == n ? 1 : 0;
     const double nd = static_cast<double>(n);
     const double kd = static_cast<double>(k);
-    const double logChoose = std::lgamma(nd + 1) - std::lgamma(kd + 1) - std::lgamma(nd - kd + 1);
-    return std::exp(logChoose + kd * std::log(q) + (nd - kd) * std::log1p(-q));
+    const double logChoose = LogGamma(nd + 1) - LogGamma(kd + 1) - LogGamma(nd - kd + 1);
+    return Exponential(logChoose + kd * Logarithm(q) + (nd - kd) * LogarithmOnePlus(-q));
 }
 
 double PoissonPmf(double nu, long k) {
     if (k < 0) return 0;
     if (nu <= 0) return k == 0 ? 1 : 0;
     const double kd = static_cast<double>(k);
-    return std::exp(kd * std::log(nu) - nu - std::lgamma(kd + 1));
+    return Exponential(kd * Logarithm(nu) - nu - LogGamma(kd + 1));
 }
 
 // Gold's moments from its table.
 double TableMoment(const Theory& t, int power) {
     double sum = 0;
-    for (std::size_t x = 1; x < t.table.size(); ++x) sum += t.table[x] * std::pow(static_cast<double>(x), power);
+    for (std::size_t x = 1; x < t.table.size(); ++x) sum += t.table[x] * Power(static_cast<double>(x), power);
     return sum;
 }
 
@@ -136,15 +139,15 @@ Theory GoldTheory(double ratio, double theta, const std::string& ratioSource, co
     std::vector<double> upper(static_cast<std::size_t>(last) + 2, 0.0);
     for (long m = last; m >= 1; --m) {
         const double md = static_cast<double>(m);
-        const double term = x > 0 ? std::exp(md * std::log(x) - x - std::lgamma(md + 1)) : 0.0;
+        const double term = x > 0 ? Exponential(md * Logarithm(x) - x - LogGamma(md + 1)) : 0.0;
         upper[static_cast<std::size_t>(m)] = upper[static_cast<std::size_t>(m) + 1] + term;
     }
-    const double waiting = std::exp(-theta);
+    const double waiting = Exponential(-theta);
     t.table.assign(static_cast<std::size_t>(last) + 2, 0.0);
     t.table[1] = waiting;
-    const double logGrowth = std::log(ratio / (ratio - 1));
+    const double logGrowth = Logarithm(ratio / (ratio - 1));
     for (long j = 1; j <= last; ++j)
-        t.table[static_cast<std::size_t>(j) + 1] = waiting * std::exp(static_cast<double>(j - 1) * logGrowth) /
+        t.table[static_cast<std::size_t>(j) + 1] = waiting * Exponential(static_cast<double>(j - 1) * logGrowth) /
                                                      (ratio - 1) * upper[static_cast<std::size_t>(j)];
     return t;
 }
@@ -176,9 +179,9 @@ Theory PoissonFromMeanLength(double meanLength, const std::string& source) {
 double NumberFraction(const Theory& theory, long length) {
     if (length < SupportStart(theory)) return 0;
     switch (theory.law) {
-        case TheoryLaw::Flory: return (1 - theory.shape) * std::pow(theory.shape, static_cast<double>(length - 1));
+        case TheoryLaw::Flory: return (1 - theory.shape) * Power(theory.shape, static_cast<double>(length - 1));
         case TheoryLaw::GeometricFromTwo:
-            return (1 - theory.shape) * std::pow(theory.shape, static_cast<double>(length - 2));
+            return (1 - theory.shape) * Power(theory.shape, static_cast<double>(length - 2));
         case TheoryLaw::Poisson: return PoissonPmf(theory.shape, length - 1);
         case TheoryLaw::Multinomial:
             return BinomialPmf(theory.monomers, 1.0 / static_cast<double>(theory.chains), length - 1);
@@ -207,7 +210,7 @@ long SupportEnd(const Theory& theory, double tail) {
         case TheoryLaw::GeometricFromTwo: {
             // P(length > start - 1 + m) = shape^m.
             if (theory.shape <= 0) return start;
-            const double m = std::ceil(std::log(tail) / std::log(theory.shape));
+            const double m = std::ceil(Logarithm(tail) / Logarithm(theory.shape));
             if (!(m < static_cast<double>(maxSupportEnd))) return maxSupportEnd;
             return std::max(start, start - 1 + static_cast<long>(m));
         }

@@ -9,6 +9,8 @@ int LengthBins::BinOf(int length) const {
     return bin < Count() ? bin : -1;
 }
 
+// The C library's cbrt sets the live view's bins, drawn on the screen only:
+// it changes no file.
 LengthBins BinsFor(long chains, int first, int last) {
     LengthBins bins;
     bins.first = first;

@@ -50,6 +50,8 @@ std::string Figure(const LabModel& model, const std::vector<double>& figures, co
     return "-";
 }
 
+// The C library's pow and log10 round a pace shown on the screen: they
+// change no file.
 // A pace measured, to two significant digits: 2.483 is 2.5.
 double RoundedPace(double pace) {
     if (!(pace > 0)) return 0;

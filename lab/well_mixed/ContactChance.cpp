@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "sim/ElementaryFunctions.hpp"
 #include "sim/SimulationConstants.hpp"
 
 double ContactRingArea() {
@@ -10,4 +11,4 @@ double ContactRingArea() {
     return constants::pi * 2.0 * constants::contactTolerance;
 }
 
-double ContactChancePerPass(double k, double area) { return -std::expm1(-k / area); }
+double ContactChancePerPass(double k, double area) { return -ExponentialMinusOne(-k / area); }

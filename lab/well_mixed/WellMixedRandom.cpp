@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "sim/ElementaryFunctions.hpp"
+
 namespace {
 
 // Set apart from the box's seeding of (seed, replica), which takes three
@@ -25,7 +27,9 @@ double WellMixedRandom::Uniform() {
 }
 
 double WellMixedRandom::CandidatesSkipped(double rate) {
-    // P(skipped >= g) = exp(-rate g) = (1 - chance)^g.
-    const double exponential = -std::log1p(-Uniform());
+    // P(skipped >= g) = exp(-rate g) = (1 - chance)^g. The project's
+    // log(1 + x), not the C library's, so that a skip is the same on every
+    // processor and in every library; 1 - u is exact for the draw's u.
+    const double exponential = -LogarithmOnePlus(-Uniform());
     return std::floor(exponential / rate);
 }
