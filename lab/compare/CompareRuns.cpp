@@ -13,6 +13,7 @@
 #include "lab/disk/AtomicFile.hpp"
 #include "lab/disk/JsonText.hpp"
 #include "lab/statistics/TwoRunDistance.hpp"
+#include "lab/statistics/VerdictRules.hpp"
 
 namespace {
 
@@ -78,13 +79,21 @@ nlohmann::json CompareFolders(const RunFolder& a, const RunFolder& b, unsigned s
     out["figures"] = figures;
     try {
         const TwoRunDistance d = CompareReplicaHistograms(a.finalHistograms, b.finalHistograms, seed, draws);
-        out["distance"] = {{"total_variation", d.distance},
+        out["distance"] = {{"test", "the Kolmogorov distance between the two runs' pooled weight-fraction CDFs, against "
+                                    "its 95 % level over random splits of both runs' replicas into groups of their "
+                                    "sizes; total variation of the number fractions as a figure"},
+                           {"kolmogorov", NumberToJson(d.kolmogorov)},
+                           {"kolmogorov_noise_mean", NumberToJson(d.kolmogorovNoiseMean)},
+                           {"kolmogorov_95", NumberToJson(d.kolmogorov95)},
+                           {"kolmogorov_detectable", NumberToJson(Detectable(d))},
+                           {"total_variation", d.distance},
                            {"noise_mean", d.noiseMean},
                            {"noise_95", d.noise95},
                            {"noise_draws", d.draws},
                            {"noise_seed", d.seed},
                            {"noise_method", "random splits of both runs' replicas into groups of their sizes"},
-                           {"verdict", d.withinNoise ? "within noise" : "beyond noise"}};
+                           {"replicas", d.replicas},
+                           {"verdict", Verdict(d)}};
     } catch (const std::exception& e) {
         out["distance"] = nullptr;
         out["distance_reason"] = e.what();
@@ -117,10 +126,20 @@ std::string ComparisonText(const nlohmann::json& c) {
     WriteTableRows(out, cells);
     const nlohmann::json& d = c.at("distance");
     if (d.is_object()) {
-        out << "  distance between the final distributions " << Shown(d.at("total_variation"))
-            << " (noise: 95 % of " << JsonText(d.at("noise_draws")) << " random splits of the replicas within "
-            << Shown(d.at("noise_95")) << ", seed " << JsonText(d.at("noise_seed"))
-            << "): " << d.at("verdict").get<std::string>() << "\n";
+        // The test, its level and its verdict; where it finds nothing, what
+        // it would have seen; then total variation, a figure.
+        const std::string verdict = d.at("verdict").get<std::string>();
+        out << "  distance between the final distributions: Kolmogorov distance of the weight fractions "
+            << Shown(d.at("kolmogorov")) << " (95 % level " << Shown(d.at("kolmogorov_95")) << " over "
+            << JsonText(d.at("noise_draws")) << " random splits of both runs' replicas, seed "
+            << JsonText(d.at("noise_seed")) << "): " << verdict;
+        if (verdict.rfind("no verdict", 0) == 0) {
+            out << ": a verdict needs " << verdictMinimumReplicas << " or more replicas in each run";
+        } else if (verdict != "beyond noise") {
+            out << "; it would see a distance of " << Shown(d.at("kolmogorov_detectable")) << " or more";
+        }
+        out << "; total variation " << Shown(d.at("total_variation")) << " (95 % level " << Shown(d.at("noise_95"))
+            << "), a figure\n";
     } else {
         out << "  no distance: " << c.value("distance_reason", std::string()) << "\n";
     }

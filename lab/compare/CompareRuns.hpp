@@ -13,8 +13,10 @@
 // sweep's setting folder) side by side. For each final figure both means with
 // their standard errors, the difference B - A and that difference in
 // standard errors of the difference, sqrt(se_A^2 + se_B^2); the settings
-// that differ; and the distance between the two final distributions with its
-// permutation noise floor (TwoRunDistance.hpp). The table goes to stderr, and
+// that differ; and the test of the two final distributions (TwoRunDistance.hpp):
+// the Kolmogorov distance of their weight fractions against its 95 % level
+// from random splits of the replicas, the distance it would see where it
+// finds nothing, and its verdict, with total variation beside it as a figure. The table goes to stderr, and
 // with --out FILE the same as JSON to FILE. Returns the exit status: 1 when a
 // folder cannot be read or the two come from different programs.
 struct CompareRequest {

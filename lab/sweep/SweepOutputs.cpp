@@ -101,7 +101,10 @@ std::string SweepCsv(const LabModel& model, const SweepPlan& plan, const std::ve
     for (const auto& axis : axes) out << ',' << axis.first;
     out << ",replicas,replicas_complete,complete";
     for (const std::string& figure : model.figureNames) out << ',' << figure << "_mean," << figure << "_se";
-    out << ",distance,distance_noise_95,verdict,run_id\n";
+    // The distribution's test beside its verdict (the Kolmogorov distance
+    // of the weight fractions, its level and the distance it would see),
+    // then total variation, a figure.
+    out << ",kolmogorov,kolmogorov_95,kolmogorov_detectable,verdict,total_variation,total_variation_95,run_id\n";
     for (std::size_t p = 0; p < plan.points.size(); ++p) {
         const Aggregate& aggregate = aggregates[p];
         out << plan.points[p].FolderName();
@@ -117,9 +120,11 @@ std::string SweepCsv(const LabModel& model, const SweepPlan& plan, const std::ve
                 << CsvNumber(f >= 0 ? AsWritten(estimate.standardError, index) : nan);
         }
         const nlohmann::json& theory = theories[p];
-        out << ',' << CsvNumber(DistanceNumber(theory, "total_variation")) << ','
-            << CsvNumber(DistanceNumber(theory, "noise_95")) << ',' << VerdictOf(theory) << ','
-            << SettingRunId(model, plan.settings[p]) << '\n';
+        out << ',' << CsvNumber(DistanceNumber(theory, "kolmogorov")) << ','
+            << CsvNumber(DistanceNumber(theory, "kolmogorov_95")) << ','
+            << CsvNumber(DistanceNumber(theory, "kolmogorov_detectable")) << ',' << VerdictOf(theory) << ','
+            << CsvNumber(DistanceNumber(theory, "total_variation")) << ','
+            << CsvNumber(DistanceNumber(theory, "noise_95")) << ',' << SettingRunId(model, plan.settings[p]) << '\n';
     }
     return out.str();
 }

@@ -1,6 +1,6 @@
 // The distance between two runs' final distributions and its permutation
-// floor: hand-counted distances, and floors that tell one distribution from
-// two.
+// floor: hand-counted distances, floors that tell one distribution from two,
+// and the verdicts of the Kolmogorov test with its power.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -41,19 +41,66 @@ TEST(HistogramDistance, EmptyOrNegativeHistogramsAreRefused) {
     EXPECT_THROW(HistogramDistance({0, 1}, {0, -1, 2}), std::invalid_argument);
 }
 
-// Replicas of 40 chains each, lengths drawn from a geometric law of mean
-// 1 + q / (1 - q) on a fixed seed.
-std::vector<std::vector<long>> Replicas(int count, double q, unsigned seed) {
+// Replicas of `chains` chains each (40 by default), lengths drawn from a
+// geometric law of mean 1 + q / (1 - q) on a fixed seed.
+std::vector<std::vector<long>> Replicas(int count, double q, unsigned seed, int chains = 40) {
     std::mt19937 generator(seed);
     std::geometric_distribution<int> extra(1 - q);
     std::vector<std::vector<long>> replicas;
     for (int r = 0; r < count; ++r) {
         std::vector<long> h(200, 0);
-        for (int c = 0; c < 40; ++c) ++h[static_cast<std::size_t>(1 + std::min(extra(generator), 198))];
+        for (int c = 0; c < chains; ++c) ++h[static_cast<std::size_t>(1 + std::min(extra(generator), 198))];
         replicas.push_back(h);
     }
     return replicas;
 }
+
+// The test's statistic by hand: two monomers and a dimer hold their beads
+// half and half, W(1) = 1/2, W(2) = 1; a monomer and a trimer a quarter and
+// three quarters, W(1) = W(2) = 1/4, W(3) = 1: the largest gap is 3/4, at 2.
+// Total variation of the number fractions: 2/3 and 1/3 against 1/2, 0, 1/2.
+TEST(CompareReplicaHistograms, TheStatisticIsTheKolmogorovDistanceOfTheWeightFractions) {
+    const TwoRunDistance d = CompareReplicaHistograms({{0, 2, 1}}, {{0, 1, 0, 1}}, 3, 10);
+    EXPECT_DOUBLE_EQ(d.kolmogorov, 0.75);
+    EXPECT_DOUBLE_EQ(d.distance, 0.5);
+    EXPECT_EQ(d.replicas, 1);
+}
+
+class VerdictCase {
+public:
+    std::string name;
+    std::vector<std::vector<long>> a, b;
+    std::string verdict;
+};
+
+void PrintTo(const VerdictCase& c, std::ostream* os) { *os << c.name; }
+
+class TwoRunVerdictTest : public ::testing::TestWithParam<VerdictCase> {};
+
+// Every verdict is the Kolmogorov test's against its level, with its power:
+// below 8 replicas in either run none; a test that would not see a distance
+// of 0.15 (VerdictRules.hpp) cannot tell.
+TEST_P(TwoRunVerdictTest, SaysWhatItsTestCanTell) {
+    const TwoRunDistance d = CompareReplicaHistograms(GetParam().a, GetParam().b, 5);
+    EXPECT_EQ(Verdict(d), GetParam().verdict)
+        << d.kolmogorov << " against " << d.kolmogorov95 << ", would see " << Detectable(d);
+    if (GetParam().verdict == "within noise") {
+        EXPECT_LE(Detectable(d), 0.15);
+    }
+    if (GetParam().verdict == "cannot tell at this size") {
+        EXPECT_GT(Detectable(d), 0.15);
+    }
+    EXPECT_GE(Detectable(d), d.kolmogorov95);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TwoRunVerdictTest,
+    testing::Values(VerdictCase{"OneLaw", Replicas(8, 0.5, 1, 80), Replicas(8, 0.5, 2, 80), "within noise"},
+                    VerdictCase{"TwiceTheMeanLength", Replicas(8, 0.5, 1, 80), Replicas(8, 0.75, 2, 80), "beyond noise"},
+                    VerdictCase{"FewChains", Replicas(8, 0.5, 1, 2), Replicas(8, 0.5, 2, 2), "cannot tell at this size"},
+                    VerdictCase{"SevenReplicas", Replicas(7, 0.5, 1), Replicas(8, 0.75, 2),
+                                "no verdict (fewer than 8 replicas)"}),
+    CaseName());
 
 TEST(CompareReplicaHistograms, OneRunAgainstItselfIsZeroAndWithinNoise) {
     const auto a = Replicas(8, 0.5, 1);

@@ -91,18 +91,25 @@ TEST(SweepCsv, OneRowPerSettingWithEveryFiguresMeanErrorAndDistance) {
     // The first setting has a law and a distance; the second noFigure.
     const std::vector<nlohmann::json> theories = {
         {{"law", {{"pdi", 1.5}}},
-         {"distance", {{"total_variation", 0.125}, {"noise_95", 0.25}, {"verdict", "within noise"}}}},
+         {"distance",
+          {{"kolmogorov", 0.0625},
+           {"kolmogorov_95", 0.1875},
+           {"kolmogorov_detectable", 0.140625},
+           {"total_variation", 0.125},
+           {"noise_95", 0.25},
+           {"verdict", "within noise"}}}},
         {{"law", nullptr}, {"distance", nullptr}},
     };
     const std::string ids[2] = {RunId(RunIdentity(model, plan.settings[0])), RunId(RunIdentity(model, plan.settings[1]))};
     EXPECT_NE(ids[0], ids[1]);
     EXPECT_EQ(SweepCsv(model, plan, aggregates, theories),
               "setting,energy,unbonding,replicas,replicas_complete,complete,conversion_mean,conversion_se,pdi_mean,"
-              "pdi_se,distance,distance_noise_95,verdict,run_id\n"
-              "energy=10_unbonding=0,10,0,4,4,true,0.5,0.25,1.5,0.125,0.125,0.25,within noise," +
+              "pdi_se,kolmogorov,kolmogorov_95,kolmogorov_detectable,verdict,total_variation,total_variation_95,"
+              "run_id\n"
+              "energy=10_unbonding=0,10,0,4,4,true,0.5,0.25,1.5,0.125,0.0625,0.1875,0.140625,within noise,0.125,0.25," +
                   ids[0] +
                   "\n"
-                  "energy=20_unbonding=0,20,0,3,2,false,0.75,0.0625,,,,,," +
+                  "energy=20_unbonding=0,20,0,3,2,false,0.75,0.0625,,,,,,,,," +
                   ids[1] + "\n");
 }
 
