@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "lab/core/RateTally.hpp"
+#include "lab/well_mixed/ContactKernel.hpp"
+#include "lab/well_mixed/ConversionStages.hpp"
 #include "lab/well_mixed/SizeBins.hpp"
 
 namespace {
@@ -123,9 +125,11 @@ std::size_t LongestRecordList(const LabModel& model, const LabSettings& settings
     longest = std::max(longest, model.figureNames.size());
     longest = std::max(longest, settings.snapshotAt.size());
     longest = std::max(longest, static_cast<std::size_t>(settings.WellMixedReplicas()));
-    // A kernel tally's table of size bins by size bins.
+    // A kernel tally's table of size bins by size bins, by conversion stage
+    // (its cells with a count), and by the passes since a break.
     const std::size_t bins = static_cast<std::size_t>(SizeBinsUpTo(settings.beads));
-    longest = std::max(longest, bins * bins);
+    longest = std::max(longest, static_cast<std::size_t>(conversionStages) * bins * bins);
+    longest = std::max(longest, static_cast<std::size_t>(rejoinLags));
     return std::max(longest, static_cast<std::size_t>(rateBins));
 }
 

@@ -18,6 +18,7 @@ void KernelTally::StartStepGrowth(int sizeBins) {
     const std::size_t cells = static_cast<std::size_t>(bins) * static_cast<std::size_t>(bins);
     for (std::vector<double>* table : {&exposure, &contacts, &bonds, &endSizes, &startSizes, &standing, &broken})
         table->assign(cells, 0);
+    for (std::vector<double>* table : {&rejoinPairs, &rejoinContacts}) table->assign(static_cast<std::size_t>(rejoinLags), 0);
     stages = conversionStages;
     for (std::vector<double>* table : {&stageExposure, &stageContacts})
         table->assign(static_cast<std::size_t>(stages) * cells, 0);
@@ -46,7 +47,8 @@ void KernelTally::Add(const KernelTally& other) {
                              std::pair{&captures, &other.captures}, std::pair{&turns, &other.turns},
                              std::pair{&lengths, &other.lengths}, std::pair{&waitingFree, &other.waitingFree},
                              std::pair{&initiatorPairs, &other.initiatorPairs},
-                             std::pair{&initiatorContacts, &other.initiatorContacts}})
+                             std::pair{&initiatorContacts, &other.initiatorContacts},
+                             std::pair{&rejoinPairs, &other.rejoinPairs}, std::pair{&rejoinContacts, &other.rejoinContacts}})
         AddInto(*sum, *more);
     stages = std::max(stages, other.stages);
     for (auto [sum, more] : {std::pair{&stageExposure, &other.stageExposure}, std::pair{&stageContacts, &other.stageContacts},

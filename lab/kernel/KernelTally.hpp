@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "lab/well_mixed/ContactKernel.hpp"
+
 // What one replica measured of its reaction kernel: counts summed over its
 // passes, by the size bins of lab/well_mixed/SizeBins.hpp. Plain data,
 // written to the replica's task file and pooled over replicas; every figure
@@ -17,6 +19,11 @@
 //   endSizes, startSizes  the two molecules' sizes summed over the exposure
 // and by (bin of the part before a bond, bin of the part after it):
 //   standing   bonds standing at a pass's start; broken: of those, broken in it
+// and by the passes since a bond broke, rejoinLags of them (lag 1, 2, ...):
+//   rejoinPairs     the pairs a break left (its end, its start) while the
+//                   end is still an end and the start a start of another
+//                   molecule; such a pair is in none of the tables above
+//   rejoinContacts  those of them in contact
 //
 // Chain growth, by the bin of a growing end's chain length at its turn:
 //   examined   (end, free bead) pairs the end's search took in index order up
@@ -43,6 +50,7 @@ struct KernelTally {
 
     std::vector<double> exposure, contacts, bonds, endSizes, startSizes;
     std::vector<double> standing, broken;
+    std::vector<double> rejoinPairs, rejoinContacts;
 
     std::vector<double> examined, captures, turns, lengths;
     double initiatorTurns = 0;

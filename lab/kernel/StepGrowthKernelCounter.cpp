@@ -30,6 +30,8 @@ void StepGrowthKernelCounter::Begin(const std::vector<int>& next, const std::vec
     for (double m : molecules_) molecules += static_cast<long>(m);
     stage_ = static_cast<std::size_t>(ConversionStageOf(molecules, static_cast<long>(n))) * Cell(tally_.bins, 0);
     AddExposure();
+    ++pass_;
+    AddRememberedPairs();
     ++tally_.passes;
 }
 
@@ -62,6 +64,41 @@ void StepGrowthKernelCounter::AddExposure() {
     }
 }
 
+void StepGrowthKernelCounter::AddRememberedPairs() {
+    const std::size_t n = next_.size();
+    if (rejoinStart_.size() != n) {
+        rejoinStart_.assign(n, -1);
+        rejoinPass_.assign(n, 0);
+    }
+    rejoinLag_.assign(n, 0);
+    if (tally_.rejoinPairs.size() < static_cast<std::size_t>(rejoinLags)) return;
+    for (std::size_t e = 0; e < n; ++e) {
+        const int s = rejoinStart_[e];
+        if (s < 0) continue;
+        const std::size_t start = static_cast<std::size_t>(s);
+        const long lag = pass_ - rejoinPass_[e];
+        // Forgotten once past the lags, or once either bead has bonded (or
+        // the start has become its end's own molecule's).
+        if (lag > rejoinLags || next_[e] >= 0 || prev_[start] >= 0 || start_[e] == s) {
+            rejoinStart_[e] = -1;
+            continue;
+        }
+        rejoinLag_[e] = static_cast<int>(lag);
+        tally_.rejoinPairs[static_cast<std::size_t>(lag - 1)] += 1;
+        const std::size_t cell = Cell(std::min(SizeBinOf(size_[e]), tally_.bins - 1), std::min(SizeBinOf(size_[start]), tally_.bins - 1));
+        tally_.exposure[cell] -= 1;
+        tally_.stageExposure[stage_ + cell] -= 1;
+        tally_.endSizes[cell] -= static_cast<double>(size_[e]);
+        tally_.startSizes[cell] -= static_cast<double>(size_[start]);
+    }
+}
+
+bool StepGrowthKernelCounter::RememberedContact(std::size_t end, int start) {
+    if (end >= rejoinLag_.size() || rejoinLag_[end] == 0 || rejoinStart_[end] != start) return false;
+    tally_.rejoinContacts[static_cast<std::size_t>(rejoinLag_[end] - 1)] += 1;
+    return true;
+}
+
 void StepGrowthKernelCounter::Contact(int x, int y) {
     const std::size_t i = static_cast<std::size_t>(x), j = static_cast<std::size_t>(y);
     if (x == y || start_[i] == start_[j]) return;  // one molecule: a ring
@@ -71,6 +108,7 @@ void StepGrowthKernelCounter::Contact(int x, int y) {
     const int binY = std::min(SizeBinOf(size_[j]), tally_.bins - 1);
     // Both ways only for two monomers: one pair.
     if (!xEndYStart && !yEndXStart) return;
+    if ((xEndYStart && RememberedContact(i, y)) || (yEndXStart && RememberedContact(j, x))) return;
     const std::size_t cell = xEndYStart ? Cell(binX, binY) : Cell(binY, binX);
     tally_.contacts[cell] += 1;
     tally_.stageContacts[stage_ + cell] += 1;
@@ -94,6 +132,9 @@ void StepGrowthKernelCounter::End(const std::vector<int>& next) {
         const std::size_t cell = Cell(std::min(SizeBinOf(left), tally_.bins - 1),
                                       std::min(SizeBinOf(size_[b] - left), tally_.bins - 1));
         tally_.standing[cell] += 1;
-        if (after != before) tally_.broken[cell] += 1;
+        if (after == before) continue;
+        tally_.broken[cell] += 1;
+        rejoinStart_[b] = before;
+        rejoinPass_[b] = pass_;
     }
 }

@@ -15,7 +15,8 @@
 //
 // Each molecule's size, bin and beads' places are those of the pass's start,
 // as is the pass's conversion stage, and every count goes by them
-// (KernelTally.hpp says what each counts).
+// (KernelTally.hpp says what each counts). The counter remembers each bond
+// that broke, by its end, for rejoinLags passes.
 class StepGrowthKernelCounter {
 public:
     explicit StepGrowthKernelCounter(KernelTally& tally) : tally_(tally) {}
@@ -30,6 +31,12 @@ public:
 
 private:
     void AddExposure();
+    // The pairs that breaks left, still apart, out of the tables of their
+    // sizes and into those of the passes since the break.
+    void AddRememberedPairs();
+    // Whether the contact of end `end` and start `start` is of a pair a
+    // break left; if so it is counted there.
+    bool RememberedContact(std::size_t end, int start);
     std::size_t Cell(int a, int b) const {
         return static_cast<std::size_t>(a) * static_cast<std::size_t>(tally_.bins) + static_cast<std::size_t>(b);
     }
@@ -40,4 +47,8 @@ private:
     std::vector<long> place_;   // by bead, beads from its molecule's start to it, itself included
     std::vector<double> molecules_, beadsIn_;  // by bin: molecules, and their beads
     std::size_t stage_ = 0;                    // the pass's conversion stage's first cell in the stage tables
+    long pass_ = 0;                            // passes begun
+    std::vector<int> rejoinStart_;             // by end bead, the start its bond to broke, -1 for none
+    std::vector<long> rejoinPass_;             // by end bead, the pass it broke at
+    std::vector<int> rejoinLag_;               // by end bead, passes since then while the pair is apart, 0 otherwise
 };

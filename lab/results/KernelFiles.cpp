@@ -137,6 +137,18 @@ std::string KernelUnbondingCsv(const LabModel& model, const LabSettings& setting
     return out.str();
 }
 
+std::string KernelRejoinCsv(const LabModel& model, const LabSettings& settings, const KernelEstimate& e) {
+    const std::string runId = SettingRunId(model, settings);
+    const ModelKernel m = ModelKernelOfRun(e);
+    std::ostringstream out;
+    out << "lag,pairs,contacts,chance,chance_se,model_chance,run_id\n";
+    for (const RejoinBin& r : e.rejoin)
+        out << r.lag << ',' << CsvNumber(r.pairs) << ',' << CsvNumber(r.contacts) << ',' << CsvNumber(r.chance.value) << ','
+            << CsvNumber(r.chance.standardError) << ',' << CsvNumber(m.kernel.rejoin[static_cast<std::size_t>(r.lag - 1)])
+            << ',' << runId << '\n';
+    return out.str();
+}
+
 void WriteKernelFiles(const std::string& dir, const LabModel& model, const LabSettings& settings,
                       const KernelEstimate& estimate) {
     const std::filesystem::path folder(dir);
@@ -145,6 +157,9 @@ void WriteKernelFiles(const std::string& dir, const LabModel& model, const LabSe
         WriteFileAtomically((folder / "kernel_stages.csv").string(), KernelStagesCsv(model, settings, estimate));
     double broken = 0;
     for (const UnbondingBin& u : estimate.unbonding) broken += u.broken;
-    if (broken > 0)
+    if (broken > 0) {
         WriteFileAtomically((folder / "kernel_unbonding.csv").string(), KernelUnbondingCsv(model, settings, estimate));
+        if (!estimate.rejoin.empty())
+            WriteFileAtomically((folder / "kernel_rejoin.csv").string(), KernelRejoinCsv(model, settings, estimate));
+    }
 }

@@ -21,6 +21,9 @@
 //                         kernel model runs on with where it came from
 //   kernel_unbonding.csv  step growth, once a bond broke: the chance per pass
 //                         that a bond breaks, by the sizes its break leaves
+//   kernel_rejoin.csv     step growth, once a bond broke: the chance that the
+//                         two beads a break left meet again, by the passes
+//                         since the break, while still apart
 //   kernel_stages.csv     the kernel by conversion stage: one row per stage
 //                         and cell with trials (step growth's pairs of bins,
 //                         both orders pooled; chain growth's length bins and
@@ -40,6 +43,7 @@ struct ModelKernel {
 ModelKernel ModelKernelOfRun(const KernelEstimate& estimate);
 
 std::string KernelCsv(const LabModel& model, const LabSettings& settings, const KernelEstimate& estimate);
+std::string KernelRejoinCsv(const LabModel& model, const LabSettings& settings, const KernelEstimate& estimate);
 std::string KernelStagesCsv(const LabModel& model, const LabSettings& settings, const KernelEstimate& estimate);
 std::string KernelUnbondingCsv(const LabModel& model, const LabSettings& settings, const KernelEstimate& estimate);
 nlohmann::json KernelJson(const LabSettings& settings, const KernelEstimate& estimate);

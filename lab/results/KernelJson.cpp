@@ -80,6 +80,10 @@ nlohmann::json MeasuredJson(const KernelEstimate& e, double k) {
         unbonding.push_back({{"before_sizes", Sizes(u.before)}, {"after_sizes", Sizes(u.after)},
                              {"standing", u.standing}, {"broken", u.broken}, {"rate", ValueJson(u.rate)}});
     j["unbonding"] = unbonding;
+    nlohmann::json rejoin = nlohmann::json::array();
+    for (const RejoinBin& r : e.rejoin)
+        rejoin.push_back({{"lag", r.lag}, {"pairs", r.pairs}, {"contacts", r.contacts}, {"chance", ValueJson(r.chance)}});
+    j["rejoin"] = rejoin;
     j["stages"] = StagesJson(e, k);
     return j;
 }
@@ -96,6 +100,11 @@ nlohmann::json ModelKernelJson(const KernelEstimate& e) {
         j["pair"] = NumbersToJson(m.kernel.pair);
     }
     j["from_fit"] = fromFit;
+    if (!m.kernel.rejoin.empty()) {
+        j["rejoin"] = NumbersToJson(m.kernel.rejoin);
+        j["rejoin_rule"] = "rejoin[lag - 1]: the chance that the two beads a break left meet again at the pass lag passes "
+                           "after it, while still apart (measured, 0 where no such pair was seen); any other pair by its sizes";
+    }
     if (m.kernel.stages > 0) {
         j["stages"] = m.kernel.stages;
         if (e.chainGrowth) {

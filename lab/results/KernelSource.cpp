@@ -91,6 +91,11 @@ ContactKernel KernelOver(const nlohmann::json& model, int bins) {
         for (int b = 0; b < kernel.bins; ++b)
             kernel.pair[static_cast<std::size_t>(a) * n + static_cast<std::size_t>(b)] = value(a, b, source.Pair(a, b));
     StagesOver(model, measured, kernel);
+    if (model.contains("rejoin")) {
+        kernel.rejoin = Values(model, "rejoin", static_cast<std::size_t>(rejoinLags));
+        for (double chance : kernel.rejoin)
+            if (chance > 1) throw std::runtime_error("rejoin holds a chance above 1");
+    }
     return kernel;
 }
 

@@ -108,6 +108,7 @@ nlohmann::json KernelTallyToJson(const KernelTally& t) {
         return j;
     }
     for (int i = 0; i < 7; ++i) j[stepGrowthTables[i]] = NumbersToJson(*StepGrowthTable(t, i));
+    if (!t.rejoinPairs.empty()) j["rejoin"] = {{"pairs", NumbersToJson(t.rejoinPairs)}, {"contacts", NumbersToJson(t.rejoinContacts)}};
     StagesToJson(t, j);
     return j;
 }
@@ -119,6 +120,10 @@ KernelTally KernelTallyFromJson(const nlohmann::json& j, int beads) {
     const std::size_t bins = static_cast<std::size_t>(t.bins);
     if (!j.contains("examined")) {
         for (int i = 0; i < 7; ++i) *StepGrowthTable(t, i) = CountsFromJson(j, stepGrowthTables[i], bins * bins);
+        if (j.contains("rejoin")) {
+            t.rejoinPairs = CountsFromJson(j.at("rejoin"), "pairs", static_cast<std::size_t>(rejoinLags));
+            t.rejoinContacts = CountsFromJson(j.at("rejoin"), "contacts", static_cast<std::size_t>(rejoinLags));
+        }
         StagesFromJson(j, t);
         return t;
     }

@@ -128,6 +128,23 @@ void EstimateStepGrowth(const std::vector<KernelTally>& tallies, double area, Ke
         }
 }
 
+void EstimateRejoin(const std::vector<KernelTally>& tallies, KernelEstimate& e) {
+    const auto ratio = [](double contacts, double pairs) { return pairs > 0 ? contacts / pairs : notANumber; };
+    for (int lag = 1; lag <= rejoinLags; ++lag) {
+        const std::size_t cell = static_cast<std::size_t>(lag - 1);
+        RejoinBin bin;
+        bin.lag = lag;
+        const auto parts = Parts(tallies, &KernelTally::rejoinContacts, &KernelTally::rejoinPairs, cell, cell);
+        for (const auto& [c, n] : parts) {
+            bin.contacts += c;
+            bin.pairs += n;
+        }
+        if (!(bin.pairs > 0)) continue;
+        bin.chance = Jackknife(parts, ratio);
+        e.rejoin.push_back(bin);
+    }
+}
+
 void EstimateChainGrowth(const std::vector<KernelTally>& tallies, double area, KernelEstimate& e) {
     const auto perTurn = [](double captures, double turns) { return turns > 0 ? captures / turns : notANumber; };
     for (int b = 0; b < e.bins; ++b) {
@@ -319,6 +336,7 @@ KernelEstimate EstimateKernel(const std::vector<KernelTally>& tallies, double ar
         EstimateInitiation(measured, groups, pooled, area, e);
     } else {
         EstimateStepGrowth(measured, area, e);
+        EstimateRejoin(measured, e);
     }
     EstimateStages(measured, pooled, area, e);
     FitForms(groups, pooled, area, e);
@@ -406,5 +424,10 @@ ContactKernel ModelKernelOf(const KernelEstimate& e, int bins, std::vector<char>
             if (fromFit) (*fromFit)[Cell(a, b, kernel.bins)] = (*fromFit)[Cell(b, a, kernel.bins)] = fitted;
         }
     if (e.stages > 0) StagesOfModel(e, kernel, fromPooled);
+    if (!e.rejoin.empty()) {
+        kernel.rejoin.assign(static_cast<std::size_t>(rejoinLags), 0);
+        for (const RejoinBin& r : e.rejoin)
+            if (std::isfinite(r.chance.value)) kernel.rejoin[static_cast<std::size_t>(r.lag - 1)] = r.chance.value;
+    }
     return kernel;
 }

@@ -36,6 +36,14 @@ struct UnbondingBin {
     KernelValue rate;
 };
 
+// Step growth with unbonding: the pairs a break left, `lag` passes after it,
+// while still apart, and the chance that such a pair is in contact.
+struct RejoinBin {
+    int lag = 0;
+    double pairs = 0, contacts = 0;
+    KernelValue chance;
+};
+
 // Chain growth: a growing end of a chain of length bin `length`.
 struct CaptureBin {
     int length = 0;
@@ -76,6 +84,7 @@ struct KernelEstimate {
     std::vector<PairBin> pairs;      // every (end, start) with exposure
     std::vector<PairBin> symmetric;  // end <= start
     std::vector<UnbondingBin> unbonding;
+    std::vector<RejoinBin> rejoin;  // every lag with pairs
     std::vector<CaptureBin> captures;
     InitiationBin initiation;
     int stages = 0;
@@ -101,6 +110,8 @@ KernelEstimate EstimateKernel(const std::vector<KernelTally>& tallies, double ar
 // starts whenever a start was seen, otherwise the capture fit's at 1. By
 // conversion stage, each cell's measured value when it holds
 // modelBinMinimumEvents events or more, otherwise the pooled value above;
-// `fromPooled` says which cells took it.
+// `fromPooled` says which cells took it. Step growth's pairs that a break
+// left take their measured chance at each lag with pairs (0 otherwise: their
+// sizes' K alone).
 ContactKernel ModelKernelOf(const KernelEstimate& estimate, int bins, std::vector<char>* fromFit = nullptr,
                             std::vector<char>* fromPooled = nullptr);

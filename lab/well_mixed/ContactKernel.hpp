@@ -27,6 +27,12 @@ struct ContactKernel {
     std::vector<double> capture;  // bins
     double initiation = 0;
 
+    // Step growth: the chance that the two beads of a bond that broke meet
+    // again at the pass `lag` passes after, rejoin[lag - 1], while the one is
+    // still an end and the other a start of another molecule; empty, or a
+    // lag past it: their sizes' K, as any pair.
+    std::vector<double> rejoin;
+
     int stages = 0;
     std::vector<double> stagePair;     // stages x bins x bins
     std::vector<double> stageCapture;  // stages x bins
@@ -43,6 +49,11 @@ struct ContactKernel {
     // K = k for every pair, capture and initiation, over `bins` bins.
     static ContactKernel Constant(double k, int bins);
 };
+
+// The passes after a break over which the pair it leaves is remembered: its
+// two beads lie side by side, and meet again far more often than any pair of
+// their sizes.
+constexpr int rejoinLags = 128;
 
 // The kernel models' own random stream (WellMixedRandom), apart from the
 // well-mixed model's: a kernel model's replica w is unrelated to the

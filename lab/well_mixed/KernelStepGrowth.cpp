@@ -12,6 +12,41 @@ KernelStepGrowth::KernelStepGrowth(const WellMixedSetup& setup, ContactKernel co
     members_.resize(static_cast<std::size_t>(std::max(kernel.bins, 1)));
 }
 
+void KernelStepGrowth::Pass() {
+    if (kernel.rejoin.empty() || probUnbond <= 0) {
+        WellMixedStepGrowth::Pass();
+        return;
+    }
+    if (rejoinStart_.empty()) {
+        rejoinStart_.assign(static_cast<std::size_t>(beads), -1);
+        rejoinPass_.assign(static_cast<std::size_t>(beads), 0);
+    }
+    nextBefore_ = next;
+    WellMixedStepGrowth::Pass();
+    // A bead's next changes only at its own turn, where a bond that broke
+    // leaves none.
+    for (std::size_t b = 0; b < nextBefore_.size(); ++b)
+        if (nextBefore_[b] >= 0 && next[b] != nextBefore_[b]) {
+            rejoinStart_[b] = nextBefore_[b];
+            rejoinPass_[b] = passes;
+        }
+}
+
+void KernelStepGrowth::DrawRejoins() {
+    const long pass = passes + 1;  // the pass being drawn
+    for (std::size_t e = 0; e < rejoinStart_.size(); ++e) {
+        const int s = rejoinStart_[e];
+        if (s < 0) continue;
+        const long lag = pass - rejoinPass_[e];
+        const bool apart = next[e] < 0 && prev[static_cast<std::size_t>(s)] < 0 && OwnStart(static_cast<int>(e)) != s;
+        if (lag > static_cast<long>(kernel.rejoin.size()) || !apart) {
+            rejoinStart_[e] = -1;
+            continue;
+        }
+        if (random_.Uniform() < kernel.rejoin[static_cast<std::size_t>(lag - 1)]) contacts_.emplace_back(static_cast<int>(e), s);
+    }
+}
+
 void KernelStepGrowth::SortBeadsByBin() {
     const int last = static_cast<int>(members_.size()) - 1;
     // Each molecule from its start: its size, and that size's bin for each
@@ -79,5 +114,6 @@ void KernelStepGrowth::DrawContacts() {
             }
         }
     }
+    if (!rejoinStart_.empty()) DrawRejoins();
     SortContacts();
 }

@@ -55,12 +55,12 @@ protected:
     virtual void DrawContacts();
     // Adds both directions of the contacts drawn, in bead order.
     void SortContacts();
+    // The start of `end`'s own chain: the end itself for a monomer.
+    int OwnStart(int end) const;
     WellMixedRandom random_;
     std::vector<std::pair<int, int>> contacts_;  // (bead, partner in contact)
 
 private:
     // Every bead's turn, in index order, on this pass's contacts.
     void TakeTurns();
-    // The start of `end`'s own chain: the end itself for a monomer.
-    int OwnStart(int end) const;
 };

@@ -92,3 +92,68 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 }  // namespace
+
+namespace {
+
+// The pairs a break leaves, pass by pass: a pass's bonds before it, its
+// contacts and its bonds after it.
+struct StepPass {
+    std::vector<std::pair<int, int>> before, contacts, after;
+};
+
+struct RejoinCase {
+    const char* name;
+    int beads;
+    std::vector<StepPass> passes;
+    int repeatLast;  // times the last pass is run again
+    std::vector<double> rejoinPairs, rejoinContacts;  // lags 1, 2, ...; the rest 0
+    Cells exposure, contacts;                          // summed over the passes
+};
+
+class RejoinCounterTest : public testing::TestWithParam<RejoinCase> {};
+
+TEST_P(RejoinCounterTest, ABrokenPairIsCountedByItsLagWhileApart) {
+    const RejoinCase& t = GetParam();
+    constexpr int bins = 4;
+    KernelTally tally;
+    tally.StartStepGrowth(bins);
+    StepGrowthKernelCounter counter(tally);
+    std::vector<StepPass> passes = t.passes;
+    for (int r = 0; r < t.repeatLast; ++r) passes.push_back(t.passes.back());
+    for (const StepPass& p : passes) {
+        counter.Begin(StepNextOf(t.beads, p.before), StepPrevOf(t.beads, p.before));
+        for (const auto& [x, y] : p.contacts) counter.Contact(x, y);
+        counter.End(StepNextOf(t.beads, p.after));
+    }
+    std::vector<double> pairs = t.rejoinPairs, contacts = t.rejoinContacts;
+    pairs.resize(static_cast<std::size_t>(rejoinLags), 0);
+    contacts.resize(static_cast<std::size_t>(rejoinLags), 0);
+    EXPECT_EQ(tally.rejoinPairs, pairs);
+    EXPECT_EQ(tally.rejoinContacts, contacts);
+    ExpectStepCells(tally.exposure, bins, t.exposure, "exposure");
+    ExpectStepCells(tally.contacts, bins, t.contacts, "contacts");
+}
+
+// Three beads; the bond 0 -> 1 breaks at the first pass, which then counts
+// two pairs of monomers and the dimer's end with the monomer's start, and
+// the monomer's end with the dimer's start (cells (1, 0) and (0, 1)).
+// - in contact at the next pass: lag 1, one pair and its contact, out of
+//   the monomers' 3 pairs (2 left) and their contacts (1-2 alone);
+// - the start bonded meanwhile (2 -> 1): forgotten, the contact 0-1 then
+//   the dimer's end with the monomer's start, as any;
+// - apart and out of contact for rejoinLags passes, then forgotten: lags 1
+//   to rejoinLags one pair each, and the pass after counts all 3 pairs.
+const StepPass breakZeroOne{{{0, 1}}, {}, {}};
+
+INSTANTIATE_TEST_SUITE_P(
+    HandCounts, RejoinCounterTest,
+    testing::Values(RejoinCase{"met_again_at_once", 3, {breakZeroOne, StepPass{{}, {{0, 1}, {1, 2}}, {}}}, 0, {1}, {1},
+                               {{0, 1, 1}, {1, 0, 1}, {0, 0, 2}}, {{0, 0, 1}}},
+                    RejoinCase{"start_bonded_meanwhile", 3, {breakZeroOne, StepPass{{{2, 1}}, {{0, 1}}, {{2, 1}}}}, 0, {}, {},
+                               {{0, 1, 2}, {1, 0, 2}}, {{1, 0, 1}}},
+                    RejoinCase{"forgotten_past_the_lags", 3, {breakZeroOne, StepPass{{}, {}, {}}}, rejoinLags,
+                               std::vector<double>(static_cast<std::size_t>(rejoinLags), 1), {},
+                               {{0, 1, 1}, {1, 0, 1}, {0, 0, 2.0 * rejoinLags + 3}}, {}}),
+    CaseName());
+
+}  // namespace

@@ -67,9 +67,23 @@ struct KnownCase {
     int replicas;
     bool kernelModel;  // a kernel model on SteppedKernel, else the well-mixed model (k)
     bool staged = false;  // the kernel model on StagedKernel
+    bool rejoins = false;  // the kernel model on SteppedKernel with RejoinChances
 };
 
-ContactKernel KernelOf(const KnownCase& t) { return t.staged ? StagedKernel() : SteppedKernel(); }
+// Chances for the pairs a break left, 0.3 / lag: far above any pair's
+// chance by its sizes (K / A about 4 x 10^-4), so that a pair counted at the
+// wrong lag, or a break not remembered, shows.
+std::vector<double> RejoinChances() {
+    std::vector<double> chances;
+    for (int lag = 1; lag <= rejoinLags; ++lag) chances.push_back(0.3 / lag);
+    return chances;
+}
+
+ContactKernel KernelOf(const KnownCase& t) {
+    ContactKernel kernel = t.staged ? StagedKernel() : SteppedKernel();
+    if (t.rejoins) kernel.rejoin = RejoinChances();
+    return kernel;
+}
 
 KernelEstimate Measure(const KnownCase& t) {
     std::vector<KernelTally> tallies;
@@ -131,6 +145,18 @@ TEST_P(KnownKernelTest, EveryBinMeasuresTheKernelItRanOn) {
                      "stage " + std::to_string(b.stage) + " cell (" + std::to_string(b.first) + ", " + std::to_string(b.second) + ")",
                      staged);
     }
+    // The pairs a break left: a kernel model's own chances; the well-mixed
+    // model's pair chance, 1 - exp(-k / A), as any pair's.
+    int rejoined = 0;
+    for (const RejoinBin& r : e.rejoin) {
+        if (t.kernelModel && !t.rejoins) continue;
+        const double value = t.rejoins ? RejoinChances()[static_cast<std::size_t>(r.lag - 1)]
+                                       : -std::expm1(-ContactRingArea() / knownArea);
+        ExpectWithin(r.chance, r.contacts, value, "rejoin at lag " + std::to_string(r.lag), rejoined);
+    }
+    if (t.rejoins) {
+        EXPECT_GE(rejoined, 10);
+    }
     EXPECT_GE(checked + staged, t.chainGrowth ? 4 : 10);
     EXPECT_GE(staged, t.chainGrowth ? 3 : 10);
 }
@@ -148,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KnownCase{"well_mixed_slow_starts", true, 30, 0.01f, 0, 300, 24, false},
                     KnownCase{"kernel_model_chain_growth", true, 30, 0.05f, 0, 300, 24, true},
                     KnownCase{"staged_kernel_model_step_growth", false, 0, 0, 0, 400, 24, true, true},
+                    KnownCase{"rejoining_kernel_model_step_growth", false, 0, 0, 0.02f, 300, 24, true, false, true},
                     KnownCase{"staged_kernel_model_chain_growth", true, 30, 0.05f, 0, 300, 24, true, true}),
     CaseName());
 

@@ -17,6 +17,16 @@ files)
   [[ $(header step/kernel.csv) == end_size_from,end_size_to,start_size_from,start_size_to,* ]] ||
     fail "step growth's kernel.csv header: $(header step/kernel.csv)"
   [[ $(header step/kernel_unbonding.csv) == before_size_from,* ]] || fail "no kernel_unbonding.csv with unbonding"
+  [[ $(header step/kernel_rejoin.csv) == lag,pairs,contacts,chance,chance_se,model_chance,run_id ]] ||
+    fail "kernel_rejoin.csv with unbonding: $(header step/kernel_rejoin.csv)"
+  python3 - step/summary.json <<'PY' || fail "step: the summary's pairs a break left"
+import json, sys
+kernel = json.load(open(sys.argv[1]))["kernel"]
+rejoin, model = kernel["rejoin"], kernel["model_kernel"]["rejoin"]
+assert rejoin and len(model) == 128, (rejoin, len(model))
+for r in rejoin:
+    assert r["contacts"] <= r["pairs"] and model[r["lag"] - 1] == r["chance"]["value"], r
+PY
   [[ $(header chain/kernel.csv) == search,length_from,length_to,* ]] ||
     fail "chain growth's kernel.csv header: $(header chain/kernel.csv)"
   grep -q '^initiator,1,1,1,' chain/kernel.csv || fail "chain growth's kernel.csv has no initiator row"
@@ -78,6 +88,34 @@ PY
     "$program" "${args[@]}" --beads 200 --replicas 2 --kernel-from measured --out larger
     [[ -f larger/kernel_model.csv ]] || fail "no prediction at 200 beads"
     rm -rf measured predicted alone larger
+  done
+  ;;
+
+merge)
+  # A run's kernel tallies in its task files, however long their lists by
+  # conversion stage and by the passes since a break, are read back by merge
+  # and --resume: a run of 60 beads (7 size bins) to high conversion holds
+  # more cells with counts than its bins squared or its beads.
+  for program in "$step" "$chain"; do
+    args=(--beads 60 --passes 600 --sample-every 100 --replicas 2 --plots none --quiet)
+    [[ $program == "$step" ]] && args+=(--unbonding 60) || args+=(--initiators 3 --energy 10)
+    for shard in 1 2; do "$program" "${args[@]}" --shard "$shard/2" --out "part$shard" || fail "shard $shard failed"; done
+    "$program" merge part1 part2 --out merged --quiet || fail "$program: merge refused the shards' kernel tallies"
+    "$program" "${args[@]}" --out whole
+    "$program" --resume --replicas 3 --quiet --out whole || fail "$program: --resume refused the run's kernel tallies"
+    # Step growth's lists are the long ones (chain growth's stages hold a
+    # length bin each).
+    if [[ $program == "$step" ]]; then
+      python3 - part1/well_mixed/r00000.json <<'PY' || fail "the lists are not longer than the bins squared"
+import json, sys
+kernel = json.load(open(sys.argv[1]))["task"]["box_kernel"]
+lists = [len(t["cells"]) for t in kernel.values() if isinstance(t, dict) and "cells" in t]
+lists += [len(kernel["rejoin"]["pairs"])] if "rejoin" in kernel else []
+assert max(lists) > max(kernel["bins"] ** 2, 61), lists
+PY
+    fi
+    [[ -f merged/kernel_stages.csv ]] || fail "no kernel_stages.csv after the merge"
+    rm -rf part1 part2 merged whole
   done
   ;;
 
