@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the lab's plots in docs/lab/: the README's example command, a
-# reversible step-growth run, and the five regimes of docs/what-space-does.md
-# (several minutes; the runs go side by side). Usage: scripts/lab_docs.sh [BUILD_DIR]
+# reversible step-growth run, the five regimes of docs/what-space-does.md and
+# its kernel model's prediction (several minutes; the runs go side by side). Usage: scripts/lab_docs.sh [BUILD_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
@@ -20,6 +20,8 @@ run living chain_growth_lab --initiators 30 --energy 0 --passes 1500 --replicas 
 run slow chain_growth_lab --passes 3000 --replicas 16 &
 wait
 run irreversible step_growth_lab --passes 3000 --replicas 16
+# The kernel of what-space-does.md: measured on seed 1, predicted for seed 2.
+run irreversible-predicted step_growth_lab --passes 3000 --replicas 16 --seed 2 --kernel-from "$work/irreversible"
 mkdir -p "$root/docs/lab"
 for plot in pdi distribution; do cp "$work/chain/$plot.png" "$root/docs/lab/chain_growth_$plot.png"; done
 for plot in conversion distribution; do cp "$work/step/$plot.png" "$root/docs/lab/step_growth_$plot.png"; done
@@ -33,4 +35,8 @@ cp "$work/irreversible/well_mixed_gap.png" "$root/docs/lab/space_step_growth_gap
 cp "$work/slow/distribution.png" "$root/docs/lab/space_slow_initiation_distribution.png"
 cp "$work/living/pdi.png" "$root/docs/lab/space_living_pdi.png"
 cp "$work/chain/distribution.png" "$root/docs/lab/space_terminating_distribution.png"
+cp "$work/irreversible/kernel.png" "$root/docs/lab/kernel_step_growth_map.png"
+for plot in xn pdi distribution; do
+  cp "$work/irreversible-predicted/$plot.png" "$root/docs/lab/kernel_step_growth_$plot.png"
+done
 echo "lab_docs: wrote $root/docs/lab"

@@ -110,20 +110,41 @@ PlotSeries SingleLengths(const DistributionEstimate& distribution, const std::st
     return s;
 }
 
+// Replicas of a model without space drawn beside the box's distribution:
+// their histograms (one per replica) and the series' label.
+struct DistributionReference {
+    const std::vector<std::vector<long>>* histograms;
+    std::string label;
+};
+
+// The law's number fractions `law` (index = length) as a line.
+PlotSeries LawLine(const std::vector<double>& law, const std::string& lawName, int minLength, int maxLength) {
+    PlotSeries line;
+    line.label = "theory: " + lawName;
+    for (int x = minLength; x <= maxLength && static_cast<size_t>(x) < law.size(); ++x) {
+        line.x.push_back(x);
+        line.y.push_back(law[static_cast<size_t>(x)]);
+    }
+    return line;
+}
+
 // The distribution plot of the theory's chains in `histograms` (one per
 // replica), against the law's number fractions `law` (index = length), and
-// the chains of `reference` (the well-mixed model's replicas), when given,
-// drawn alike.
+// the chains of each of `references` (the well-mixed model's replicas, the
+// kernel model's), drawn alike.
 Plot DistributionPlot(const LabModel& model, const LabSettings& settings, const std::vector<std::vector<long>>& histograms,
                       const std::vector<double>& law, const std::string& lawName, const std::string& when,
-                      bool complete, const std::vector<std::vector<long>>* reference = nullptr,
-                      const std::string& referenceLabel = "") {
+                      bool complete, const std::vector<DistributionReference>& references = {}) {
     const int minLength = model.TheoryMinLength(settings);
     const std::string population = minLength > 1 ? std::string(model.theoryPopulation) + " chains" : "all chains";
-    std::vector<std::vector<long>> chosen, mixed;
+    std::vector<std::vector<long>> chosen;
     for (const auto& h : histograms) chosen.push_back(ChainsFrom(h, minLength));
-    if (reference)
-        for (const auto& h : *reference) mixed.push_back(ChainsFrom(h, minLength));
+    std::vector<std::vector<std::vector<long>>> others(references.size());
+    int longestOther = 0;
+    for (std::size_t r = 0; r < references.size(); ++r) {
+        for (const auto& h : *references[r].histograms) others[r].push_back(ChainsFrom(h, minLength));
+        longestOther = std::max(longestOther, LongestOf(others[r]));
+    }
     double chains = 0;
     for (const auto& h : chosen)
         for (long c : h) chains += static_cast<double>(c);
@@ -140,26 +161,19 @@ Plot DistributionPlot(const LabModel& model, const LabSettings& settings, const 
     plot.yCap = 1;
     const std::string label = "box, " + population + ", mean of " + Replicas(static_cast<long>(histograms.size()));
     if (sparse) {
-        // Both sides in the same logarithmic bins, on a log length axis.
+        // Every side in the same logarithmic bins, on a log length axis.
         plot.logX = true;
-        const std::vector<LengthBin> bins = LogarithmicBins(minLength, std::max(maxLength, LongestOf(mixed)));
+        const std::vector<LengthBin> bins = LogarithmicBins(minLength, std::max(maxLength, longestOther));
         plot.measured.push_back(
             BinnedSeries(chosen, bins, label + " in bins 1, 2, 3-4, 5-8, ... (\u25BC: a bar cut that reaches 0)"));
-        if (reference) plot.measured.push_back(BinnedSeries(mixed, bins, referenceLabel + ", the same bins"));
+        for (std::size_t r = 0; r < references.size(); ++r)
+            plot.measured.push_back(BinnedSeries(others[r], bins, references[r].label + ", the same bins"));
     } else {
         plot.measured.push_back(SingleLengths(DistributionOf(chosen), label, minLength, maxLength, true));
-        if (reference)
-            plot.theory.push_back(SingleLengths(DistributionOf(mixed), referenceLabel, minLength, maxLength, false));
+        for (std::size_t r = 0; r < references.size(); ++r)
+            plot.theory.push_back(SingleLengths(DistributionOf(others[r]), references[r].label, minLength, maxLength, false));
     }
-    if (!law.empty()) {
-        PlotSeries line;
-        line.label = "theory: " + lawName;
-        for (int x = minLength; x <= maxLength && static_cast<size_t>(x) < law.size(); ++x) {
-            line.x.push_back(x);
-            line.y.push_back(law[static_cast<size_t>(x)]);
-        }
-        plot.theory.push_back(line);
-    }
+    if (!law.empty()) plot.theory.push_back(LawLine(law, lawName, minLength, maxLength));
     return plot;
 }
 
@@ -517,6 +531,22 @@ bool SparseDistribution(double chains, int first, int last) {
     return lengths > 4 && chains < sparseChainsPerLength * lengths;
 }
 
+// The models without space at the box's final conversion, drawn beside the
+// box's distribution at its end: the shapes compared alike.
+std::vector<DistributionReference> AtEqualConversion(const LabSettings& settings, const WellMixedComparison* wellMixed,
+                                                     const WellMixedComparison* kernelModel) {
+    std::vector<DistributionReference> references;
+    if (wellMixed)
+        references.push_back({&wellMixed->equalConversionHistograms,
+                              "well-mixed at the box's final conversion, mean of " +
+                                  Replicas(static_cast<long>(wellMixed->equalConversionHistograms.size()))});
+    if (kernelModel)
+        references.push_back({&kernelModel->equalConversionHistograms,
+                              "kernel model (kernel of " + settings.kernelFrom + ") at the box's final conversion, mean of " +
+                                  Replicas(static_cast<long>(kernelModel->equalConversionHistograms.size()))});
+    return references;
+}
+
 void WriteSettingPlots(const std::string& dir, const LabModel& model, const LabSettings& settings,
                        const std::vector<ReplicaResult>& results, const Aggregate& aggregate,
                        const nlohmann::json& theory, const WellMixedComparison* wellMixed,
@@ -534,13 +564,8 @@ void WriteSettingPlots(const std::string& dir, const LabModel& model, const LabS
     for (const ReplicaResult& r : results) finals.push_back(r.finalCounts);
     const int maxLength = aggregate.finalTheoryChains.rows.empty() ? 0 : aggregate.finalTheoryChains.rows.back().length;
     const std::vector<double> lawFractions = model.TheoryNumberFractions(settings, aggregate, maxLength);
-    const std::string mixedAtEqual =
-        wellMixed ? "well-mixed at the box's final conversion, mean of " +
-                        Replicas(static_cast<long>(wellMixed->equalConversionHistograms.size()))
-                  : std::string();
     const Plot distribution = DistributionPlot(model, settings, finals, lawFractions, LawName(theory), "at the end",
-                                               aggregate.complete,
-                                               wellMixed ? &wellMixed->equalConversionHistograms : nullptr, mixedAtEqual);
+                                               aggregate.complete, AtEqualConversion(settings, wellMixed, kernelModel));
     const Plot keff = KEffPlot(wellMixed, texts.note);
 
     const std::filesystem::path folder(dir);
