@@ -21,7 +21,8 @@ run slow chain_growth_lab --passes 3000 --replicas 16 &
 wait
 run irreversible step_growth_lab --passes 3000 --replicas 16
 # The kernel of what-space-does.md: measured on seed 1, predicted for seed 2.
-run irreversible-predicted step_growth_lab --passes 3000 --replicas 16 --seed 2 --kernel-from "$work/irreversible"
+(cd "$work" && "$bin/step_growth_lab" --passes 3000 --replicas 16 --seed 2 --kernel-from irreversible --jobs "$jobs" --quiet \
+  --out irreversible-predicted)
 mkdir -p "$root/docs/lab"
 for plot in pdi distribution; do cp "$work/chain/$plot.png" "$root/docs/lab/chain_growth_$plot.png"; done
 for plot in conversion distribution; do cp "$work/step/$plot.png" "$root/docs/lab/step_growth_$plot.png"; done

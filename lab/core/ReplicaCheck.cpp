@@ -125,12 +125,18 @@ std::size_t LongestRecordList(const LabModel& model, const LabSettings& settings
     longest = std::max(longest, model.figureNames.size());
     longest = std::max(longest, settings.snapshotAt.size());
     longest = std::max(longest, static_cast<std::size_t>(settings.WellMixedReplicas()));
-    // A kernel tally's table of size bins by size bins, by conversion stage
-    // (its cells with a count), and by the passes since a break.
+    // A kernel tally's table of size bins by size bins.
     const std::size_t bins = static_cast<std::size_t>(SizeBinsUpTo(settings.beads));
-    longest = std::max(longest, static_cast<std::size_t>(conversionStages) * bins * bins);
-    longest = std::max(longest, static_cast<std::size_t>(rejoinLags));
+    longest = std::max(longest, bins * bins);
     return std::max(longest, static_cast<std::size_t>(rateBins));
+}
+
+std::size_t LongestTaskList(const LabModel& model, const LabSettings& settings) {
+    // The box's kernel tally by conversion stage (its cells with a count) and
+    // by the passes since a break.
+    const std::size_t bins = static_cast<std::size_t>(SizeBinsUpTo(settings.beads));
+    const std::size_t staged = static_cast<std::size_t>(conversionStages) * bins * bins;
+    return std::max({LongestRecordList(model, settings), staged, static_cast<std::size_t>(rejoinLags)});
 }
 
 std::string FigureProblem(const std::string& name, double value, bool first, int beads) {

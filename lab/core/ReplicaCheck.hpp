@@ -22,6 +22,9 @@ HistogramBeadRange HistogramBeadsOf(const LabModel& model, const LabSettings& se
 // the figures, the snapshots, the well-mixed replicas of a task and the rate
 // bins. A reader refuses a longer list before it is read whole.
 std::size_t LongestRecordList(const LabModel& model, const LabSettings& settings);
+// The same for a well-mixed task file, which also holds the box's kernel
+// tally: its tables by conversion stage and by the passes since a break.
+std::size_t LongestTaskList(const LabModel& model, const LabSettings& settings);
 
 // Checked:
 //   - the replica's index lies in 0 .. replicas - 1;

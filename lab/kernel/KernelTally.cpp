@@ -20,7 +20,7 @@ void KernelTally::StartStepGrowth(int sizeBins) {
         table->assign(cells, 0);
     for (std::vector<double>* table : {&rejoinPairs, &rejoinContacts}) table->assign(static_cast<std::size_t>(rejoinLags), 0);
     stages = conversionStages;
-    for (std::vector<double>* table : {&stageExposure, &stageContacts})
+    for (std::vector<double>* table : {&stageExposure, &stageContacts, &grownExposure, &grownContacts})
         table->assign(static_cast<std::size_t>(stages) * cells, 0);
 }
 
@@ -52,6 +52,7 @@ void KernelTally::Add(const KernelTally& other) {
         AddInto(*sum, *more);
     stages = std::max(stages, other.stages);
     for (auto [sum, more] : {std::pair{&stageExposure, &other.stageExposure}, std::pair{&stageContacts, &other.stageContacts},
+                             std::pair{&grownExposure, &other.grownExposure}, std::pair{&grownContacts, &other.grownContacts},
                              std::pair{&stageExamined, &other.stageExamined}, std::pair{&stageCaptures, &other.stageCaptures}})
         AddInto(*sum, *more);
     initiatorTurns += other.initiatorTurns;

@@ -43,6 +43,9 @@
 // The same counts by conversion stage (lab/well_mixed/ConversionStages.hpp)
 // of the pass's start, [stage * cells + cell] with the cells above:
 //   stageExposure, stageContacts   step growth
+//   grownExposure, grownContacts   step growth: of those, the pairs of which
+//                                  a molecule joined another at the pass
+//                                  before, and their contacts
 //   stageExamined, stageCaptures   chain growth
 struct KernelTally {
     int bins = 0;
@@ -62,6 +65,7 @@ struct KernelTally {
 
     int stages = 0;
     std::vector<double> stageExposure, stageContacts, stageExamined, stageCaptures;
+    std::vector<double> grownExposure, grownContacts;
 
     // Empty tables of `bins` bins for step growth, or for chain growth with
     // `beads` beads.

@@ -14,6 +14,9 @@ void StepGrowthKernelCounter::Begin(const std::vector<int>& next, const std::vec
     place_.assign(n, 0);
     molecules_.assign(static_cast<std::size_t>(tally_.bins), 0);
     beadsIn_.assign(static_cast<std::size_t>(tally_.bins), 0);
+    notGrown_.assign(static_cast<std::size_t>(tally_.bins), 0);
+    if (joined_.size() != n) joined_.assign(n, -1);
+    grown_.assign(n, 0);
     for (std::size_t s = 0; s < n; ++s) {
         if (prev[s] >= 0) continue;
         long size = 0;
@@ -21,8 +24,14 @@ void StepGrowthKernelCounter::Begin(const std::vector<int>& next, const std::vec
             start_[static_cast<std::size_t>(b)] = static_cast<int>(s);
             place_[static_cast<std::size_t>(b)] = ++size;
         }
-        for (int b = static_cast<int>(s); b >= 0; b = next[static_cast<std::size_t>(b)]) size_[static_cast<std::size_t>(b)] = size;
+        bool grown = false;  // a bead of it joined at the pass before (pass_ is still that pass)
+        for (int b = static_cast<int>(s); b >= 0; b = next[static_cast<std::size_t>(b)]) grown |= joined_[static_cast<std::size_t>(b)] == pass_;
+        for (int b = static_cast<int>(s); b >= 0; b = next[static_cast<std::size_t>(b)]) {
+            size_[static_cast<std::size_t>(b)] = size;
+            grown_[static_cast<std::size_t>(b)] = grown;
+        }
         const std::size_t bin = static_cast<std::size_t>(std::min(SizeBinOf(size), tally_.bins - 1));
+        notGrown_[bin] += grown ? 0 : 1;
         molecules_[bin] += 1;
         beadsIn_[bin] += static_cast<double>(size);
     }
@@ -49,6 +58,7 @@ void StepGrowthKernelCounter::AddExposure() {
             const std::size_t cell = Cell(a, b);
             if (a == 0 && b == 0) {
                 const double pairs = na * (na - 1) / 2;
+                tally_.grownExposure[stage_ + cell] += pairs - notGrown_[0] * (notGrown_[0] - 1) / 2;
                 tally_.exposure[cell] += pairs;
                 tally_.stageExposure[stage_ + cell] += pairs;
                 tally_.endSizes[cell] += pairs;
@@ -56,6 +66,8 @@ void StepGrowthKernelCounter::AddExposure() {
                 continue;
             }
             const bool same = a == b;
+            const double oa = notGrown_[static_cast<std::size_t>(a)], ob = notGrown_[static_cast<std::size_t>(b)];
+            tally_.grownExposure[stage_ + cell] += na * nb - (same ? na : 0) - (oa * ob - (same ? oa : 0));
             tally_.exposure[cell] += na * nb - (same ? na : 0);
             tally_.stageExposure[stage_ + cell] += na * nb - (same ? na : 0);
             tally_.endSizes[cell] += sa * nb - (same ? sa : 0);
@@ -88,6 +100,7 @@ void StepGrowthKernelCounter::AddRememberedPairs() {
         const std::size_t cell = Cell(std::min(SizeBinOf(size_[e]), tally_.bins - 1), std::min(SizeBinOf(size_[start]), tally_.bins - 1));
         tally_.exposure[cell] -= 1;
         tally_.stageExposure[stage_ + cell] -= 1;
+        if (grown_[e] || grown_[start]) tally_.grownExposure[stage_ + cell] -= 1;
         tally_.endSizes[cell] -= static_cast<double>(size_[e]);
         tally_.startSizes[cell] -= static_cast<double>(size_[start]);
     }
@@ -112,6 +125,7 @@ void StepGrowthKernelCounter::Contact(int x, int y) {
     const std::size_t cell = xEndYStart ? Cell(binX, binY) : Cell(binY, binX);
     tally_.contacts[cell] += 1;
     tally_.stageContacts[stage_ + cell] += 1;
+    if (grown_[i] || grown_[j]) tally_.grownContacts[stage_ + cell] += 1;
 }
 
 void StepGrowthKernelCounter::End(const std::vector<int>& next) {
@@ -123,6 +137,10 @@ void StepGrowthKernelCounter::End(const std::vector<int>& next) {
         if (before < 0) {
             // A bond made at b's turn and still standing; one broken at once
             // is not seen.
+            if (after >= 0) {
+                joined_[b] = pass_;
+                joined_[static_cast<std::size_t>(after)] = pass_;
+            }
             if (after >= 0)
                 tally_.bonds[Cell(binB, std::min(SizeBinOf(size_[static_cast<std::size_t>(after)]), tally_.bins - 1))] += 1;
             continue;

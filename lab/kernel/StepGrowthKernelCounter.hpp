@@ -51,4 +51,7 @@ private:
     std::vector<int> rejoinStart_;             // by end bead, the start its bond to broke, -1 for none
     std::vector<long> rejoinPass_;             // by end bead, the pass it broke at
     std::vector<int> rejoinLag_;               // by end bead, passes since then while the pair is apart, 0 otherwise
+    std::vector<long> joined_;                 // by bead, the last pass at which its molecule joined another
+    std::vector<char> grown_;                  // by bead: its molecule joined another at the pass before
+    std::vector<double> notGrown_;             // by bin, the molecules that did not
 };

@@ -84,6 +84,11 @@ nlohmann::json MeasuredJson(const KernelEstimate& e, double k) {
     for (const RejoinBin& r : e.rejoin)
         rejoin.push_back({{"lag", r.lag}, {"pairs", r.pairs}, {"contacts", r.contacts}, {"chance", ValueJson(r.chance)}});
     j["rejoin"] = rejoin;
+    const JustGrownEstimate& g = e.justGrown;
+    j["just_grown"] = {{"contacts", g.contacts}, {"expected", NumberToJson(g.expected)}, {"ratio", ValueJson(g.ratio)},
+                       {"note", "the pairs of which a molecule joined another at the pass before: their contacts against "
+                                "those the other pairs' chance in each cell of size and stage gives them (1: no memory); "
+                                "measured, the kernel model does not use it"}};
     j["stages"] = StagesJson(e, k);
     return j;
 }

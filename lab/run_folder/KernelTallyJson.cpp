@@ -75,6 +75,10 @@ void StagesToJson(const KernelTally& t, nlohmann::json& j) {
     j["stages"] = t.stages;
     for (int i = 0; i < 6; ++i)
         if (!StagedTable(t, i)->empty()) j[stagedTables[i]] = SparseToJson(*StagedTable(t, i));
+    if (!t.grownExposure.empty()) {
+        j["grown_exposure"] = SparseToJson(t.grownExposure);
+        j["grown_contacts"] = SparseToJson(t.grownContacts);
+    }
 }
 
 // A tally of the stages' tables, each of its size; none before they were kept.
@@ -87,6 +91,10 @@ void StagesFromJson(const nlohmann::json& j, KernelTally& t) {
     for (int i = chainGrowth ? 2 : 0; i < (chainGrowth ? 6 : 2); ++i)
         *StagedTable(t, i) = j.contains(stagedTables[i]) ? SparseFromJson(j, stagedTables[i], sizes[i])
                                                          : std::vector<double>(sizes[i], 0);
+    if (!chainGrowth && j.contains("grown_exposure")) {
+        t.grownExposure = SparseFromJson(j, "grown_exposure", sizes[0]);
+        t.grownContacts = SparseFromJson(j, "grown_contacts", sizes[0]);
+    }
 }
 
 }  // namespace

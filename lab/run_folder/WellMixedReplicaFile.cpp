@@ -131,7 +131,7 @@ WellMixedReplicaFileRead ReadWellMixedReplicaFileOfRun(const std::string& settin
     std::error_code ec;
     if (!fs::exists(path, ec)) return WellMixedReplicaFileRead::Absent;
     result = WellMixedTaskResult{};
-    return ReadTask(path, WellMixedIdentity(model, settings), LongestRecordList(model, settings), settings.beads, result,
+    return ReadTask(path, WellMixedIdentity(model, settings), LongestTaskList(model, settings), settings.beads, result,
                     error)
                ? WellMixedReplicaFileRead::OfThisRun
                : WellMixedReplicaFileRead::Failed;

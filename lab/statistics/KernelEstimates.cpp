@@ -145,6 +145,19 @@ void EstimateRejoin(const std::vector<KernelTally>& tallies, KernelEstimate& e) 
     }
 }
 
+// A tally's contacts of the pairs of molecules that just grew, and those the
+// other pairs' chance in each cell of size and stage would give them.
+std::vector<double> JustGrownOf(const KernelTally& t) {
+    double contacts = 0, expected = 0;
+    for (std::size_t c = 0; c < t.grownExposure.size() && c < t.stageExposure.size(); ++c) {
+        const double others = t.stageExposure[c] - t.grownExposure[c];
+        if (!(others > 0) || !(t.grownExposure[c] > 0)) continue;
+        contacts += t.grownContacts[c];
+        expected += t.grownExposure[c] * (t.stageContacts[c] - t.grownContacts[c]) / others;
+    }
+    return {contacts, expected, expected > 0 ? contacts / expected : notANumber};
+}
+
 void EstimateChainGrowth(const std::vector<KernelTally>& tallies, double area, KernelEstimate& e) {
     const auto perTurn = [](double captures, double turns) { return turns > 0 ? captures / turns : notANumber; };
     for (int b = 0; b < e.bins; ++b) {
@@ -281,6 +294,15 @@ void EstimateStages(const std::vector<KernelTally>& tallies, const KernelTally& 
     }
 }
 
+void EstimateJustGrown(const std::vector<KernelTally>& groups, const KernelTally& pooled, KernelEstimate& e) {
+    const std::vector<double> all = JustGrownOf(pooled);
+    e.justGrown.contacts = all[0];
+    e.justGrown.expected = all[1];
+    e.justGrown.ratio.value = all[2];
+    e.justGrown.ratio.standardError =
+        GroupErrors(groups, [](const KernelTally& t) { return std::vector<double>{JustGrownOf(t)[2]}; }, 1)[0];
+}
+
 std::vector<KernelObservation> ObservationsOf(const KernelTally& t, bool chainGrowth) {
     std::vector<KernelObservation> data;
     if (chainGrowth) {
@@ -337,6 +359,7 @@ KernelEstimate EstimateKernel(const std::vector<KernelTally>& tallies, double ar
     } else {
         EstimateStepGrowth(measured, area, e);
         EstimateRejoin(measured, e);
+        EstimateJustGrown(groups, pooled, e);
     }
     EstimateStages(measured, pooled, area, e);
     FitForms(groups, pooled, area, e);

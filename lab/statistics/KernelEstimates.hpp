@@ -75,6 +75,15 @@ struct StageBin {
     KernelValue k;
 };
 
+// Step growth: the pairs of which a molecule joined another at the pass
+// before, against the other pairs of the same sizes and stage: their
+// contacts, those the other pairs' chance in each cell would give them, and
+// the ratio of the two (1 where a molecule's past does not matter).
+struct JustGrownEstimate {
+    double contacts = 0, expected = 0;
+    KernelValue ratio;
+};
+
 struct KernelEstimate {
     bool chainGrowth = false;
     int bins = 0;
@@ -85,6 +94,7 @@ struct KernelEstimate {
     std::vector<PairBin> symmetric;  // end <= start
     std::vector<UnbondingBin> unbonding;
     std::vector<RejoinBin> rejoin;  // every lag with pairs
+    JustGrownEstimate justGrown;
     std::vector<CaptureBin> captures;
     InitiationBin initiation;
     int stages = 0;

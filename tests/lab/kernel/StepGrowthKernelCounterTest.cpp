@@ -157,3 +157,34 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 }  // namespace
+
+namespace {
+
+// The pairs of a molecule that joined another at the pass before, by hand:
+// three beads, 0 -> 1 bonds at the first pass; at the second the dimer (bin
+// 1, grown) and the monomer 2 (bin 0) are two pairs, (1, 0) and (0, 1), both
+// of the grown molecule, and the contact 1-2 is the dimer's end with the
+// monomer's start; u = 2/3 puts the pass in stage 1. At the third pass the
+// dimer's join is two passes old: nothing more.
+TEST(JustGrownCounterTest, PairsOfAMoleculeThatJoinedAtThePassBefore) {
+    constexpr int bins = 4;
+    KernelTally tally;
+    tally.StartStepGrowth(bins);
+    StepGrowthKernelCounter counter(tally);
+    const std::vector<StepPass> passes{StepPass{{}, {{0, 1}}, {{0, 1}}}, StepPass{{{0, 1}}, {{1, 2}}, {{0, 1}}},
+                                       StepPass{{{0, 1}}, {{1, 2}}, {{0, 1}}}};
+    for (const StepPass& p : passes) {
+        counter.Begin(StepNextOf(3, p.before), StepPrevOf(3, p.before));
+        for (const auto& [x, y] : p.contacts) counter.Contact(x, y);
+        counter.End(StepNextOf(3, p.after));
+    }
+    std::vector<double> exposure(tally.grownExposure.size(), 0), contacts(tally.grownContacts.size(), 0);
+    const std::size_t stageOne = bins * bins;
+    exposure[stageOne + 1 * bins + 0] = 1;
+    exposure[stageOne + 0 * bins + 1] = 1;
+    contacts[stageOne + 1 * bins + 0] = 1;
+    EXPECT_EQ(tally.grownExposure, exposure);
+    EXPECT_EQ(tally.grownContacts, contacts);
+}
+
+}  // namespace

@@ -157,6 +157,12 @@ TEST_P(KnownKernelTest, EveryBinMeasuresTheKernelItRanOn) {
     if (t.rejoins) {
         EXPECT_GE(rejoined, 10);
     }
+    // No model without space remembers which molecules just grew.
+    if (!t.chainGrowth) {
+        int grown = 0;
+        ExpectWithin(e.justGrown.ratio, e.justGrown.contacts, 1, "the pairs of molecules that just grew", grown);
+        EXPECT_EQ(grown, 1);
+    }
     EXPECT_GE(checked + staged, t.chainGrowth ? 4 : 10);
     EXPECT_GE(staged, t.chainGrowth ? 3 : 10);
 }

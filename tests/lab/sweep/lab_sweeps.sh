@@ -253,7 +253,7 @@ from:r00001.json|bad/unbonding=0/well_mixed/r00000.json belongs to box replica 1
 .task.replicas[3].result.samples[1].figures[0] = 5|well-mixed replica 3: has conversion 5 at pass 5, outside 0 to 1
 .task.replicas[1].result.final_counts[1] = -1000|well-mixed replica 1: its final histogram has a negative count at length 1
 .task.replicas[2].equal_conversion_pass = 100|well-mixed replica 2: reached the box's conversion at pass 100, which it cannot have
-.task.replicas[0].equal_conversion_counts += [range(0; 100) * 0]|well_mixed/r00000.json holds a list of more than 61 values
+.task.replicas[0].equal_conversion_counts += [range(0; 1000) * 0]|well_mixed/r00000.json holds a list of more than 784 values
 .task.box_rates.ends[0] = -5|the box's reaction tally has an impossible count in bin 0
 .identity.seed = 2|bad/unbonding=0/well_mixed/r00000.json belongs to another run
 replace:[1, 2, 3]|bad/unbonding=0/well_mixed/r00000.json is not a well-mixed file
