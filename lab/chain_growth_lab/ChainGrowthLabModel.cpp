@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lab/chain_growth_lab/ChainGrowthPanel.hpp"
+#include "lab/chain_growth_lab/ChainGrowthSettings.hpp"
 #include "lab/chain_growth_lab/ChainGrowthTheory.hpp"
 #include "lab/core/WellMixedAdapter.hpp"
 #include "lab/run/OptionChecks.hpp"
@@ -21,45 +22,49 @@
 
 namespace {
 
+// Bound to the run's chain-growth settings, which the parser fills in place.
 void AddOptions(CLI::App& app, LabSettings& s) {
-    app.add_option("--initiators", s.initiators, "initiators, 0 to --beads")
+    ChainGrowthSettings& c = ChainGrowthOf(s);
+    app.add_option("--initiators", c.initiators, "initiators, 0 to --beads")
         ->transform(WholeNumberFrom(0, std::numeric_limits<int>::max(), "5"));
     // Above ten thousand per ten thousand, the chance would pass 1.
-    app.add_option("--termination", s.termination,
-                   "termination frequency, panel units (per ten thousand), 0 to 10000")
+    app.add_option("--termination", c.termination, "termination frequency, panel units (per ten thousand), 0 to 10000")
         ->check(NumberIn(0, true, 10000, true, "400"));
     app.add_option_function<std::string>(
-           "--angles", [&s](const std::string& value) { s.angles = value == "on"; },
+           "--angles", [&c](const std::string& value) { c.angles = value == "on"; },
            "the angle test on bond moves: on or off")
         ->check(OneOfWords({"on", "off"}))
         ->default_str("on");
     // A bend is at most 180 degrees; a limit of 0 would stop every move of a chain.
-    app.add_option("--max-angle", s.maxAngle, "largest bend of a chain at a bead, degrees, above 0 and at most 180")
+    app.add_option("--max-angle", c.maxAngle, "largest bend of a chain at a bead, degrees, above 0 and at most 180")
         ->check(NumberIn(0, false, 180, true, "90"));
 }
 
 std::string Validate(const LabSettings& s) {
-    if (s.initiators < 0) return "--initiators must be 0 or more";
-    if (s.initiators > s.beads)
-        return "--initiators " + std::to_string(s.initiators) + " is more than --beads " + std::to_string(s.beads) +
+    const ChainGrowthSettings& c = ChainGrowthOf(s);
+    if (c.initiators < 0) return "--initiators must be 0 or more";
+    if (c.initiators > s.beads)
+        return "--initiators " + std::to_string(c.initiators) + " is more than --beads " + std::to_string(s.beads) +
                " (initiators are beads of the box)";
-    if (!std::isfinite(s.termination)) return "--termination must be a finite number";
-    if (s.termination < 0) return "--termination must be 0 or more";
-    if (!std::isfinite(s.maxAngle)) return "--max-angle must be a finite number";
+    if (!std::isfinite(c.termination)) return "--termination must be a finite number";
+    if (c.termination < 0) return "--termination must be 0 or more";
+    if (!std::isfinite(c.maxAngle)) return "--max-angle must be a finite number";
     return "";
 }
 
 nlohmann::json SettingsJson(const LabSettings& s) {
+    const ChainGrowthSettings& c = ChainGrowthOf(s);
     return {
-        {"initiators", s.initiators}, {"termination", s.termination}, {"angles", s.angles}, {"max_angle", s.maxAngle}};
+        {"initiators", c.initiators}, {"termination", c.termination}, {"angles", c.angles}, {"max_angle", c.maxAngle}};
 }
 
 bool StartWorld(Simulation& world, const LabSettings& s) {
     // What the program does at a start: its World keeps the angle settings,
     // then the panel places the beads and applies the reaction settings.
-    world.ignoreAngles = !s.angles;
-    world.maxAngle = static_cast<float>(s.maxAngle);
-    if (!world.Initialize(s.beads, s.initiators)) return false;
+    const ChainGrowthSettings& c = ChainGrowthOf(s);
+    world.ignoreAngles = !c.angles;
+    world.maxAngle = static_cast<float>(c.maxAngle);
+    if (!world.Initialize(s.beads, c.initiators)) return false;
     const PanelSettings panel = ChainGrowthPanelSettings(s);
     world.SetProbabilities(panel.first, panel.second);
     return true;
@@ -110,7 +115,7 @@ WellMixedSetup ModelSetupOf(const LabSettings& s, int replica) {
     // the panel's units.
     const ReactionChances chances = ChancesOf(ChainGrowthPanelSettings(s));
     WellMixedSetup setup = WellMixedSetupOf(s, replica);
-    setup.initiators = s.initiators;
+    setup.initiators = ChainGrowthOf(s).initiators;
     setup.probBond = chances.probBond;
     setup.probUnbond = chances.probUnbond;
     return setup;
@@ -182,7 +187,7 @@ const LabModel chainGrowthLabModel = [] {
     m.theoryPopulation = "started";
     m.CompareWithTheory = CompareChainGrowthWithTheory;
     m.TheoryNumberFractions = ChainGrowthTheoryFractions;
-    m.HistogramBeads = [](const LabSettings& s) { return HistogramBeadRange{s.initiators, s.beads}; };
+    m.HistogramBeads = [](const LabSettings& s) { return HistogramBeadRange{ChainGrowthOf(s).initiators, s.beads}; };
     m.presets = {
         {"terminating", "20 initiators starting at once, chains that stop (termination 400), 300 passes",
          {"--initiators", "20", "--energy", "0", "--termination", "400", "--passes", "300"}, 1},

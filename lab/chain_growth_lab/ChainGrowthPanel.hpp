@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lab/chain_growth_lab/ChainGrowthSettings.hpp"
 #include "lab/core/LabSettings.hpp"
 #include "lab/core/PanelChances.hpp"
 
@@ -7,5 +8,5 @@
 // initiation energy, and the termination frequency, per ten thousand on the
 // panel, as the chance it is.
 inline PanelSettings ChainGrowthPanelSettings(const LabSettings& s) {
-    return {static_cast<float>(s.energy), static_cast<float>(s.termination / 10000.0)};
+    return {static_cast<float>(s.energy), static_cast<float>(ChainGrowthOf(s).termination / 10000.0)};
 }

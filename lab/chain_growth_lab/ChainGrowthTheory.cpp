@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lab/chain_growth_lab/ChainGrowthPanel.hpp"
+#include "lab/chain_growth_lab/ChainGrowthSettings.hpp"
 #include "lab/statistics/Theory.hpp"
 #include "lab/statistics/TheoryComparison.hpp"
 #include "sim/ElementaryFunctions.hpp"
@@ -13,7 +14,7 @@
 
 namespace {
 
-bool Terminating(const LabSettings& settings) { return settings.termination > 0; }
+bool Terminating(const LabSettings& settings) { return ChainGrowthOf(settings).termination > 0; }
 
 // Every replica ended with all monomers in chains.
 bool FullConversion(const Aggregate& aggregate) {
@@ -53,14 +54,17 @@ Theory ChooseTheory(const LabSettings& settings, const Aggregate& aggregate) {
         // with chance q: alpha = a / (a + (1 - a) q), with a from the first
         // pool of N - I monomers (the finite pool narrows the chains below it).
         const double side = settings.BoxSide();
-        const double a = -ExponentialMinusOne(-settings.WellMixedK() * (settings.beads - settings.initiators) / (side * side));
+        const double a =
+            -ExponentialMinusOne(-settings.WellMixedK() * (settings.beads - ChainGrowthOf(settings).initiators) /
+                                 (side * side));
         const double q = chances.termination;
         return GeometricFromTwoTheory(a / (a + (1 - a) * q),
                                       "the settings: a / (a + (1 - a) q), a = 1 - exp(-k (N - I) / A) the capture "
                                       "chance per turn in the first pool, q the termination chance per pass");
     }
     if (FullConversion(aggregate))
-        return MultinomialTheory(settings.initiators, settings.beads - settings.initiators,
+        return MultinomialTheory(ChainGrowthOf(settings).initiators,
+                                 settings.beads - ChainGrowthOf(settings).initiators,
                                  "every monomer in a chain at the end: initiators and monomers of the settings");
     if (chances.initiation < 1) {
         // A waiting initiator tries with chance P_i and then captures as a

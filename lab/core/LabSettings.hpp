@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "lab/core/ModelSettings.hpp"
 #include "lab/well_mixed/ContactKernel.hpp"
 
 // What a sweep asks for beyond one setting. The options are parsed with the
@@ -42,14 +43,8 @@ struct LabSettings {
     double speed = 0;     // reaction passes a second; 0: the preset's, or the view's default
     bool paused = false;  // the live view starts paused
 
-    // Chain growth.
-    int initiators = 5;
-    double termination = 0;  // P_UB, per ten thousand, as the panel
-    bool angles = true;      // the angle test on bond moves
-    double maxAngle = 90;    // degrees
-
-    // Step growth.
-    double unbonding = 0;  // P_UB, 0 to 100, as the panel
+    // The model's own settings, of the type its adapter defines.
+    ModelSettings model;
 
     // The well-mixed model run beside the box.
     bool wellMixed = true;

@@ -13,6 +13,7 @@
 #include "lab/run/OptionChecks.hpp"
 #include "lab/statistics/ChainLengthFigures.hpp"
 #include "lab/step_growth_lab/StepGrowthPanel.hpp"
+#include "lab/step_growth_lab/StepGrowthSettings.hpp"
 #include "lab/step_growth_lab/StepGrowthTheory.hpp"
 #include "lab/well_mixed/KernelStepGrowth.hpp"
 #include "lab/well_mixed/WellMixedStepGrowth.hpp"
@@ -21,17 +22,19 @@
 namespace {
 
 void AddOptions(CLI::App& app, LabSettings& s) {
-    app.add_option("--unbonding", s.unbonding, "unbonding setting, panel units, 0 (off) to 100 (see below)")
+    app.add_option("--unbonding", StepGrowthOf(s).unbonding,
+                   "unbonding setting, panel units, 0 (off) to 100 (see below)")
         ->check(NumberIn(0, true, 100, true, "50"));
 }
 
 std::string Validate(const LabSettings& s) {
-    if (!std::isfinite(s.unbonding)) return "--unbonding must be a finite number";
-    if (s.unbonding < 0 || s.unbonding > 100) return "--unbonding must be between 0 and 100";
+    if (!std::isfinite(StepGrowthOf(s).unbonding)) return "--unbonding must be a finite number";
+    if (StepGrowthOf(s).unbonding < 0 || StepGrowthOf(s).unbonding > 100)
+        return "--unbonding must be between 0 and 100";
     return "";
 }
 
-nlohmann::json SettingsJson(const LabSettings& s) { return {{"unbonding", s.unbonding}}; }
+nlohmann::json SettingsJson(const LabSettings& s) { return {{"unbonding", StepGrowthOf(s).unbonding}}; }
 
 bool StartWorld(Simulation& world, const LabSettings& s) {
     if (!world.Initialize(s.beads)) return false;

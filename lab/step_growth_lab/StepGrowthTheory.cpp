@@ -8,6 +8,7 @@
 #include "lab/statistics/Theory.hpp"
 #include "lab/statistics/TheoryComparison.hpp"
 #include "lab/step_growth_lab/StepGrowthPanel.hpp"
+#include "lab/step_growth_lab/StepGrowthSettings.hpp"
 
 namespace {
 
@@ -77,7 +78,7 @@ Theory ChooseTheory(const LabSettings& settings, const Aggregate& aggregate) {
 }  // namespace
 
 nlohmann::json CompareStepGrowthWithTheory(const LabSettings& settings, const Aggregate& aggregate) {
-    const char* regime = settings.unbonding > 0
+    const char* regime = StepGrowthOf(settings).unbonding > 0
                              ? "reversible: an equilibrium of bonding and unbonding, Flory's most-probable distribution"
                              : "irreversible: Flory's most-probable distribution if every end reacts alike";
     return CompareMeasuredWithTheory(settings, aggregate, regime, "all molecules", "",

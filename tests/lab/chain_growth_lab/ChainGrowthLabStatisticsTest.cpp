@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "lab/chain_growth_lab/ChainGrowthLabModel.hpp"
+#include "lab/chain_growth_lab/ChainGrowthSettings.hpp"
 #include "tests/lab/support/InProcessReplicas.hpp"
 #include "tests/lab/support/SanitizedBuild.hpp"
 
@@ -13,9 +14,9 @@ namespace {
 TEST(ChainGrowthLabStatistics, TerminatingChainsAreGeometricFromTwo) {
     if (sanitizedBuild) GTEST_SKIP() << "statistical check: plain build only";
     LabSettings s;
-    s.initiators = 20;
+    ChainGrowthOf(s).initiators = 20;
     s.energy = 0;         // every initiator starts at its first contact
-    s.termination = 400;  // 4 % per pass: nearly every chain has ended after 200 passes
+    ChainGrowthOf(s).termination = 400;  // 4 % per pass: nearly every chain has ended after 200 passes
     s.passes = 200;
     s.sampleEvery = 100;
     s.replicas = 8;

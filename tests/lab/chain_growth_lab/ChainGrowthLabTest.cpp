@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lab/chain_growth_lab/ChainGrowthLabModel.hpp"
+#include "lab/chain_growth_lab/ChainGrowthSettings.hpp"
 #include "lab/replica/ReplicaRunner.hpp"
 #include "lab/run_folder/ReplicaFile.hpp"
 #include "sim/RandomHelper.hpp"
@@ -137,10 +138,10 @@ TEST_P(ChainGrowthLabTrajectory, IsTheProgramsBitForBit) {
     const TrajectoryCase& c = GetParam();
     LabSettings settings;
     settings.beads = c.beads;
-    settings.initiators = c.initiators;
+    ChainGrowthOf(settings).initiators = c.initiators;
     settings.energy = c.energy;
-    settings.termination = c.termination;
-    settings.angles = c.angles;
+    ChainGrowthOf(settings).termination = c.termination;
+    ChainGrowthOf(settings).angles = c.angles;
     settings.passes = c.passes;
     settings.seed = 20261221;
     LabBesideProgram run(chainGrowthLabModel, settings, 3);
@@ -221,7 +222,7 @@ TEST(ChainGrowthLabRun, UntilConversionAndSnapshots) {
     EXPECT_LE(r.snapshots[0].pass, r.snapshots[1].pass);
     long chains = 0;
     for (long n : r.snapshots[1].lengthCounts) chains += n;
-    EXPECT_EQ(chains, s.initiators);
+    EXPECT_EQ(chains, ChainGrowthOf(s).initiators);
 }
 
 }  // namespace

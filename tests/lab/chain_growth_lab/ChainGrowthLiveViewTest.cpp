@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lab/chain_growth_lab/ChainGrowthLabModel.hpp"
+#include "lab/chain_growth_lab/ChainGrowthSettings.hpp"
 #include "tests/lab/support/LiveBandEnd.hpp"
 #include "tests/lab/support/PresetCases.hpp"
 #include "tests/support/CaseName.hpp"
@@ -13,9 +14,9 @@ LabSettings Expected(const char* preset, int initiators, double energy, double t
                      int replicas = 8) {
     LabSettings s;
     s.preset = preset;
-    s.initiators = initiators;
+    ChainGrowthOf(s).initiators = initiators;
     s.energy = energy;
-    s.termination = termination;
+    ChainGrowthOf(s).termination = termination;
     s.passes = passes;
     s.replicas = replicas;
     return s;
@@ -58,9 +59,9 @@ struct BandCase {
 LabSettings Small(int replicas, int wellMixedReplicas, double termination) {
     LabSettings s;
     s.beads = 120;
-    s.initiators = 6;
+    ChainGrowthOf(s).initiators = 6;
     s.energy = 0;
-    s.termination = termination;
+    ChainGrowthOf(s).termination = termination;
     s.passes = 40;
     s.sampleEvery = 7;  // the last pass is off the samples' schedule
     s.replicas = replicas;

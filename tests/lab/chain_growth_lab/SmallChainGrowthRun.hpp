@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "lab/chain_growth_lab/ChainGrowthSettings.hpp"
 #include "lab/core/LabSettings.hpp"
 
 // A chain-growth run small enough for a test to run a replica of it many
@@ -10,9 +11,9 @@
 inline LabSettings SmallChainGrowthRun(std::uint64_t seed, double termination) {
     LabSettings s;
     s.beads = 80;
-    s.initiators = 8;
+    ChainGrowthOf(s).initiators = 8;
     s.energy = 0;
-    s.termination = termination;
+    ChainGrowthOf(s).termination = termination;
     s.passes = 40;
     s.sampleEvery = 5;
     s.seed = seed;

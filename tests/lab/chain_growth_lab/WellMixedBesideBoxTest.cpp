@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "lab/chain_growth_lab/ChainGrowthLabModel.hpp"
+#include "lab/chain_growth_lab/ChainGrowthSettings.hpp"
 #include "tests/lab/support/WellMixedBeside.hpp"
 
 namespace {
@@ -19,9 +20,9 @@ namespace {
 // by a little: the one in twenty).
 TEST(ChainGrowthWellMixedBeside, TerminatingChainsHaveTheWellMixedDistribution) {
     LabSettings s;
-    s.initiators = 20;
+    ChainGrowthOf(s).initiators = 20;
     s.energy = 0;
-    s.termination = 400;
+    ChainGrowthOf(s).termination = 400;
     s.passes = 200;
     s.replicas = 8;
     s.seed = 5;

@@ -48,7 +48,7 @@ TEST(SparseDistribution, FewerThanFiveChainsALength) {
 TEST(SettingsNote, NamesTheRunAndEverySetting) {
     LabModel model = TwoFigureModel();
     LabSettings settings;
-    settings.unbonding = 25;
+    TestSettingsOf(settings).unbonding = 25;
     settings.seed = 7;
     const std::string note = SettingsNote(model, settings, 8, true);
     for (const char* part : {"test_lab", "8 replicas", "seed 7", "300 beads", "box 60", "energy 50", "unbonding 25"})

@@ -153,7 +153,7 @@ TEST(ReplicaFile, FilesOfAnotherRunOrBrokenFilesAreRefused) {
     LabSettings settings;
     WriteReplicaFile(dir.Path(), model, settings, Awkward(0));
     LabSettings other = settings;
-    other.unbonding = 50;
+    TestSettingsOf(other).unbonding = 50;
     EXPECT_THROW(ReadReplicaFiles(dir.Path(), ReplicaIdentity(model, other)), std::runtime_error);
     other = settings;
     other.seed = 2;

@@ -10,6 +10,7 @@
 
 #include "lab/statistics/Aggregation.hpp"
 #include "lab/step_growth_lab/StepGrowthLabModel.hpp"
+#include "lab/step_growth_lab/StepGrowthSettings.hpp"
 #include "lab/well_mixed/WellMixedRun.hpp"
 #include "tests/lab/support/SanitizedBuild.hpp"
 
@@ -41,7 +42,7 @@ TEST(StepGrowthMassAction, LawIsTheWellMixedEquilibrium) {
     LabSettings s;
     s.beads = 3000;
     s.box = 600;
-    s.unbonding = 25;
+    StepGrowthOf(s).unbonding = 25;
     const double law = LawExtent(s);
     std::vector<double> means;
     for (int r = 0; r < 6; ++r) {
@@ -69,7 +70,7 @@ TEST(StepGrowthMassAction, LawIsTheWellMixedEquilibrium) {
 // 7.918 = 8.284 x 0.9557); the well-mixed model measures 0.6991 +/- 0.0005.
 TEST(StepGrowthMassAction, ProgramsBoxAtUnbondingFifty) {
     LabSettings s;
-    s.unbonding = 50;
+    StepGrowthOf(s).unbonding = 50;
     EXPECT_NEAR(LawExtent(s), 0.7022, 0.0001);
 }
 

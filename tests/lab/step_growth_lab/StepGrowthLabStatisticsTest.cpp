@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "lab/step_growth_lab/StepGrowthLabModel.hpp"
+#include "lab/step_growth_lab/StepGrowthSettings.hpp"
 #include "tests/lab/support/InProcessReplicas.hpp"
 #include "tests/lab/support/SanitizedBuild.hpp"
 
@@ -13,7 +14,7 @@ namespace {
 TEST(StepGrowthLabStatistics, EquilibriumIsFlory) {
     if (sanitizedBuild) GTEST_SKIP() << "statistical check: plain build only";
     LabSettings s;
-    s.unbonding = 50;  // equilibrium within about 100 passes
+    StepGrowthOf(s).unbonding = 50;  // equilibrium within about 100 passes
     s.passes = 200;
     s.sampleEvery = 50;
     s.replicas = 8;

@@ -7,6 +7,7 @@
 #include "lab/replica/ReplicaRunner.hpp"
 #include "lab/run_folder/ReplicaFile.hpp"
 #include "lab/step_growth_lab/StepGrowthLabModel.hpp"
+#include "lab/step_growth_lab/StepGrowthSettings.hpp"
 #include "sim/Simulation.hpp"
 #include "sim/WorldFingerprint.hpp"
 #include "tests/lab/support/LabBesideProgram.hpp"
@@ -86,7 +87,7 @@ TEST_P(StepGrowthLabTrajectory, IsTheProgramsBitForBit) {
     LabSettings settings;
     settings.beads = c.beads;
     settings.energy = c.energy;
-    settings.unbonding = c.unbonding;
+    StepGrowthOf(settings).unbonding = c.unbonding;
     settings.passes = c.passes;
     settings.seed = 314159;
     LabBesideProgram run(stepGrowthLabModel, settings, 2);
@@ -116,7 +117,7 @@ TEST(StepGrowthLabSeeding, AReplicaDependsOnlyOnSeedAndIndex) {
     LabSettings s;
     s.beads = 60;
     s.passes = 30;
-    s.unbonding = 40;
+    StepGrowthOf(s).unbonding = 40;
     s.seed = 9;
     const nlohmann::json alone = ReplicaToJson(RunReplica(stepGrowthLabModel, s, 1));
     RunReplica(stepGrowthLabModel, s, 0);

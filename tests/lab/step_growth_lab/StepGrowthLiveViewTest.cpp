@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lab/step_growth_lab/StepGrowthLabModel.hpp"
+#include "lab/step_growth_lab/StepGrowthSettings.hpp"
 #include "tests/lab/support/LiveBandEnd.hpp"
 #include "tests/lab/support/PresetCases.hpp"
 #include "tests/support/CaseName.hpp"
@@ -12,7 +13,7 @@ namespace {
 LabSettings Expected(const char* preset, double unbonding, long passes) {
     LabSettings s;
     s.preset = preset;
-    s.unbonding = unbonding;
+    StepGrowthOf(s).unbonding = unbonding;
     s.passes = passes;
     return s;
 }
@@ -44,7 +45,7 @@ struct BandCase {
 LabSettings Small(int replicas, int wellMixedReplicas, double unbonding) {
     LabSettings s;
     s.beads = 120;
-    s.unbonding = unbonding;
+    StepGrowthOf(s).unbonding = unbonding;
     s.passes = 30;
     s.sampleEvery = 7;
     s.replicas = replicas;

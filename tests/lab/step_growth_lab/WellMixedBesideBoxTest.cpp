@@ -8,6 +8,7 @@
 #include "lab/replica/ReplicaRunner.hpp"
 #include "lab/run_folder/ReplicaFile.hpp"
 #include "lab/step_growth_lab/StepGrowthLabModel.hpp"
+#include "lab/step_growth_lab/StepGrowthSettings.hpp"
 #include "tests/lab/support/WellMixedBeside.hpp"
 
 namespace {
@@ -17,7 +18,7 @@ TEST(StepGrowthWellMixedBeside, BoxResultUnchangedAndSampledAlike) {
     s.beads = 80;
     s.passes = 23;
     s.sampleEvery = 5;
-    s.unbonding = 50;
+    StepGrowthOf(s).unbonding = 50;
     s.replicas = 3;
     s.seed = 9;
     const nlohmann::json alone = ReplicaToJson(RunReplica(stepGrowthLabModel, s, 2));

@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "lab/run/LabOptions.hpp"
 
 struct PresetCase {
     std::string name;
     std::vector<std::string> arguments;
     // The settings that must differ from the defaults, and nothing else:
-    // beads, energy, passes, initiators, termination, unbonding.
+    // beads, energy, passes, replicas, the preset and the model's own.
     LabSettings expected;
 };
 
@@ -31,9 +33,7 @@ inline void ExpectPresetGives(const LabModel& model, const PresetCase& c) {
     EXPECT_EQ(s.beads, c.expected.beads);
     EXPECT_EQ(s.energy, c.expected.energy);
     EXPECT_EQ(s.passes, c.expected.passes);
-    EXPECT_EQ(s.initiators, c.expected.initiators);
-    EXPECT_EQ(s.termination, c.expected.termination);
-    EXPECT_EQ(s.unbonding, c.expected.unbonding);
+    EXPECT_EQ(model.SettingsJson(s), model.SettingsJson(c.expected));  // the model's own
     EXPECT_EQ(s.replicas, c.expected.replicas);
     EXPECT_EQ(s.preset, c.expected.preset);
 }

@@ -9,6 +9,7 @@
 #include "lab/run_folder/ReplicaFile.hpp"
 #include "lab/run_folder/RunId.hpp"
 #include "lab/sweep/SweepOutputs.hpp"
+#include "tests/lab/support/TestModel.hpp"
 #include "tests/support/CaseName.hpp"
 
 namespace {
@@ -20,7 +21,9 @@ LabModel ModelWithTheoryOf(int minLength, const char* population, std::vector<st
     model.figureNames = std::move(figures);
     model.TheoryMinLength = minLength > 1 ? [](const LabSettings&) { return 2; } : [](const LabSettings&) { return 1; };
     model.theoryPopulation = population;
-    model.SettingsJson = [](const LabSettings& s) { return nlohmann::json{{"unbonding", s.unbonding}}; };
+    model.SettingsJson = [](const LabSettings& s) {
+        return nlohmann::json{{"unbonding", TestSettingsOf(s).unbonding}};
+    };
     return model;
 }
 

@@ -34,19 +34,21 @@ TEST_P(SettingsDifferencesTest, NamesWhatDiffersAsTheOptionsDo) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, SettingsDifferencesTest,
     testing::Values(DifferenceCase{"defaults", LabSettings{}, {}},
-                    DifferenceCase{"two", With([](LabSettings& s) {
+                    DifferenceCase{"two",
+                                   With([](LabSettings& s) {
                                        s.passes = 300;
                                        s.energy = 0;
                                    }),
                                    {"energy 0", "passes 300"}},
                     // The model's own setting, with a fraction.
-                    DifferenceCase{"model_setting", With([](LabSettings& s) { s.unbonding = 37.5; }),
+                    DifferenceCase{"model_setting",
+                                   With([](LabSettings& s) { TestSettingsOf(s).unbonding = 37.5; }),
                                    {"unbonding 37.5"}},
                     // More beads scale the box: the box is not a setting given.
-                    DifferenceCase{"beads_scale_the_box", With([](LabSettings& s) { s.beads = 3000; }),
-                                   {"beads 3000"}},
+                    DifferenceCase{"beads_scale_the_box", With([](LabSettings& s) { s.beads = 3000; }), {"beads 3000"}},
                     DifferenceCase{"box_given", With([](LabSettings& s) { s.box = 80; }), {"box 80"}},
-                    DifferenceCase{"lists_and_names", With([](LabSettings& s) {
+                    DifferenceCase{"lists_and_names",
+                                   With([](LabSettings& s) {
                                        s.snapshotAt = {0.5, 0.8};
                                        s.sampleEvery = 5;
                                        s.untilConversion = 0.9;
@@ -70,7 +72,7 @@ TEST(SettingsLine, SaysProgramPresetSettingsSeedAndReplica) {
 
 TEST(SettingsLine, SaysTheSettingShownInASweep) {
     LabSettings s;
-    s.unbonding = 50;
+    TestSettingsOf(s).unbonding = 50;
     EXPECT_EQ(SettingsLine(TwoFigureModel(), s, WatchedTask{0, "unbonding=50", 1, 3}),
               "test_lab    unbonding 50    seed 1    replica 1 of 8    setting unbonding=50 (2 of 3)");
 }
