@@ -35,28 +35,22 @@ nlohmann::json SettingDifferences(const nlohmann::json& a, const nlohmann::json&
     return differences;
 }
 
-}  // namespace
+// One folder's side of the comparison: where it is and what it ran.
+nlohmann::json SideRecord(const RunFolder& f) {
+    return nlohmann::json{{"folder", f.path},
+                          {"run_id", f.summary.value("run_id", std::string())},
+                          {"version", f.summary.value("version", std::string())},
+                          {"sources", f.summary.at("sources")},
+                          {"seed", f.summary.at("seed")},
+                          {"replicas", f.finalHistograms.size()},
+                          {"complete", f.summary.value("complete", false)}};
+}
 
-nlohmann::json CompareFolders(const RunFolder& a, const RunFolder& b, unsigned seed, int draws,
-                              const std::vector<std::string>& figureOrder) {
-    nlohmann::json out;
-    out["program"] = a.summary.at("program");
-    out["compare_version"] = labVersion;
-    auto side = [](const RunFolder& f) {
-        return nlohmann::json{{"folder", f.path},
-                              {"run_id", f.summary.value("run_id", std::string())},
-                              {"version", f.summary.value("version", std::string())},
-                              {"sources", f.summary.at("sources")},
-                              {"seed", f.summary.at("seed")},
-                              {"replicas", f.finalHistograms.size()},
-                              {"complete", f.summary.value("complete", false)}};
-    };
-    out["a"] = side(a);
-    out["b"] = side(b);
-    out["settings_differ"] = SettingDifferences(a.summary.at("settings"), b.summary.at("settings"));
+// Each final figure both runs have, in the order given: both means, their
+// difference and the difference in its standard errors.
+nlohmann::json FigureDifferences(const nlohmann::json& finalA, const nlohmann::json& finalB,
+                                 const std::vector<std::string>& figureOrder) {
     nlohmann::json figures = nlohmann::json::array();
-    const nlohmann::json& finalA = a.summary.at("final");
-    const nlohmann::json& finalB = b.summary.at("final");
     for (const std::string& name : figureOrder) {
         if (!finalA.contains(name) || !finalB.contains(name)) continue;
         const nlohmann::json& fa = finalA.at(name);
@@ -76,24 +70,41 @@ nlohmann::json CompareFolders(const RunFolder& a, const RunFolder& b, unsigned s
                            {"difference_standard_error", NumberToJson(differenceSe)},
                            {"difference_in_standard_errors", NumberToJson(inSe)}});
     }
-    out["figures"] = figures;
+    return figures;
+}
+
+// The distance between the two runs' final distributions with its test.
+nlohmann::json DistanceRecord(const TwoRunDistance& d) {
+    return {{"test", "the Kolmogorov distance between the two runs' pooled weight-fraction CDFs, against "
+                     "its 95 % level over random splits of both runs' replicas into groups of their "
+                     "sizes; total variation of the number fractions as a figure"},
+            {"kolmogorov", NumberToJson(d.kolmogorov)},
+            {"kolmogorov_noise_mean", NumberToJson(d.kolmogorovNoiseMean)},
+            {"kolmogorov_95", NumberToJson(d.kolmogorov95)},
+            {"kolmogorov_detectable", NumberToJson(Detectable(d))},
+            {"total_variation", d.distance},
+            {"noise_mean", d.noiseMean},
+            {"noise_95", d.noise95},
+            {"noise_draws", d.draws},
+            {"noise_seed", d.seed},
+            {"noise_method", "random splits of both runs' replicas into groups of their sizes"},
+            {"replicas", d.replicas},
+            {"verdict", Verdict(d)}};
+}
+
+}  // namespace
+
+nlohmann::json CompareFolders(const RunFolder& a, const RunFolder& b, unsigned seed, int draws,
+                              const std::vector<std::string>& figureOrder) {
+    nlohmann::json out;
+    out["program"] = a.summary.at("program");
+    out["compare_version"] = labVersion;
+    out["a"] = SideRecord(a);
+    out["b"] = SideRecord(b);
+    out["settings_differ"] = SettingDifferences(a.summary.at("settings"), b.summary.at("settings"));
+    out["figures"] = FigureDifferences(a.summary.at("final"), b.summary.at("final"), figureOrder);
     try {
-        const TwoRunDistance d = CompareReplicaHistograms(a.finalHistograms, b.finalHistograms, seed, draws);
-        out["distance"] = {{"test", "the Kolmogorov distance between the two runs' pooled weight-fraction CDFs, against "
-                                    "its 95 % level over random splits of both runs' replicas into groups of their "
-                                    "sizes; total variation of the number fractions as a figure"},
-                           {"kolmogorov", NumberToJson(d.kolmogorov)},
-                           {"kolmogorov_noise_mean", NumberToJson(d.kolmogorovNoiseMean)},
-                           {"kolmogorov_95", NumberToJson(d.kolmogorov95)},
-                           {"kolmogorov_detectable", NumberToJson(Detectable(d))},
-                           {"total_variation", d.distance},
-                           {"noise_mean", d.noiseMean},
-                           {"noise_95", d.noise95},
-                           {"noise_draws", d.draws},
-                           {"noise_seed", d.seed},
-                           {"noise_method", "random splits of both runs' replicas into groups of their sizes"},
-                           {"replicas", d.replicas},
-                           {"verdict", Verdict(d)}};
+        out["distance"] = DistanceRecord(CompareReplicaHistograms(a.finalHistograms, b.finalHistograms, seed, draws));
     } catch (const std::exception& e) {
         out["distance"] = nullptr;
         out["distance_reason"] = e.what();

@@ -154,26 +154,8 @@ double LegendRoom(const Plot& plot) {
 // a white circle.
 constexpr const char* theoryPointSymbol = "\u25CB";
 
-void Draw(plstream& pls, const Plot& plot, Style style, bool logY) {
-    PlotRange box = RangeOf(plot, logY);
-    // Room above the data for the legend, so that it hides none of it, up
-    // to the cap: above it the legend stands over the data, in the corner
-    // chosen for it.
-    box.yMax = box.yMin + (box.yMax - box.yMin) / (1 - LegendRoom(plot));
-    // The C library's log10 only sets an axis's end, as PLplot's own drawing
-    // takes the C library's maths: it changes no number of a data file, and
-    // the plot files are checked to be the same under the C library's plain
-    // maths (tests/lab/program/lab_kernels.sh); so below.
-    if (std::isfinite(plot.yCap) && (!logY || plot.yCap > 0))
-        box.yMax = std::min(box.yMax, logY ? std::log10(plot.yCap) : plot.yCap);
-
-    pls.adv(0);
-    pls.vpor(0.10, 0.96, 0.11, 0.80);
-    pls.wind(box.xMin, box.xMax, box.yMin, box.yMax);
-    pls.col0(1);
-    pls.width(1);
-    pls.schr(0, 1.0);
-    pls.box(plot.logX ? "bcnstl" : "bcnst", 0, 0, logY ? "bcnstvl" : "bcnstv", 0, 0);
+// The axis labels, the title and the note's lines under it.
+void DrawTexts(plstream& pls, const Plot& plot) {
     pls.lab(PlplotText(plot.xLabel).c_str(), PlplotText(plot.yLabel).c_str(), "");
     pls.schr(0, 1.25);
     pls.mtex("t", 6.2, 0.5, 0.5, PlplotText(plot.title).c_str());
@@ -187,7 +169,11 @@ void Draw(plstream& pls, const Plot& plot, Style style, bool logY) {
         from = end + 1;
     }
     pls.schr(0, 1.0);
+}
 
+// The measured series (bands and lines, or points with their steps) and the
+// theories over them.
+void DrawSeries(plstream& pls, const Plot& plot, const PlotRange& box, Style style, bool logY) {
     std::vector<DrawnPoints> measured;
     for (const PlotSeries& s : plot.measured) measured.push_back(PointsOf(s, box, logY, plot.logX, true));
     if (style == Style::Band) {
@@ -211,6 +197,31 @@ void Draw(plstream& pls, const Plot& plot, Style style, bool logY) {
             pls.string(1, p.x.data(), p.y.data(), theoryPointSymbol);
         }
     }
+}
+
+void Draw(plstream& pls, const Plot& plot, Style style, bool logY) {
+    PlotRange box = RangeOf(plot, logY);
+    // Room above the data for the legend, so that it hides none of it, up
+    // to the cap: above it the legend stands over the data, in the corner
+    // chosen for it.
+    box.yMax = box.yMin + (box.yMax - box.yMin) / (1 - LegendRoom(plot));
+    // The C library's log10 only sets an axis's end, as PLplot's own drawing
+    // takes the C library's maths: it changes no number of a data file, and
+    // the plot files are checked to be the same under the C library's plain
+    // maths (tests/lab/program/lab_kernels.sh); so below.
+    if (std::isfinite(plot.yCap) && (!logY || plot.yCap > 0))
+        box.yMax = std::min(box.yMax, logY ? std::log10(plot.yCap) : plot.yCap);
+
+    pls.adv(0);
+    pls.vpor(0.10, 0.96, 0.11, 0.80);
+    pls.wind(box.xMin, box.xMax, box.yMin, box.yMax);
+    pls.col0(1);
+    pls.width(1);
+    pls.schr(0, 1.0);
+    pls.box(plot.logX ? "bcnstl" : "bcnst", 0, 0, logY ? "bcnstvl" : "bcnstv", 0, 0);
+    DrawTexts(pls, plot);
+
+    DrawSeries(pls, plot, box, style, logY);
 
     // Redraw the frame over the fills.
     pls.col0(1);
