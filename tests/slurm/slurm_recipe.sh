@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The README's Slurm recipe, run on a one-node cluster of the test's own
+# The Slurm recipe of docs/slurm.md, run on a one-node cluster of the test's own
 # (scripts/slurm_cluster.sh), at a small size.
-#   slurm_recipe.sh README STEP_GROWTH_LAB CLUSTER_SCRIPT CASE
-# The recipe's blocks are taken from the README, between the lines
+#   slurm_recipe.sh PAGE STEP_GROWTH_LAB CLUSTER_SCRIPT CASE
+# The recipe's blocks are taken from that page, between the lines
 # "<!-- slurm recipe: NAME -->" and "<!-- end of slurm recipe -->", and only
 # their sizes are changed. Each case works in a scratch folder of its own
 # with a cluster of its own, which it stops however it ends, even when killed
@@ -52,14 +52,14 @@ setsid bash -c 'while kill -0 "$1" 2>/dev/null; do sleep 1; done; [[ -d $3 ]] &&
   guard $$ "$cluster" "$dir" </dev/null >/dev/null 2>&1 &
 guard=$!
 
-# recipe NAME: the README's block NAME, as written.
+# recipe NAME: the page's block NAME, as written.
 recipe() {
   local text
   text=$(awk -v start="<!-- slurm recipe: $1 -->" '
     $0 == start { inside = 1; next }
     inside && $0 == "<!-- end of slurm recipe -->" { exit }
     inside && !/^```/ { print }' "$readme")
-  [[ -n $text ]] || fail "the README has no block marked 'slurm recipe: $1'"
+  [[ -n $text ]] || fail "the page has no block marked 'slurm recipe: $1'"
   printf '%s\n' "$text"
 }
 
@@ -220,7 +220,7 @@ failed_task_cancels_merge)
     fail "the merge was not cancelled for its dependency: $(scontrol -o show job "$merge")"
   finished "$job"
   [[ $ended == $'1 COMPLETED 0:0\n2 FAILED 1:0\n3 COMPLETED 0:0' ]] || fail "the array's tasks ended as: $ended"
-  # The README's way to find it.
+  # The page's way to find it.
   found=$(job=$job bash failed.sh)
   [[ $(wc -l <<<"$found") == 1 && $found == *ArrayTaskId=2\ * && $found == *JobState=FAILED\ * &&
     $found == *ExitCode=1:0* ]] || fail "the failed tasks' listing: $found"
