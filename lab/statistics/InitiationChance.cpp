@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "lab/statistics/GoldenSection.hpp"
 #include "sim/ElementaryFunctions.hpp"
 #include "sim/Logarithm.hpp"
 
@@ -27,25 +28,10 @@ double InitiationChance(double probBond, double starts, double startExamined, co
     if (starts <= 0) return 0;
     // On log c from 10^-12 to just below 1, where the likelihood has its
     // one maximum.
-    double low = Logarithm(1e-12), high = LogarithmOnePlus(-1e-12);
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
-    auto value = [&](double logC) { return LogLikelihood(Exponential(logC), probBond, starts, startExamined, waitingFree); };
-    double a = high - ratio * (high - low), b = low + ratio * (high - low);
-    double va = value(a), vb = value(b);
-    for (int step = 0; step < 200 && high - low > 1e-12; ++step) {
-        if (va < vb) {
-            low = a;
-            a = b;
-            va = vb;
-            b = low + ratio * (high - low);
-            vb = value(b);
-        } else {
-            high = b;
-            b = a;
-            vb = va;
-            a = high - ratio * (high - low);
-            va = value(a);
-        }
-    }
-    return Exponential((low + high) / 2);
+    const double low = Logarithm(1e-12), high = LogarithmOnePlus(-1e-12);
+    const auto value = [&](double logC) {
+        return LogLikelihood(Exponential(logC), probBond, starts, startExamined, waitingFree);
+    };
+    double best = 0;
+    return Exponential(GoldenSectionMaximum(low, high, value, 200, 1e-12, best));
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "lab/statistics/GoldenSection.hpp"
 #include "sim/ElementaryFunctions.hpp"
 #include "sim/Logarithm.hpp"
 
@@ -23,29 +24,10 @@ Range RangeOf(KernelForm form, int parameter) {
     return exponent ? Range{-3, 3, false} : Range{Logarithm(1e-4), Logarithm(1e4), true};
 }
 
-// The maximum of f on [low, high], found by golden-section search: 40 steps
-// narrow the range by 0.618^40, to 5 x 10^-9 of it.
+// The maximum of f on [low, high]: 40 golden-section steps narrow the range
+// by 0.618^40, to 5 x 10^-9 of it.
 double GoldenMaximum(double low, double high, const std::function<double(double)>& f, double& best) {
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
-    double a = high - ratio * (high - low), b = low + ratio * (high - low);
-    double fa = f(a), fb = f(b);
-    for (int step = 0; step < 40; ++step) {
-        if (fa < fb) {
-            low = a;
-            a = b;
-            fa = fb;
-            b = low + ratio * (high - low);
-            fb = f(b);
-        } else {
-            high = b;
-            b = a;
-            fb = fa;
-            a = high - ratio * (high - low);
-            fa = f(a);
-        }
-    }
-    best = std::max(fa, fb);
-    return (low + high) / 2;
+    return GoldenSectionMaximum(low, high, f, 40, 0.0, best);
 }
 
 double LogLikelihood(KernelForm form, const std::vector<double>& values, const std::vector<KernelObservation>& data,
